@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+#include "core/cards.h"
+
+namespace {
+
+bool ParseInt(const std::string& text, int64_t& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::vector<std::string> SplitComma(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                line.error = arg + " needs " + what;
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        auto number = [&](const char* what, std::optional<int64_t>& out) {
+            if (auto text = value(what)) {
+                int64_t n = 0;
+                if (ParseInt(*text, n))
+                    out = n;
+                else
+                    line.error = arg + " needs " + what + ", not \"" + *text + "\"";
+            }
+        };
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--screenshot") {
+            if (auto v = value("a file name")) line.screenshotFile = *v;
+        } else if (arg == "--deal") {
+            number("a seed", line.dealSeed);
+        } else if (arg == "--dealer") {
+            if (auto v = value("a seat")) {
+                int64_t n = 0;
+                int16_t seat = SeatOfLetter(*v);
+                if (ParseInt(*v, n) && n >= 0 && n <= 3)
+                    line.dealer = static_cast<int>(n);
+                else if (seat >= 0)
+                    line.dealer = seat;
+                else
+                    line.error = "--dealer needs a seat (0-3 or South, West, North, East)";
+            }
+        } else if (arg == "--simulate") {
+            number("a number of games", line.simulateGames);
+            if (line.simulateGames && *line.simulateGames < 1)
+                line.error = "--simulate needs at least one game";
+        } else if (arg == "--seed") {
+            number("a seed", line.seed);
+        } else if (arg == "--json") {
+            line.json = true;
+        } else if (arg == "--log") {
+            if (auto v = value("a file name")) line.logFile = *v;
+        } else if (arg == "--variation") {
+            if (auto v = value("a variation name")) line.variation = *v;
+        } else if (arg == "--seats") {
+            if (auto v = value("four names")) line.seats = SplitComma(*v);
+        } else {
+            line.other.push_back(arg);
+        }
+        if (!line.error.empty()) break;
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: tambhearts [options]\n"
+           "\n"
+           "  --help                 show this text and end\n"
+           "  --version              show the version and end\n"
+           "  --screenshot FILE      save the table window as a PNG after start-up, then end\n"
+           "  --deal SEED [--dealer SEAT]\n"
+           "                         print the four hands that seed deals (dealer 3, East, by default)\n"
+           "  --simulate N [--seed S] [--json] [--log FILE]\n"
+           "                         play N whole games headless, the computer in every seat,\n"
+           "                         check every card and report the points per hand\n"
+           "\n"
+           "Players' switches: /name NAME, /nosound, /reset, /help and the others in the README.\n";
+}

@@ -1,0 +1,29 @@
+// The program's GNU-style switches (the players' "/name"-style switches are read by start-up).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::string screenshotFile;  // save the table window after start-up, then end
+
+    std::optional<int64_t> dealSeed;  // --deal SEED: print that deal and end
+    int dealer = 3;
+
+    std::optional<int64_t> simulateGames;  // --simulate N
+    std::optional<int64_t> seed;
+    bool json = false;
+    std::string logFile;
+    std::string variation;
+    std::vector<std::string> seats;
+
+    std::vector<std::string> other;  // everything else, for start-up's own switches
+    std::string error;               // non-empty when the line could not be read
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

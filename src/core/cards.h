@@ -1,0 +1,71 @@
+// Cards, suits, ranks and seats as small integers, and their text forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using Card = int16_t;
+using Seat = int16_t;
+
+inline constexpr int16_t kNone = -2;  // no card, no seat, nothing found
+inline constexpr Card kNoCard = -2;
+inline constexpr Seat kNoSeat = -2;
+
+inline constexpr int16_t kDiamonds = 0;
+inline constexpr int16_t kClubs = 1;
+inline constexpr int16_t kHearts = 2;
+inline constexpr int16_t kSpades = 3;
+inline constexpr int16_t kNoTrump = 4;
+inline constexpr int16_t kAnySuit = 6;  // "any suit" where a suit is asked for
+
+inline constexpr int16_t kRankTwo = 0;
+inline constexpr int16_t kRankTen = 8;
+inline constexpr int16_t kRankJack = 9;
+inline constexpr int16_t kRankQueen = 10;
+inline constexpr int16_t kRankKing = 11;
+inline constexpr int16_t kRankAce = 12;
+
+inline constexpr Card kJackOfDiamonds = 9;
+inline constexpr Card kTwoOfClubs = 13;
+inline constexpr Card kQueenOfSpades = 49;
+inline constexpr Card kLowJoker = 52;
+inline constexpr Card kHighJoker = 53;
+inline constexpr Card kUnknownCard = 54;
+
+inline constexpr Seat kSouth = 0;
+inline constexpr Seat kWest = 1;
+inline constexpr Seat kNorth = 2;
+inline constexpr Seat kEast = 3;
+inline constexpr Seat kTeamWestEast = 100;
+inline constexpr Seat kTeamNorthSouth = 200;
+
+inline constexpr int kSeats = 4;
+inline constexpr int kSlots = 17;       // slots of one seat's hand; 13 dealt, room for picked-up cards
+inline constexpr int kDealtSlots = 13;  // the slots that hold a dealt hand
+
+int16_t CardSuit(Card v);
+int16_t CardRank(Card v);
+Card CardValue(int16_t rank, int16_t suit);
+std::string CardName(Card v);
+Card ParseCardName(std::string_view text);
+std::string RankChar(int16_t rank);
+std::string RankWord(int16_t rank);
+std::string SuitWord(int16_t suit);
+std::string SuitLetter(int16_t suit);
+int16_t SuitBaseOfLetter(std::string_view text);
+Seat WrapSeat(int n);
+std::string SeatName(int seat);
+Seat SeatOfLetter(std::string_view text);
+
+// Card lists: names joined by "," without blanks. Unknown names parse as kNoCard.
+template <typename Range>
+std::string CardList(const Range& cards) {
+    std::string text;
+    for (Card c : cards) {
+        if (c == kNoCard) continue;
+        if (!text.empty()) text += ',';
+        text += CardName(c);
+    }
+    return text;
+}

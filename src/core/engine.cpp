@@ -1,0 +1,310 @@
+#include "core/engine.h"
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/deck.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/game_observer.h"
+#include "core/hand.h"
+#include "core/host.h"
+#include "core/playfield.h"
+#include "core/random_source.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace {
+constexpr int16_t kSoundPrompt = 6;
+constexpr int16_t kSoundBadPlay = 9;
+constexpr int16_t kSoundCardPlay = 10;
+constexpr int16_t kSoundHeartsBreak = 13;
+constexpr int16_t kSoundQueenPlayed = 17;
+}  // namespace
+
+clsEngine::clsEngine(Game& game) : m_game(game) {}
+
+void clsEngine::NewBidBlind() {
+    m_flgRebidHand = false;
+    clsHand& hand = m_game.Hand();
+    if (!m_flgReplayToRound) hand.ResetPassCards();
+    if (!m_flgSuperRebid) {
+        if (m_flgNewGame || m_flgRedealHand) return;
+        clsTable& table = m_game.Table();
+        int64_t seed = 0;
+        if (table.m_lCustomSeed > 0) {
+            seed = table.m_lCustomSeed;
+            table.m_lCustomSeed = 0;
+        }
+        m_game.Random().SetDealSeed(int32_t(seed));
+        if (!m_flgPlayoutGame) m_game.GetHost().SetStatusText("Shuffling and dealing cards...", false);
+        m_game.Deck().ShuffleCards(seed);
+        hand.SortHands();
+        hand.SaveDealtHands();
+    }
+    m_flgSuperRebid = false;
+    if (GameObserver* observer = m_game.Observer()) observer->HandDealt(m_game);
+}
+
+void clsEngine::NewBid() {
+    Host& host = m_game.GetHost();
+    m_strGameState = GameState::kNewHand;
+    m_flgRebidHand = false;
+    if (!m_flgPlayoutGame && !m_flgDemoMode && m_flgPlayout) {
+        m_flgPlayout = false;
+        host.Redraw(TablePart::All);
+    }
+    m_flgSuperRebid = false;
+    m_game.Trickcard().SetAllTaken(0);
+    if (!m_flgReplayToRound) m_game.Hand().ResetPassCards();
+    m_strPassedCards.clear();
+    m_strPassedCards2.clear();
+    m_game.Playfield().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!AnyPlayout()) host.SetStatusText("", false);
+    if (!m_flgPlayoutGame) {
+        host.Redraw(TablePart::Hand, kSouth);
+        host.Redraw(TablePart::Chat);
+    }
+    ShowTurn(m_game, m_game.Player().NextPlayer(m_game.Player().GetDealer()));
+}
+
+// The exchange of cards arrives with the passing rules; until then each hand is played as dealt.
+void clsEngine::NewPass() {
+    m_strGameState = GameState::kNewPass;
+    m_strGameState = GameState::kNewHand;
+}
+
+void clsEngine::NewPlay() {
+    clsPlayfield& field = m_game.Playfield();
+    clsScorecard& rules = m_game.Scorecard();
+    clsHand& hand = m_game.Hand();
+    m_strGameState = GameState::kNewHand;
+    m_flgReplayHand = false;
+    m_game.Trickcard().SetAllTaken(0);
+    field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!AnyPlayout()) m_game.GetHost().Redraw(TablePart::All);
+
+    Seat leader = m_game.Player().NextPlayer(m_game.Player().GetDealer());
+    if (rules.m_flgTwoLead) {
+        const Seat holder = hand.WhoHasCardValue(kTwoOfClubs);
+        leader = holder == kNoSeat ? kSouth : holder;
+    }
+    field.m_flgIsHeartsBroken = !rules.m_flgHeartsMustBreak;
+    field.m_flgQueenOfSpadesPlayed = false;
+    field.SetLeader(leader);
+    field.m_iSuitLed = kNone;
+    m_flgUndoPlay = false;
+    m_flgReplayHand = false;
+    field.ClearHand();
+
+    while (hand.CountCards(kSouth) > 0 || (m_game.Player().IsNotPlaying(kSouth) && field.GetRound() <= 13)) {
+        if (m_flgReplayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);
+        leader = PlayTrick(m_game, leader);
+        if (m_flgRebidHand || m_flgRedealHand) {
+            hand.RestoreCards(false);
+            return;
+        }
+        if (m_flgReplayHand) {
+            hand.RestoreCards(true);
+            return;
+        }
+        if (m_flgNewGame) return;
+        // A trick with no cards at all means nobody can play on; stop rather than spin.
+        if (field.GetRound() > 13) break;
+    }
+    hand.m_iHighLight = kNone;
+    SettleMoonShot(m_game);
+    FinishHand(m_game);
+}
+
+Seat clsEngine::PlayCard(Seat seat) {
+    clsTable& table = m_game.Table();
+    clsPlayer& players = m_game.Player();
+    Host& host = m_game.GetHost();
+    if (HandInterrupted() || players.IsNotPlaying(seat)) return kNoSeat;
+
+    const int16_t chosenAhead = table.m_iSelected;
+    table.m_timePauseStart = host.TickCount();
+    ShowTurn(m_game, seat);
+
+    int16_t slot = kNone;
+    Seat result = kNoSeat;
+    bool forced = false;
+    if (seat == m_posForcePlay) {
+        slot = m_iForcePlayCard;
+        m_posForcePlay = kNoSeat;
+        m_iForcePlayCard = kNone;
+        forced = slot != kNone;
+    }
+    if (!forced) {
+        m_game.AIHearts().CalcHeartPlayOk(seat);
+        const clsPlayfield& field = m_game.Playfield();
+        const bool autoplay = seat == kSouth && ((field.GetRound() >= 13 && m_flgAutoplayModeLast > 0) ||
+                                                 (m_flgAutoplayModeLast == 2 && field.m_iSuitLed != kNone &&
+                                                  m_game.Hand().SuitCount(kSouth, field.m_iSuitLed) == 1));
+        if (seat != kSouth || AnyPlayout() || m_flgAutoTestMode || autoplay || m_flgAutoplayMode) {
+            slot = ComputerChoice(seat);
+        } else {
+            table.m_iSelected = chosenAhead;
+            result = ChooseForSouth(seat, slot);
+            if (HandInterrupted()) return kNoSeat;
+        }
+    }
+
+    // A computer card waits a moment so the player can follow it.
+    if (seat != kSouth || AnyPlayout()) {
+        if (m_flgPlayout && !m_flgPlayoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 12.0);
+        else if (!m_flgPlayoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 4.0);
+    }
+
+    // A chooser that found nothing must not skip the turn: the lowest legal card is played.
+    if (slot == kNone && m_game.Hand().CountCards(seat) > 0) slot = LowestLegalSlot(seat);
+    PlayChosenCard(seat, slot);
+    return result;
+}
+
+int16_t clsEngine::LowestLegalSlot(Seat seat) const {
+    const clsHand& hand = m_game.Hand();
+    const clsTable& table = m_game.Table();
+    int16_t best = kNone;
+    int bestKey = 1 << 30;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || !table.IsValidPlay(slot, seat, false)) continue;
+        const int key = CardRank(c) * 4 + CardSuit(c);
+        if (key < bestKey) {
+            bestKey = key;
+            best = int16_t(slot);
+        }
+    }
+    return best;
+}
+
+int16_t clsEngine::ComputerChoice(Seat seat) {
+    m_flgAutoplayMode = false;
+    ++m_game.AIShared().m_lCallsToPlay;
+    const int16_t personality = seat == kSouth ? m_game.Table().m_iHelpStyle : m_game.Player().GetStyle(seat);
+    return m_game.AIHearts().ChoosePlay(personality, seat, 0);
+}
+
+// South's turn: prompt, wait for a legal card, and answer the leader of a reopened trick
+// when a take-back happened meanwhile. The slot chosen comes back through `slot`.
+Seat clsEngine::ChooseForSouth(Seat seat, int16_t& slot) {
+    clsTable& table = m_game.Table();
+    clsHand& hand = m_game.Hand();
+    clsPlayfield& field = m_game.Playfield();
+    const clsScorecard& rules = m_game.Scorecard();
+    Host& host = m_game.GetHost();
+    Seat result = kNoSeat;
+    const bool lowering = table.m_strRefreshTag == "LowerCards";
+
+    if (!lowering) hand.SetCardPopup(kNone);
+    ShowTurn(m_game, seat);
+    if (m_sngDelaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(kSoundPrompt);
+    if (!m_flgPlayoutGame) host.Redraw(TablePart::All);
+    if (m_iTutorialStep > 0) ++m_iTutorialStep;
+    if (field.GetRound() < 2 || lowering) table.m_iSelected = kNone;
+
+    const bool receivedShowing = host.TickCount() <= table.m_fltHelpTimer && !m_strPassReceiveString.empty();
+    if (!receivedShowing) {
+        const bool leading = field.PlayedCards() == 0;
+        if (field.GetRound() == 1 && rules.m_flgTwoLead && leading) {
+            host.SetStatusText("You must lead your 2 of Clubs on the first round...", true);
+            hand.SetCardPopup(m_game.AIShared().PickLowRank(kSouth, kClubs));
+            host.Redraw(TablePart::Hand, kSouth);
+            host.Redraw(TablePart::Chat);
+        } else if (field.GetRound() == 1 && rules.m_flgLowClub) {
+            host.SetStatusText("You must play your lowest Club on the first round...", true);
+        } else if (leading) {
+            host.SetStatusText("Select the card you wish to lead for this trick...", false);
+            host.SetPrompt("Select the card you wish to lead for this trick...");
+        } else {
+            host.SetStatusText("Select the card you wish to play on this trick...", false);
+            host.SetPrompt("Select the card you wish to play on this trick...");
+        }
+    }
+
+    for (;;) {
+        while (table.m_iSelected == kNone) {
+            if (HandInterrupted() || m_flgShuttingDown) return result;
+            if (AnyPlayout() || m_flgAutoplayMode) {
+                slot = ComputerChoice(seat);
+                return result;
+            }
+            if (m_flgUndoPlay) {
+                const Seat reopened = field.UndoLastRound(seat);
+                if (reopened != kNoSeat) result = reopened;
+                m_flgUndoPlay = false;
+                host.Redraw(TablePart::All);
+                continue;
+            }
+            // A click on the table that chose no card ends this wait but not the turn.
+            WaitForHuman(m_game);
+        }
+        const int16_t chosen = table.m_iSelected;
+        table.m_iSelected = kNone;
+        m_game.AIShared().m_flgHinting = false;
+        if (!hand.CardExists(seat, chosen)) continue;
+        if (!table.IsValidPlay(chosen, seat, true)) {
+            host.PlaySoundSlot(kSoundBadPlay);
+            continue;
+        }
+        hand.SetCardPopup(kNone);
+        host.Redraw(TablePart::All);
+        if (host.TickCount() > table.m_fltHelpTimer) {
+            host.SetStatusText(m_game.Player().GetNumPlaying() == 2
+                                   ? "Waiting for the other player to play..."
+                                   : "Waiting for the other players to play...",
+                               false);
+        } else {
+            table.m_fltHelpTimer = host.TickCount();
+        }
+        if (m_sngDelaySecs > 0) host.PlaySoundSlot(kSoundCardPlay);
+        slot = chosen;
+        return result;
+    }
+}
+
+void clsEngine::PlayChosenCard(Seat seat, int16_t slot) {
+    clsHand& hand = m_game.Hand();
+    clsPlayfield& field = m_game.Playfield();
+    const clsScorecard& rules = m_game.Scorecard();
+    Host& host = m_game.GetHost();
+    const Card card = hand.GetCard(seat, slot);
+    if (card == kNoCard) return;
+
+    if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
+    const bool sounds = m_sngDelaySecs > 0 && !AnyPlayout();
+    field.AddCard(seat, card);
+    if (card == kQueenOfSpades) {
+        field.m_flgQueenOfSpadesPlayed = true;
+        if (rules.m_flgQSBreaksHearts) field.m_flgIsHeartsBroken = true;
+        if (sounds) host.PlaySoundSlot(kSoundQueenPlayed);
+    }
+    if (CardSuit(card) == kHearts) {
+        if (!field.m_flgIsHeartsBroken && sounds) host.PlaySoundSlot(kSoundHeartsBreak);
+        field.m_flgIsHeartsBroken = true;
+    }
+    m_game.AIShared().m_flgHinting = false;
+    hand.SetCard(seat, slot, kNoCard);
+    if (GameObserver* observer = m_game.Observer()) observer->CardPlayed(m_game, seat, card);
+
+    if (!m_flgReplayToRound) {
+        ShowTurn(m_game, m_game.Player().NextPlayer(seat));
+        if (!m_flgPlayoutGame) {
+            const bool full =
+                seat == kSouth || hand.m_flgViewCards || (m_sngDelaySecs < 0.3f && !AnyPlayout());
+            if (full) {
+                host.Redraw(TablePart::All);
+            } else {
+                host.Redraw(TablePart::Hand, seat);
+                host.Redraw(TablePart::Chat);
+            }
+        }
+        host.SetPrompt("");
+        if (seat == kSouth) m_game.Table().m_iSelected = kNone;
+    }
+}

@@ -1,0 +1,398 @@
+#include "core/game_loop.h"
+
+#include <algorithm>
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/game_observer.h"
+#include "core/hand.h"
+#include "core/host.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/random_source.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "platform/settings_store.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int16_t kSoundPointsTaken = 11;
+constexpr int16_t kSoundPointsGiven = 12;
+constexpr int16_t kSoundPointsSplit = 16;
+constexpr int64_t kPumpSliceMs = 10;
+
+void Deal(Game& game);
+bool Passing(Game& game);
+
+void BumpStatistic(Game& game, const std::string& suffix) {
+    SettingsStore& settings = game.GetHost().Settings();
+    const std::string key = game.Player().GetMyOfflineName() + suffix;
+    settings.SetInt("Statistics", key, settings.GetInt("Statistics", key, 0) + 1);
+}
+
+}  // namespace
+
+void ShowTurn(Game& game, Seat seat) {
+    clsIndicator& indicator = game.Indicator();
+    if (indicator.GetPosition() == seat) return;
+    indicator.SetPosition(seat);
+    const clsEngine& engine = game.Engine();
+    if (engine.AnyPlayout() || engine.m_flgReplayToRound) return;
+    game.GetHost().Redraw(indicator.m_flgVisible ? TablePart::Indicator : TablePart::Trickcard);
+    if (!engine.m_flgPlayoutGame) game.GetHost().PresentTable();
+}
+
+void PauseUntil(Game& game, int64_t start, double seconds) {
+    Host& host = game.GetHost();
+    const clsEngine& engine = game.Engine();
+    host.PumpMessages();
+    if (seconds <= 0.02) {
+        host.Sleep(1);
+        return;
+    }
+    if (start == -1) start = host.TickCount();
+    const int64_t deadline = start + int64_t(seconds * 1000.0);
+    // Never one long sleep: the window keeps answering while the engine waits.
+    for (;;) {
+        if (engine.m_flgPlayoutGame || engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+        const int64_t left = deadline - host.TickCount();
+        if (left <= 0) return;
+        host.Sleep(std::min(left, kPumpSliceMs));
+        host.PumpMessages();
+    }
+}
+
+void WaitForHuman(Game& game) {
+    clsTable& table = game.Table();
+    const clsEngine& engine = game.Engine();
+    Host& host = game.GetHost();
+    table.m_flgNotSelected = true;
+    while (table.m_flgNotSelected && !engine.m_flgUndoPlay && !engine.m_flgPlayout &&
+           !engine.m_flgPlayoutGame && !engine.m_flgAutoplayMode && !engine.HandInterrupted() &&
+           !engine.m_flgShuttingDown) {
+        if (host.IsMainWindowMinimised())
+            PauseUntil(game, host.TickCount(), 0.15);
+        else if (engine.m_sngDelaySecs >= 0.5f)
+            PauseUntil(game, host.TickCount(), 0.1);
+        else if (engine.m_sngDelaySecs > 0)
+            PauseUntil(game, host.TickCount(), 0.03);
+        else
+            host.PumpMessages();
+    }
+}
+
+void EndReplayToRound(Game& game) {
+    clsEngine& engine = game.Engine();
+    engine.m_flgReplayToRound = false;
+    engine.m_flgPlayout = engine.m_flgWasPlayout;
+    engine.m_flgPlayoutGame = engine.m_flgWasPlayoutGame;
+    engine.m_flgWasPlayout = false;
+    engine.m_flgWasPlayoutGame = false;
+    game.GetHost().SetPrompt("");
+    game.Hand().SortHands();
+    game.GetHost().Redraw(TablePart::All);
+}
+
+void PlayGame(Game& game) {
+    clsEngine& engine = game.Engine();
+    clsScorecard& score = game.Scorecard();
+    Host& host = game.GetHost();
+
+    host.Redraw(TablePart::All);
+    game.Player().m_iPiesLeft = 20;
+    engine.m_flgReplayToRound = false;
+    if (engine.m_flgShuttingDown) return;
+
+    engine.m_strGameState = GameState::kNewGame;
+    engine.m_flgNewGame = false;
+    if (!engine.m_flgAutoTestMode && !engine.m_flgDemoMode) {
+        engine.m_flgPlayout = false;
+        engine.m_flgPlayoutGame = false;
+    }
+    game.AIShared().m_flgHinting = false;
+    engine.m_posForceWinner = kNoSeat;
+    engine.m_posForcePlay = kNoSeat;
+    engine.m_iForcePlayCard = kNone;
+    if (!engine.m_flgSuperRebid) score.m_iLeadHeartsDealer = kNoSeat;
+    if (!engine.m_flgSuperRebid && !engine.m_flgReplayToRound) score.ResetScore();
+    game.Playfield().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    engine.m_flgFirstGame = false;
+
+    bool over = false;
+    for (;;) {
+        if (over) {
+            engine.m_strGameState = GameState::kGameOver;
+            if (!engine.m_flgPlayoutGame) {
+                const Seat winner = score.GetWinner(0);
+                WinnerInfo info;
+                info.title = "Game Over";
+                info.text = game.Player().GetName(winner) + " won the game.";
+                host.ShowWinnerDialog(info);
+            }
+            if (GameObserver* observer = game.Observer()) observer->GameOver(game);
+            return;
+        }
+        PlayHand(game);
+        if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+        over = score.IsGameOver();
+        score.SetHandNumInGame(score.GetHandNumInGame() + 1);
+        score.SetMaxHandsPlayed(score.GetHandNumInGame());
+    }
+}
+
+namespace {
+
+void Deal(Game& game) {
+    clsEngine& engine = game.Engine();
+    Host& host = game.GetHost();
+    do {
+        game.AIShared().m_flgHinting = false;
+        engine.m_strGameState = GameState::kNewHand;
+        engine.m_flgRedealHand = false;
+        engine.m_flgRebidHand = false;
+        engine.m_flgReplayHand = false;
+        engine.m_flgUndoPlay = false;
+        game.Player().m_iPosTaunting = kNoSeat;
+        if (!engine.m_flgSuperRebid) game.Hand().ClearCards();
+        ShowTurn(game, game.Player().GetDealer());
+        game.Table().m_strReportError.clear();
+        if (!engine.m_flgReplayToRound) {
+            game.Hand().ResetPassCards();
+            engine.m_strPassedCards.clear();
+            engine.m_strPassedCards2.clear();
+        }
+        for (int seat = 0; seat < kSeats; ++seat)
+            game.Scorecard().SetHandPoints(seat, 0);
+        game.Trickcard().SetAllTaken(0);
+        game.Playfield().SetView(false);
+        if (!engine.m_flgReplayToRound && !engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
+        engine.NewBidBlind();
+        if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+    } while (engine.m_flgRedealHand);
+}
+
+// Answers false when the hand must go back to the deal (or end).
+bool Passing(Game& game) {
+    clsEngine& engine = game.Engine();
+    do {
+        if (!engine.m_flgRebidHand && engine.m_flgReplayHand) return true;
+        engine.NewBid();
+        if (engine.m_flgNewGame || engine.m_flgRedealHand) return false;
+        if (engine.m_flgReplayHand) return true;
+        engine.NewPass();
+        if (engine.m_flgNewGame || engine.m_flgRedealHand) return false;
+    } while (engine.m_flgRebidHand);
+    return true;
+}
+
+}  // namespace
+
+void PlayHand(Game& game) {
+    clsEngine& engine = game.Engine();
+    clsPlayer& players = game.Player();
+    clsScorecard& score = game.Scorecard();
+    clsHand& hand = game.Hand();
+
+    hand.m_iHighLight = kNone;
+    engine.m_strGameState = GameState::kNewHand;
+    hand.m_flgViewCards = false;
+    hand.m_flgViewPartnersCards = false;
+
+    if (!engine.m_flgSuperRebid) players.SetDealer(players.NextPlayer(players.GetDealer()));
+    const Seat dealer = players.GetDealer();
+    if (score.m_iLeadHeartsDealer == kNoSeat || score.GetHandNumInGame() == 1 ||
+        ((dealer - score.m_iLeadHeartsDealer + 4) % 4 == 3 && score.m_iPassingScheme == 3))
+        score.m_iLeadHeartsDealer = dealer;
+
+    enum class Next { Deal, Pass, Play, Done };
+    Next next = Next::Deal;
+    while (next != Next::Done) {
+        if (next == Next::Deal) {
+            Deal(game);
+            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+            next = Next::Pass;
+        } else if (next == Next::Pass) {
+            const bool play = Passing(game);
+            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+            next = play ? Next::Play : Next::Deal;
+        } else {
+            engine.NewPlay();
+            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+            if (engine.m_flgRedealHand)
+                next = Next::Deal;
+            else if (engine.m_flgRebidHand)
+                next = Next::Pass;
+            else if (!engine.m_flgReplayHand)
+                next = Next::Done;
+        }
+    }
+}
+
+Seat PlayTrick(Game& game, Seat leader) {
+    clsEngine& engine = game.Engine();
+    clsPlayfield& field = game.Playfield();
+    clsPlayer& players = game.Player();
+    clsTable& table = game.Table();
+    clsHand& hand = game.Hand();
+    Host& host = game.GetHost();
+
+    host.SetPrompt("");
+    table.m_strReportError.clear();
+    engine.m_strGameState = GameState::kNewTrick;
+    game.AIShared().m_flgHinting = false;
+    const int playing = players.GetNumPlaying();
+
+    field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    field.SetView(true);
+    field.m_iSuitLed = kNone;
+    engine.m_flgUndoPlay = false;
+    players.m_iPosTaunting = kNoSeat;
+    game.Scorecard().UpdateHandPoints();
+    if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::Scorepad);
+    game.AIHearts().m_flgNeedSplitSound = false;
+
+    Seat i = leader >= 0 && leader < kSeats ? leader : Seat(0);
+    Seat trickLeader = i;
+    auto anyCardsLeft = [&] {
+        for (int seat = 0; seat < kSeats; ++seat)
+            if (hand.CountCards(seat) > 0) return true;
+        return false;
+    };
+    do {
+        host.PumpMessages();
+        if (players.IsNotPlaying(i)) i = WrapSeat(i + 1);
+        if (engine.m_flgReplayToRound) {
+            const Card card = field.GetHistory(field.GetRound(), i);
+            const int16_t slot = hand.Card2Index(i, card);
+            if (card == kNoCard || slot == kNone) {
+                EndReplayToRound(game);
+            } else {
+                engine.m_posForcePlay = i;
+                engine.m_iForcePlayCard = slot;
+            }
+        }
+        const Seat r = engine.PlayCard(i);
+        i = WrapSeat(i + 1);
+        if (r != kNoSeat) {
+            i = 1;
+            trickLeader = r;
+        }
+        if (engine.HandInterrupted() || engine.m_flgShuttingDown) return 0;
+        ShowTurn(game, i);
+        // A seat that could not play leaves its place empty; stop once every seat has had its go.
+        if (i == trickLeader && field.PlayedCards() < playing && r == kNoSeat) break;
+    } while (field.PlayedCards() < playing && anyCardsLeft());
+
+    if (engine.AnyPlayout()) host.PresentTable();
+    if (field.GetRound() == 1 && hand.GetCardPopup() != kNone) {
+        hand.ResetPassCards();
+        if (!engine.AnyPlayout()) host.Redraw(TablePart::Hand, kSouth);
+    }
+
+    table.m_timePauseStart = host.TickCount();
+    Seat winner = field.TrickWinner();
+    if (engine.m_posForceWinner != kNoSeat) {
+        winner = engine.m_posForceWinner;
+        engine.m_posForceWinner = kNoSeat;
+    }
+    if (winner == kNoSeat) {
+        host.ShowMsgBox(
+            "Ooops!  No one appears to have won this trick!  Something is wrong!  Please use the Report a "
+            "bug "
+            "option under the Help menu to send this hand to Varnholt to correct!",
+            MsgBoxButtons::Ok, "TambHearts");
+        return leader;
+    }
+
+    if (!engine.AnyPlayout()) {
+        // One seat other than South reacts to the trick.
+        Seat reacting;
+        do {
+            reacting = game.Random().RandomInt(0, 3, 0);
+        } while (reacting == kSouth || players.IsNotPlaying(reacting));
+        if (field.PointsInTrick() != 0 && game.AIHearts().m_flgNeedSplitSound)
+            host.PlaySoundSlot(kSoundPointsSplit);
+        else if (field.PointsInTrick() != 0 &&
+                 (winner == kSouth || (game.Scorecard().m_flgIsTeams && winner == kNorth)))
+            host.PlaySoundSlot(kSoundPointsTaken);
+        else if (field.PointsInTrick() != 0)
+            host.PlaySoundSlot(kSoundPointsGiven);
+    }
+
+    if (engine.m_flgPlayout && !engine.m_flgPlayoutGame)
+        PauseUntil(game, table.m_timePauseStart, engine.m_sngDelaySecs / 3.0);
+    else if (!engine.m_flgPlayoutGame)
+        PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_sngDelaySecs);
+
+    field.SetView(false);
+    field.TrickTaken(trickLeader, winner);
+    if (GameObserver* observer = game.Observer()) observer->TrickTaken(game, trickLeader, winner);
+    if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
+    players.m_iPosTaunting = kNoSeat;
+    ShowTurn(game, winner);
+    game.Trickcard().AddTaken(winner);
+    if (!engine.AnyPlayout()) host.Redraw(TablePart::All);
+    return winner;
+}
+
+void SettleMoonShot(Game& game) {
+    clsScorecard& score = game.Scorecard();
+    const clsEngine& engine = game.Engine();
+    const Seat shooter = score.WhoShotMoon();
+    if (shooter == kNoSeat || score.m_iMoonshotBonus == 0) return;
+    const bool sun = game.Trickcard().GetTaken(shooter) > 12 && score.m_iSunshotBonus != 0;
+    int16_t bonus = std::abs(sun ? score.m_iSunshotBonus : score.m_iMoonshotBonus);
+    if (shooter == kSouth && !engine.m_flgPlayoutGame && !engine.m_flgDemoMode && !engine.m_flgAutoTestMode) {
+        bool give = true;
+        if (!score.m_flgReverse) give = game.GetHost().AskShotChoice(ShotInfo{sun, bonus});
+        if (!give) bonus = int16_t(-bonus);
+    } else {
+        bonus = game.AIHearts().ChooseShotPoints(shooter, bonus);
+    }
+    if (sun)
+        score.m_iSunshotBonus = bonus;
+    else
+        score.m_iMoonshotBonus = bonus;
+    score.UpdateHandPoints();
+}
+
+void FinishHand(Game& game) {
+    clsEngine& engine = game.Engine();
+    clsScorecard& score = game.Scorecard();
+    clsHand& hand = game.Hand();
+    Host& host = game.GetHost();
+
+    BumpStatistic(game, "-Hands");
+    score.ScoreHand();
+    if (GameObserver* observer = game.Observer()) observer->HandScored(game);
+
+    if (!engine.m_flgPlayoutGame) {
+        host.SetStatusText("The hand is complete.  Viewing all cards for analysis.", false);
+        hand.m_flgViewCards = true;
+        hand.RestoreCards(false);
+        if (score.m_flgShowPointCards)
+            host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
+        if (!engine.m_flgDemoMode && game.Trickcard().GetTaken(kSouth) == 0) BumpStatistic(game, "-NoTricks");
+        if (engine.m_iTutorialStep > 0) ++engine.m_iTutorialStep;
+        if (!host.IsMainWindowMinimised()) {
+            ScoreDialogInfo info;
+            info.title = "Hand " + std::to_string(score.GetHandNumInGame());
+            for (int seat = 0; seat < kSeats; ++seat) {
+                const bool plays = !game.Player().IsNotPlaying(seat);
+                info.names.push_back(plays ? game.Player().GetName(seat) : "");
+                info.handPoints.push_back(score.GetHandPoints(seat));
+                info.scores.push_back(score.GetScore(seat));
+            }
+            host.ShowScoreDialog(info);
+        }
+        if (engine.m_flgReplayToRound) return;
+        hand.m_flgViewCards = false;
+        host.Redraw(TablePart::All);
+    }
+    hand.ClearCards();
+    if (!engine.AnyPlayout()) host.Redraw(TablePart::All);
+}

@@ -1,0 +1,90 @@
+// The one door between the engine and the outside world. The engine never includes SDL;
+// whatever it needs from a window, a clock, a speaker or a disk it asks of a Host.
+// The program's host drives real windows; the headless host serves tests and --simulate.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SettingsStore;
+class GameFolders;
+class GeneralRandom;
+
+// Parts of the table the engine asks to have redrawn.
+enum class TablePart {
+    All,        // the whole table
+    Hand,       // one seat's hand (seat given)
+    Trick,      // the cards in the middle
+    SeatFrame,  // one seat's frame, face and name (seat given)
+    Scorepad,
+    Trickcard,
+    Indicator,
+    Prompt,
+    Chat,
+    Cut,  // the fan of backs offered for the cut
+};
+
+// Message-box answers, as the engine compares them.
+enum : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+enum class MsgBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+// What the score dialog shows at the end of a hand.
+struct ScoreDialogInfo {
+    std::vector<std::string> names;   // per seat, "" for a seat not playing
+    std::vector<int32_t> handPoints;  // per seat
+    std::vector<int32_t> scores;      // per seat after the hand
+    std::string title;
+    std::string message;
+};
+
+// The question put to South after a moon or sun shot.
+struct ShotInfo {
+    bool isSun = false;
+    int32_t bonus = 26;
+};
+
+// What the winner dialog shows at the end of a game.
+struct WinnerInfo {
+    std::string title;
+    std::string text;
+    std::vector<std::string> placings;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Waiting: handle pending window messages; the millisecond clock; sleep.
+    virtual void PumpMessages() = 0;
+    virtual int64_t TickCount() const = 0;
+    virtual void Sleep(int64_t ms) = 0;
+    virtual bool IsMainWindowMinimised() const { return false; }
+
+    // Drawing requests.
+    virtual void Redraw(TablePart part, int16_t seat = -2) = 0;
+    virtual void PresentTable() = 0;
+    virtual void SetStatusText(const std::string& text, bool contrast) = 0;
+    virtual void SetPrompt(const std::string& text) = 0;
+
+    // Sound.
+    virtual void PlaySoundSlot(int16_t slot) = 0;
+
+    // Dialogs. ShowMsgBox answers kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
+    virtual int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) = 0;
+    virtual bool AskYesNo(const std::string& question) = 0;
+    virtual void ShowScoreDialog(const ScoreDialogInfo& info) = 0;
+    // True when South gives the points to the others, false to take the bonus off its own score.
+    virtual bool AskShotChoice(const ShotInfo& info) = 0;
+    virtual void ShowWinnerDialog(const WinnerInfo& info) = 0;
+    virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& initial) = 0;
+    virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& gameFolder,
+                                                  bool forSaving) = 0;
+
+    // Services.
+    virtual SettingsStore& Settings() = 0;
+    virtual const GameFolders& Folders() const = 0;
+    virtual bool PicturesLoaded() const = 0;
+    virtual GeneralRandom& Random() = 0;
+};

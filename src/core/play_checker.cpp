@@ -1,0 +1,82 @@
+#include "core/play_checker.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/playfield.h"
+#include "core/random_source.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+void PlayChecker::Fail(const Game& game, const std::string& what) {
+    if (Failed()) return;
+    m_failure = what + " (game " + std::to_string(gameNumber) + ", hand " +
+                std::to_string(game.Scorecard().GetHandNumInGame()) + ", deal seed " +
+                std::to_string(game.Random().GetDealSeed()) + ")";
+}
+
+void PlayChecker::HandDealt(const Game& game) {
+    const int playing = game.Player().GetNumPlaying();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const int expected = game.Player().IsNotPlaying(seat) ? 0 : 13;
+        if (game.Hand().CountCards(seat) != expected)
+            Fail(game,
+                 SeatName(seat) + " was dealt " + std::to_string(game.Hand().CountCards(seat)) + " cards");
+    }
+    (void)playing;
+}
+
+void PlayChecker::CardChosen(const Game& game, Seat seat, int16_t slot) {
+    if (!game.Table().IsValidPlay(slot, seat, false))
+        Fail(game,
+             SeatName(seat) + " played " + CardName(game.Hand().GetCard(seat, slot)) + ", which is illegal");
+}
+
+void PlayChecker::CardPlayed(const Game& game, Seat, Card) {
+    ++m_cards;
+    CheckAllCardsAccounted(game);
+}
+
+// Each card dealt is held, on the table, or in a recorded trick, and in only one of them.
+void PlayChecker::CheckAllCardsAccounted(const Game& game) {
+    std::array<int, 52> seen{};
+    const clsHand& hand = game.Hand();
+    const clsPlayfield& field = game.Playfield();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const Card c = hand.GetCard(seat, slot);
+            if (c >= 0 && c < 52) ++seen[size_t(c)];
+        }
+        const Card t = field.GetCard(seat);
+        if (t >= 0 && t < 52) ++seen[size_t(t)];
+        for (int round = 1; round < field.GetRound() && round <= 13; ++round) {
+            const Card h = field.GetHistory(round, seat);
+            if (h >= 0 && h < 52) ++seen[size_t(h)];
+        }
+    }
+    int total = 0;
+    for (int c = 0; c < 52; ++c) {
+        if (seen[size_t(c)] > 1) Fail(game, CardName(Card(c)) + " is in two places at once");
+        total += seen[size_t(c)];
+    }
+    const int expected = game.Player().GetNumPlaying() * 13;
+    if (total != expected)
+        Fail(game, std::to_string(total) + " cards accounted for instead of " + std::to_string(expected));
+}
+
+void PlayChecker::HandScored(const Game& game) {
+    ++m_hands;
+    const clsPlayfield& field = game.Playfield();
+    if (field.GetRound() != 14)
+        Fail(game, "the hand ended after " + std::to_string(field.GetRound() - 1) + " tricks");
+    int taken = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        taken += game.Trickcard().GetTaken(seat);
+    if (taken != 13) Fail(game, "the trick card counts " + std::to_string(taken) + " tricks");
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (game.Hand().CountCards(seat) != 0)
+            Fail(game, SeatName(seat) + " still holds cards after the hand");
+}

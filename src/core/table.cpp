@@ -1,0 +1,83 @@
+#include "core/table.h"
+
+#include <cstdlib>
+
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/host.h"
+#include "core/playfield.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+// Whether every card the seat holds is a heart, allowing the Queen of Spades beside them.
+bool OnlyHearts(const clsHand& hand, Seat seat, bool allowQueen) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || CardSuit(c) == kHearts) continue;
+        if (allowQueen && c == kQueenOfSpades) continue;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool clsTable::IsValidPlay(int slot, Seat seat, bool explain) const {
+    const clsEngine& engine = m_game.Engine();
+    const clsHand& hand = m_game.Hand();
+    const clsPlayfield& field = m_game.Playfield();
+    const clsScorecard& rules = m_game.Scorecard();
+    Host& host = m_game.GetHost();
+
+    auto refuse = [&](const char* text, bool contrast) {
+        if (explain && text) host.SetStatusText(text, contrast);
+        return false;
+    };
+
+    if (engine.IsState(GameState::kNewPass)) return false;
+
+    const Card c = slot == kNone ? kNoCard : hand.GetCard(seat, slot);
+    const int16_t s = CardSuit(c);
+    const int16_t round = field.GetRound();
+
+    const bool firstTrickRules =
+        round == 1 && (rules.m_flgLowClub || (rules.m_flgTwoLead && field.PlayedCards() == 0));
+    if (firstTrickRules) {
+        if (hand.HasCardValue(seat, kTwoOfClubs) && c != kTwoOfClubs)
+            return refuse("Sorry, you must play the Two of Clubs on the first round.", true);
+        if (rules.m_flgLowClub && hand.SuitCount(seat, kClubs) > 0) {
+            const int16_t lowest = m_game.AIShared().PickLowRank(seat, kClubs);
+            if (lowest != slot)
+                return refuse("Sorry, you must play your lowest Club on the first round.", true);
+        }
+    } else if (field.m_iSuitLed != kNone && c != kNoCard && s != field.m_iSuitLed) {
+        if (hand.SuitCount(seat, field.m_iSuitLed) > 0)
+            return refuse("Sorry, you must follow suit when possible.", false);
+        const bool points = s == kHearts || c == kQueenOfSpades;
+        if (points && round == 1 && !rules.m_flgPointsOnFirstTrick && !OnlyHearts(hand, seat, true))
+            return refuse("Sorry, you can not play a Heart or QS on the first round.", true);
+    } else {
+        const bool leading = field.PlayedCards() == 0;
+        if (leading && s == kHearts && rules.m_flgHeartsMustBreak && !field.m_flgIsHeartsBroken &&
+            !OnlyHearts(hand, seat, false) &&
+            !(rules.m_flgLeadHeartsBeforeQS && OnlyHearts(hand, seat, true)))
+            return refuse("Sorry, you cannot lead Hearts until someone breaks them.", true);
+        if (c == kQueenOfSpades && round == 1 && !rules.m_flgPointsOnFirstTrick &&
+            hand.SuitCount(seat, kSpades) > 1)
+            return refuse(nullptr, false);
+    }
+    if (explain) host.SetStatusText("", false);
+    return true;
+}
+
+bool clsTable::JustStarted() const {
+    const clsEngine& engine = m_game.Engine();
+    if (engine.IsState(GameState::kGameOver)) return true;
+    const clsScorecard& score = m_game.Scorecard();
+    const int south = score.GetScore(kSouth);
+    const bool freshScore = south == 0 || std::abs(south) == int(0.2 * score.m_iGameEndScore);
+    return freshScore && (!engine.IsState(GameState::kNewTrick) || m_game.Playfield().GetRound() <= 1);
+}

@@ -1,0 +1,34 @@
+// The engine's side of the table: the turn handshake with South's input, the legality test
+// and the per-table settings the engine reads. Drawing lives in the view.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/cards.h"
+
+class Game;
+
+class clsTable {
+public:
+    explicit clsTable(Game& game) : m_game(game) {}
+
+    // Whether the card in that slot of the seat's hand may be played now; with explain on,
+    // a refusal is put on the status bar and an accepted card clears it.
+    bool IsValidPlay(int slot, Seat seat, bool explain) const;
+    bool JustStarted() const;
+
+    bool m_flgNotSelected = false;
+    int16_t m_iSelected = kNone;
+    int64_t m_timePauseStart = 0;
+    int64_t m_fltHelpTimer = 0;
+    std::string m_strReportError;
+    int32_t m_lCustomSeed = 0;
+    int16_t m_iHelpStyle = 0;
+    bool m_flgAutoHintMode = false;
+    // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
+    std::string m_strRefreshTag;
+
+private:
+    Game& m_game;
+};

@@ -1,0 +1,56 @@
+// The per-user settings store: an INI file with case-insensitive sections and exact keys,
+// written through to disk atomically on every change.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class SettingsStore {
+public:
+    // A store kept only in memory (tests, the headless simulation).
+    SettingsStore() = default;
+    // Loads the file when it exists. A damaged file is moved aside to "<file>.bad", the store
+    // starts empty (every key reads as its default) and LoadProblem() says what happened.
+    explicit SettingsStore(std::filesystem::path file);
+
+    std::string Get(std::string_view section, std::string_view key, std::string_view def = "") const;
+    int32_t GetInt(std::string_view section, std::string_view key, int32_t def) const;
+    bool Has(std::string_view section, std::string_view key) const;
+
+    // Each change reaches the disk before the call returns; false (and LastError()) when it
+    // could not be written, in which case the file on disk keeps its previous content.
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
+    bool SetInt(std::string_view section, std::string_view key, int32_t value);
+    bool Delete(std::string_view section, std::string_view key);
+    bool DeleteSection(std::string_view section);
+
+    // Keys and values of one section, in the order they were first written.
+    std::vector<std::pair<std::string, std::string>> ListSection(std::string_view section) const;
+
+    const std::filesystem::path& File() const { return m_file; }
+    const std::string& LoadProblem() const { return m_loadProblem; }
+    const std::string& LastError() const { return m_lastError; }
+
+private:
+    struct Section {
+        std::string name;  // as first written
+        std::vector<std::pair<std::string, std::string>> entries;
+    };
+    Section* FindSection(std::string_view name);
+    const Section* FindSection(std::string_view name) const;
+    bool Flush();
+    std::string Parse(std::string_view text);
+
+    std::filesystem::path m_file;
+    std::vector<Section> m_sections;
+    std::string m_loadProblem;
+    std::string m_lastError;
+    // Set when the file on disk could not be read or moved aside: writing would destroy the
+    // only copy of the player's settings, so changes stay in memory.
+    bool m_keepFileAsIs = false;
+};

@@ -1,0 +1,41 @@
+// The program's own switches.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace {
+
+TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
+    const CommandLine line =
+        ParseCommandLine({"--simulate", "1000", "--seed", "7", "--json", "--log", "hands.jsonl", "/nosound"});
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    EXPECT_EQ(line.simulateGames, 1000);
+    EXPECT_EQ(line.seed, 7);
+    EXPECT_TRUE(line.json);
+    EXPECT_EQ(line.logFile, "hands.jsonl");
+    ASSERT_EQ(line.other.size(), 1u);
+    EXPECT_EQ(line.other[0], "/nosound");
+
+    const CommandLine deal = ParseCommandLine({"--deal", "-5", "--dealer", "north"});
+    ASSERT_TRUE(deal.error.empty()) << deal.error;
+    EXPECT_EQ(deal.dealSeed, -5);
+    EXPECT_EQ(deal.dealer, 2);
+    EXPECT_EQ(ParseCommandLine({"--deal", "1"}).dealer, 3) << "East deals by default";
+}
+
+TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--simulate"}, "--simulate needs"},         {{"--simulate", "lots"}, "not \"lots\""},
+        {{"--simulate", "0"}, "at least one game"},   {{"--deal", "3x"}, "--deal needs a seed"},
+        {{"--dealer", "9"}, "--dealer needs a seat"}, {{"--screenshot"}, "--screenshot needs"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_NE(line.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << line.error;
+    }
+}
+
+}  // namespace
