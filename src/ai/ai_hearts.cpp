@@ -1,5 +1,7 @@
 #include "ai/ai_hearts.h"
 
+#include <algorithm>
+
 #include "core/engine.h"
 #include "core/game.h"
 #include "core/hand.h"
@@ -24,6 +26,27 @@ int16_t clsAIHearts::ChoosePlay(int16_t, Seat seat, int) {
         }
     }
     return best;
+}
+
+// Until the pass rules arrive a seat passes its three highest cards (highest rank, then suit).
+void clsAIHearts::ChoosePass(int16_t, Seat seat, int16_t& first, int16_t& second, int16_t& third) {
+    const clsHand& hand = m_game.Hand();
+    std::array<int16_t, 3> picks{kNone, kNone, kNone};
+    for (int16_t& pick : picks) {
+        int bestKey = -1;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const Card c = hand.GetCard(seat, slot);
+            if (c == kNoCard || std::find(picks.begin(), picks.end(), slot) != picks.end()) continue;
+            const int key = CardRank(c) * 4 + CardSuit(c);
+            if (key > bestKey) {
+                bestKey = key;
+                pick = int16_t(slot);
+            }
+        }
+    }
+    first = picks[0];
+    second = picks[1];
+    third = picks[2];
 }
 
 bool clsAIHearts::IsQSInHand(Seat seat) const {

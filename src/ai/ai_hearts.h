@@ -13,6 +13,8 @@ public:
 
     // The slot the seat plays, always a legal card; kNone when the seat holds none.
     int16_t ChoosePlay(int16_t personality, Seat seat, int mode);
+    // The three slots the seat passes, in order; kNone where it has no choice.
+    void ChoosePass(int16_t personality, Seat seat, int16_t& first, int16_t& second, int16_t& third);
     bool CalcHeartPlayOk(Seat seat);
     bool IsHeartPlayOk(Seat seat) const;
     bool IsQSInHand(Seat seat) const;

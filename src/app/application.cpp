@@ -47,6 +47,7 @@ int Simulate(const CommandLine& line) {
     SimulationOptions options;
     options.games = *line.simulateGames;
     options.seed = line.seed.value_or(1);
+    options.variation = line.variation;
     std::ofstream log;
     if (!line.logFile.empty()) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);

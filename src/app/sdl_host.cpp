@@ -142,7 +142,10 @@ bool SdlHost::AskYesNo(const std::string& question) {
 }
 
 void SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
-    ShowMsgBox(info.message, MsgBoxButtons::Ok, info.title);
+    std::string text;
+    for (const std::string& line : info.lines)
+        text += line + "\n\n";
+    ShowMsgBox(text, MsgBoxButtons::Ok, info.caption);
 }
 
 bool SdlHost::AskShotChoice(const ShotInfo& info) {
@@ -152,7 +155,7 @@ bool SdlHost::AskShotChoice(const ShotInfo& info) {
 }
 
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
-    ShowMsgBox(info.text, MsgBoxButtons::Ok, info.title);
+    ShowMsgBox(info.text, MsgBoxButtons::Ok, info.caption);
 }
 
 std::optional<std::string> SdlHost::InputText(const std::string&, const std::string&) {

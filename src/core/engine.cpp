@@ -69,12 +69,6 @@ void clsEngine::NewBid() {
     ShowTurn(m_game, m_game.Player().NextPlayer(m_game.Player().GetDealer()));
 }
 
-// The exchange of cards arrives with the passing rules; until then each hand is played as dealt.
-void clsEngine::NewPass() {
-    m_strGameState = GameState::kNewPass;
-    m_strGameState = GameState::kNewHand;
-}
-
 void clsEngine::NewPlay() {
     clsPlayfield& field = m_game.Playfield();
     clsScorecard& rules = m_game.Scorecard();
@@ -97,6 +91,11 @@ void clsEngine::NewPlay() {
     m_flgUndoPlay = false;
     m_flgReplayHand = false;
     field.ClearHand();
+    if (rules.GetHandNumInGame() == 1) {
+        rules.ResetScoreHistory();
+        rules.SetEndScoreHistory();
+        rules.SetMaxHandsPlayed(1);
+    }
 
     while (hand.CountCards(kSouth) > 0 || (m_game.Player().IsNotPlaying(kSouth) && field.GetRound() <= 13)) {
         if (m_flgReplayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);

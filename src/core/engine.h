@@ -26,6 +26,8 @@ public:
     void NewBidBlind();
     void NewBid();
     void NewPass();
+    // One seat chooses the cards it passes this hand.
+    void PassCards(Seat seat);
     void NewPlay();
     // One seat's turn. Answers kNoSeat, or the leader of a reopened trick after a take-back.
     Seat PlayCard(Seat seat);
@@ -84,6 +86,11 @@ public:
 private:
     Seat ChooseForSouth(Seat seat, int16_t& slot);
     int16_t ComputerChoice(Seat seat);
+    std::string ComputerPass(Seat seat, int count);
+    // Answers false when a request ended South's choice.
+    bool SouthChoosesPass(Seat receiver, int count, std::string& names);
+    // Ends the passing with the hands as dealt when a re-pass or replay was asked for.
+    bool PassingInterrupted();
     int16_t LowestLegalSlot(Seat seat) const;
     void PlayChosenCard(Seat seat, int16_t slot);
 

@@ -8,9 +8,12 @@
 #include "core/indicator.h"
 #include "core/playfield.h"
 #include "core/random_source.h"
+#include "core/sound_options.h"
 #include "core/table.h"
 #include "core/trickcard.h"
+#include "core/view_options.h"
 #include "players/player.h"
+#include "rules/options.h"
 #include "rules/scorecard.h"
 
 // Created in the order start-up creates them, so one may read another in its constructor.
@@ -27,6 +30,9 @@ Game::Game(Host& host)
       m_player(std::make_unique<clsPlayer>(*this)),
       m_scorecard(std::make_unique<clsScorecard>(*this)),
       m_aiShared(std::make_unique<clsAIShared>(*this)),
-      m_aiHearts(std::make_unique<clsAIHearts>(*this)) {}
+      m_aiHearts(std::make_unique<clsAIHearts>(*this)),
+      m_viewOptions(std::make_unique<ViewOptions>()),
+      m_soundOptions(std::make_unique<SoundOptions>()),
+      m_opts(std::make_unique<clsOpts>(*this)) {}
 
 Game::~Game() = default;

@@ -17,6 +17,9 @@ class clsPlayer;
 class clsScorecard;
 class clsAIShared;
 class clsAIHearts;
+class clsOpts;
+struct ViewOptions;
+struct SoundOptions;
 class GameObserver;
 
 class Game {
@@ -39,6 +42,11 @@ public:
     clsScorecard& Scorecard() const { return *m_scorecard; }
     clsAIShared& AIShared() const { return *m_aiShared; }
     clsAIHearts& AIHearts() const { return *m_aiHearts; }
+    clsOpts& Opts() const { return *m_opts; }
+    // Settings of the table window and of the sound player, held here so the engine can set
+    // and save them without including presentation code.
+    ViewOptions& ViewOpts() const { return *m_viewOptions; }
+    SoundOptions& SoundOpts() const { return *m_soundOptions; }
 
     // Watches the game as it is played (the hand log, whole-game checks); may be null.
     GameObserver* Observer() const { return m_observer; }
@@ -58,5 +66,8 @@ private:
     std::unique_ptr<clsScorecard> m_scorecard;
     std::unique_ptr<clsAIShared> m_aiShared;
     std::unique_ptr<clsAIHearts> m_aiHearts;
+    std::unique_ptr<ViewOptions> m_viewOptions;
+    std::unique_ptr<SoundOptions> m_soundOptions;
+    std::unique_ptr<clsOpts> m_opts;
     GameObserver* m_observer = nullptr;
 };

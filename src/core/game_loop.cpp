@@ -28,6 +28,21 @@ constexpr int64_t kPumpSliceMs = 10;
 void Deal(Game& game);
 bool Passing(Game& game);
 
+constexpr int16_t kSoundSouthWon = 1;
+constexpr int16_t kSoundComputerWon = 2;
+
+void AnnounceWinner(Game& game) {
+    const clsScorecard& score = game.Scorecard();
+    const clsEngine& engine = game.Engine();
+    Host& host = game.GetHost();
+    const int16_t winner = score.GetWinner(false);
+    WinnerInfo info;
+    info.text = score.WinnerText(winner, &info.fontSize);
+    const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
+    if (!engine.m_flgPlayoutGame) host.PlaySoundSlot(southSide ? kSoundSouthWon : kSoundComputerWon);
+    if (!engine.m_flgPlayoutGame) host.ShowWinnerDialog(info);
+}
+
 void BumpStatistic(Game& game, const std::string& suffix) {
     SettingsStore& settings = game.GetHost().Settings();
     const std::string key = game.Player().GetMyOfflineName() + suffix;
@@ -126,21 +141,15 @@ void PlayGame(Game& game) {
     for (;;) {
         if (over) {
             engine.m_strGameState = GameState::kGameOver;
-            if (!engine.m_flgPlayoutGame) {
-                const Seat winner = score.GetWinner(0);
-                WinnerInfo info;
-                info.title = "Game Over";
-                info.text = game.Player().GetName(winner) + " won the game.";
-                host.ShowWinnerDialog(info);
-            }
+            AnnounceWinner(game);
             if (GameObserver* observer = game.Observer()) observer->GameOver(game);
             return;
         }
         PlayHand(game);
         if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
-        over = score.IsGameOver();
-        score.SetHandNumInGame(score.GetHandNumInGame() + 1);
-        score.SetMaxHandsPlayed(score.GetHandNumInGame());
+        const GameEndResult end = score.EndOfHandTest();
+        if (!end.message.empty()) host.ShowMsgBox(end.message, MsgBoxButtons::Ok, "TambHearts");
+        over = end.over;
     }
 }
 
@@ -330,6 +339,7 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     field.SetView(false);
     field.TrickTaken(trickLeader, winner);
+    game.Scorecard().UpdateHandPoints();
     if (GameObserver* observer = game.Observer()) observer->TrickTaken(game, trickLeader, winner);
     if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
     players.m_iPosTaunting = kNoSeat;
@@ -344,19 +354,19 @@ void SettleMoonShot(Game& game) {
     const clsEngine& engine = game.Engine();
     const Seat shooter = score.WhoShotMoon();
     if (shooter == kNoSeat || score.m_iMoonshotBonus == 0) return;
-    const bool sun = game.Trickcard().GetTaken(shooter) > 12 && score.m_iSunshotBonus != 0;
-    int16_t bonus = std::abs(sun ? score.m_iSunshotBonus : score.m_iMoonshotBonus);
+    const bool sun = game.Trickcard().GetTaken(shooter) == 13 && score.m_iSunshotBonus != 0;
+    int16_t c = int16_t(std::abs(sun ? score.m_iSunshotBonus : score.m_iMoonshotBonus));
     if (shooter == kSouth && !engine.m_flgPlayoutGame && !engine.m_flgDemoMode && !engine.m_flgAutoTestMode) {
-        bool give = true;
-        if (!score.m_flgReverse) give = game.GetHost().AskShotChoice(ShotInfo{sun, bonus});
-        if (!give) bonus = int16_t(-bonus);
+        const bool give = score.m_flgReverse || game.GetHost().AskShotChoice(ShotInfo{sun, c});
+        if (!give) c = int16_t(-c);
     } else {
-        bonus = game.AIHearts().ChooseShotPoints(shooter, bonus);
+        c = game.AIHearts().ChooseShotPoints(shooter, c);
     }
+    // The option keeps the sign of the choice, whatever its size: a deducted 2 stays -2.
     if (sun)
-        score.m_iSunshotBonus = bonus;
+        score.m_iSunshotBonus = c;
     else
-        score.m_iMoonshotBonus = bonus;
+        score.m_iMoonshotBonus = c;
     score.UpdateHandPoints();
 }
 
@@ -368,6 +378,7 @@ void FinishHand(Game& game) {
 
     BumpStatistic(game, "-Hands");
     score.ScoreHand();
+    score.SetEndScoreHistory();
     if (GameObserver* observer = game.Observer()) observer->HandScored(game);
 
     if (!engine.m_flgPlayoutGame) {
@@ -380,11 +391,12 @@ void FinishHand(Game& game) {
         if (engine.m_iTutorialStep > 0) ++engine.m_iTutorialStep;
         if (!host.IsMainWindowMinimised()) {
             ScoreDialogInfo info;
-            info.title = "Hand " + std::to_string(score.GetHandNumInGame());
+            info.caption = "Scoring results for hand #" + std::to_string(score.GetHandNumInGame());
+            for (int i = 0; i < 8; ++i)
+                if (!score.GetScoreText(i).empty()) info.lines.push_back(score.GetScoreText(i));
             for (int seat = 0; seat < kSeats; ++seat) {
                 const bool plays = !game.Player().IsNotPlaying(seat);
                 info.names.push_back(plays ? game.Player().GetName(seat) : "");
-                info.handPoints.push_back(score.GetHandPoints(seat));
                 info.scores.push_back(score.GetScore(seat));
             }
             host.ShowScoreDialog(info);

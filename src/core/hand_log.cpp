@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "core/engine.h"
 #include "core/game.h"
 #include "core/hand.h"
+#include "core/passing.h"
 #include "core/playfield.h"
 #include "core/random_source.h"
 #include "players/player.h"
@@ -57,11 +59,16 @@ void HandLog::CardsPassed(const Game& game) {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (hand.CountPassedCards(seat) == 0) continue;
         std::vector<Card> cards;
-        for (int i = 0; i < 3; ++i)
-            if (hand.GetCardsPassedBuffer(seat, i) != kNoCard)
-                cards.push_back(hand.GetCardsPassedBuffer(seat, i));
-        // The receiving seat is recorded by the passing code through the pass direction.
-        m_passes.push_back("{\"from\":" + std::to_string(seat) + ",\"cards\":" + CardArray(cards) + "}");
+        std::string to;
+        for (int i = 0; i < 3; ++i) {
+            if (hand.GetCardsPassedBuffer(seat, i) == kNoCard) continue;
+            cards.push_back(hand.GetCardsPassedBuffer(seat, i));
+            to += (to.empty() ? "" : ",") +
+                  std::to_string(PassReceiver(game.Player(), Seat(seat), game.Engine().m_iDirToPass, i));
+        }
+        // Scatter sends each card to its own seat, so "to" lists one receiver per card.
+        m_passes.push_back("{\"from\":" + std::to_string(seat) + ",\"to\":[" + to +
+                           "],\"cards\":" + CardArray(cards) + "}");
     }
 }
 

@@ -82,7 +82,7 @@ bool HeadlessHost::AskYesNo(const std::string& question) {
 }
 
 void HeadlessHost::ShowScoreDialog(const ScoreDialogInfo& info) {
-    Note("score: " + info.title);
+    Note("score: " + info.caption);
     if (recordTranscript) scoreDialogs.push_back(info);
 }
 
@@ -95,7 +95,7 @@ bool HeadlessHost::AskShotChoice(const ShotInfo& info) {
 }
 
 void HeadlessHost::ShowWinnerDialog(const WinnerInfo& info) {
-    Note("winner: " + info.title);
+    Note("winner: " + info.text);
     if (recordTranscript) winnerDialogs.push_back(info);
 }
 

@@ -30,13 +30,12 @@ enum class TablePart {
 enum : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 enum class MsgBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
-// What the score dialog shows at the end of a hand.
+// What the hand-results dialog shows at the end of a hand.
 struct ScoreDialogInfo {
-    std::vector<std::string> names;   // per seat, "" for a seat not playing
-    std::vector<int32_t> handPoints;  // per seat
-    std::vector<int32_t> scores;      // per seat after the hand
-    std::string title;
-    std::string message;
+    std::string caption;             // "Scoring results for hand #n"
+    std::vector<std::string> lines;  // one explanation per seat that played
+    std::vector<std::string> names;  // per seat, "" for a seat not playing
+    std::vector<int32_t> scores;     // per seat after the hand
 };
 
 // The question put to South after a moon or sun shot.
@@ -47,9 +46,10 @@ struct ShotInfo {
 
 // What the winner dialog shows at the end of a game.
 struct WinnerInfo {
-    std::string title;
-    std::string text;
-    std::vector<std::string> placings;
+    std::string caption = "We have a winner!";
+    std::string text;  // the winner text, lines separated by CR LF
+    float fontSize = 12;
+    std::string statistics;  // the second line: the player's record
 };
 
 class Host {

@@ -27,6 +27,38 @@ void PlayChecker::HandDealt(const Game& game) {
                  SeatName(seat) + " was dealt " + std::to_string(game.Hand().CountCards(seat)) + " cards");
     }
     (void)playing;
+    m_totalBefore = TotalScore(game);
+}
+
+int PlayChecker::TotalScore(const Game& game) const {
+    const clsScorecard& score = game.Scorecard();
+    if (score.m_flgIsTeams) return score.GetScore(kTeamNorthSouth) + score.GetScore(kTeamWestEast);
+    int total = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        total += score.GetScore(seat);
+    return total;
+}
+
+// Without a shot and without the bonuses that depend on the score, a hand hands out exactly
+// what its point cards are worth.
+void PlayChecker::CheckHandTotal(const Game& game) {
+    const clsScorecard& score = game.Scorecard();
+    if (score.WhoShotMoon() != kNoSeat && score.m_iMoonshotBonus != 0) return;
+    if (score.m_iGateBonusAmount != 0 || score.m_iNoTrickBonus != 0) return;
+    const clsPlayfield& field = game.Playfield();
+    int expected = 0;
+    for (int round = 1; round <= 13; ++round) {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const Card c = field.GetHistory(round, seat);
+            if (CardSuit(c) == kHearts) expected += score.m_flgSpotScoring ? CardRank(c) + 2 : 1;
+            if (c == kQueenOfSpades) expected += score.m_iQSBonus;
+            if (c == kJackOfDiamonds) expected += score.m_iJODBonus;
+        }
+    }
+    const int added = TotalScore(game) - m_totalBefore;
+    if (added != expected)
+        Fail(game, "the hand added " + std::to_string(added) + " points where its cards are worth " +
+                       std::to_string(expected));
 }
 
 void PlayChecker::CardChosen(const Game& game, Seat seat, int16_t slot) {

@@ -1,5 +1,6 @@
 // Checks a game as it is played: every card legal, every card of the deck in exactly one
-// place, every hand thirteen tricks. The first failure is kept with the seed and hand.
+// place, every hand thirteen tricks, and the points of a hand adding up to what its cards are worth. The
+// first failure is kept with the seed and hand.
 #pragma once
 
 #include <string>
@@ -23,8 +24,11 @@ public:
 private:
     void Fail(const Game& game, const std::string& what);
     void CheckAllCardsAccounted(const Game& game);
+    void CheckHandTotal(const Game& game);
+    int TotalScore(const Game& game) const;
 
     std::string m_failure;
     int64_t m_cards = 0;
     int64_t m_hands = 0;
+    int m_totalBefore = 0;
 };

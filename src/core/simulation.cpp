@@ -12,6 +12,7 @@
 #include "core/play_checker.h"
 #include "core/random_source.h"
 #include "players/player.h"
+#include "rules/options.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -39,6 +40,8 @@ public:
         m_checker.HandScored(g);
         if (m_log) m_log->HandScored(g);
         ++m_report.hands;
+        const Seat shooter = g.Scorecard().m_iMoonshotBonus != 0 ? g.Scorecard().WhoShotMoon() : kNoSeat;
+        if (shooter != kNoSeat) ++m_report.seats[size_t(shooter)].moonsMade;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (g.Player().IsNotPlaying(seat)) continue;
             SeatReport& r = m_report.seats[size_t(seat)];
@@ -72,6 +75,20 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     engine.m_flgFirstGame = false;
     engine.m_sngDelaySecs = 0;
     game.Random().SeedRandom(options.seed);
+    clsOpts& opts = game.Opts();
+    opts.ResetOptions("");
+    if (!options.variation.empty()) {
+        if (opts.GetPresetNames(true).find("`" + options.variation + "`") == std::string::npos) {
+            report.failure = "there is no variation called \"" + options.variation + "\" (try one of " +
+                             opts.GetPresetNames(true) + ")";
+            return report;
+        }
+        opts.SetGameToPreset(options.variation);
+    }
+    // The options speak for a player at the table; a simulation never waits for one.
+    engine.m_flgAutoTestMode = true;
+    engine.m_flgPlayoutGame = true;
+    engine.m_sngDelaySecs = 0;
 
     PlayChecker checker;
     std::unique_ptr<HandLog> log;
@@ -102,8 +119,9 @@ std::string FormatReportText(const SimulationReport& report) {
     char line[160];
     for (const SeatReport& seat : report.seats) {
         if (seat.hands == 0) continue;
-        std::snprintf(line, sizeof line, "  %-6s %-12s %6.2f points per hand\n", SeatName(seat.seat).c_str(),
-                      seat.name.c_str(), seat.AvgPoints());
+        std::snprintf(line, sizeof line, "  %-6s %-12s %6.2f points per hand, %lld moon shots\n",
+                      SeatName(seat.seat).c_str(), seat.name.c_str(), seat.AvgPoints(),
+                      (long long)seat.moonsMade);
         text += line;
     }
     std::snprintf(line, sizeof line, "%.0f hands per second\n", report.HandsPerSecond());
@@ -123,7 +141,8 @@ std::string FormatReportJson(const SimulationReport& report) {
         if (seat.hands == 0) continue;
         std::snprintf(number, sizeof number, "%.4f", seat.AvgPoints());
         json += std::string(first ? "" : ",") + "{\"seat\":" + std::to_string(seat.seat) +
-                ",\"name\":" + JsonString(seat.name) + ",\"avg_points\":" + number + "}";
+                ",\"name\":" + JsonString(seat.name) + ",\"avg_points\":" + number +
+                ",\"moons_made\":" + std::to_string(seat.moonsMade) + "}";
         first = false;
     }
     json += "],\"failure\":" + (report.failure.empty() ? std::string("null") : JsonString(report.failure)) +

@@ -11,6 +11,7 @@ struct SimulationOptions {
     int64_t games = 1;
     int64_t seed = 1;
     std::ostream* log = nullptr;  // one JSON object per hand when set
+    std::string variation;        // a preset name; empty: the default rules
 };
 
 struct SeatReport {
@@ -18,6 +19,7 @@ struct SeatReport {
     std::string name;
     int64_t hands = 0;
     int64_t points = 0;
+    int64_t moonsMade = 0;
     double AvgPoints() const { return hands ? double(points) / double(hands) : 0.0; }
 };
 

@@ -29,6 +29,20 @@ public:
     // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
     std::string m_strRefreshTag;
 
+    // Settings the options store writes here.
+    int16_t m_iDifficultyLevel = 2;
+    int16_t m_iShowDealCards = 2;  // cards per step of the visible deal, 0 = deal not shown
+    bool m_flgViewPrompt = true;
+    bool m_flgViewStatusbar = false;
+    // Picture file names (bare names inside their folders).
+    std::string m_strPicTableFname = "Vegas Green.jpg";
+    std::string m_strDeckFname = "Classic.gif";
+    std::string m_strPicCardFrontFname = "Modern.gif";
+    std::string m_strPicFrameFname = "BrassFrame.gif";
+    std::string m_strPicPieFlyFname = "PieFly.gif";
+    std::string m_strPicPieSplatFname = "PieSplat.gif";
+    std::string m_strPicTrickCrdFname = "Notepad.gif";
+
 private:
     Game& m_game;
 };

@@ -19,6 +19,7 @@ public:
     }
 
     bool m_flgVisible = true;
+    bool m_flgViewHashes = true;  // the hand-points column of the scorepad
 
 private:
     std::array<int16_t, 4> m_taken{};

@@ -33,6 +33,12 @@ public:
     void SetMyOfflineName(const std::string& name) { m_myOfflineName = name; }
 
     std::string m_strAutoSaveFn;
+    bool m_flgViewAvatar = true;
+    bool m_flgViewFaces = true;
+    // The option text of each computer seat ("Wes-4(S1M2P2A1)"), kept as given until the
+    // personality roster seats it.
+    std::array<std::string, kSeats> m_astrSeatSetup{"", "Amber-3(S1M1P0A2)", "Wes-4(S1M2P2A1)",
+                                                    "Nicole-2(S1M2P1A0)"};
     int16_t m_iPiesLeft = 20;
     Seat m_iPosTaunting = kNoSeat;
 

@@ -1,6 +1,7 @@
 #include "rules/scorecard.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/engine.h"
 #include "core/game.h"
@@ -8,15 +9,33 @@
 #include "core/playfield.h"
 #include "core/trickcard.h"
 #include "players/player.h"
+#include "rules/options.h"
+
+namespace {
+
+constexpr int16_t kSoundMoonShot = 4;
+constexpr int16_t kSoundHandBad = 8;
+constexpr int16_t kSoundHandGood = 7;
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+// An annotation starts on a new line when the text has none yet.
+void Annotate(std::string* text, const std::string& note) {
+    if (!text) return;
+    if (text->find("\r\n") == std::string::npos) *text += "\r\n";
+    *text += note;
+}
+
+}  // namespace
 
 clsScorecard::clsScorecard(Game& game) : m_game(game) {}
 
 int clsScorecard::SlotOf(int pos) const {
     if (m_flgIsTeams) {
-        if (pos == kTeamWestEast) return 1;
-        if (pos == kTeamNorthSouth) return 2;
-        if (pos == 0) return 2;
-        if (pos == 3) return 1;
+        if (pos == kTeamWestEast || pos == kEast) return 1;
+        if (pos == kTeamNorthSouth || pos == kSouth) return 2;
     }
     if (pos >= 0 && pos < 4) return pos;
     return -1;
@@ -27,10 +46,13 @@ int16_t clsScorecard::GetScore(int pos) const {
     return slot < 0 ? 0 : m_score[size_t(slot)];
 }
 
-void clsScorecard::AddScore(int pos, int points, bool) {
+void clsScorecard::AddScore(int pos, int points, bool history) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(m_score[size_t(slot)] + points);
+    if (history && m_iHandNumInGame >= 1 && m_iHandNumInGame <= kHistoryHands)
+        m_history[size_t(m_iHandNumInGame)][size_t(slot)] =
+            int16_t(m_history[size_t(m_iHandNumInGame)][size_t(slot)] + points);
     m_game.GetHost().Redraw(TablePart::Scorepad);
 }
 
@@ -39,6 +61,13 @@ void clsScorecard::SetScore(int pos, int points) {
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
     m_game.GetHost().Redraw(TablePart::Scorepad);
+}
+
+void clsScorecard::SetScoreHidden(int pos, int points) {
+    const int slot = SlotOf(pos);
+    if (slot < 0) return;
+    m_score[size_t(slot)] = int16_t(points);
+    m_handPoints[size_t(slot)] = 0;
 }
 
 int16_t clsScorecard::GetHandPoints(int pos) const {
@@ -54,23 +83,11 @@ void clsScorecard::SetHandPoints(int pos, int points) {
 
 void clsScorecard::UpdateHandPoints() {
     for (int seat = 0; seat < 4; ++seat)
-        m_handPoints[size_t(seat)] = CalcHandPoints(Seat(seat));
+        m_handPoints[size_t(seat)] = CalcHandPoints(Seat(seat), nullptr);
 }
 
-// Points in the tricks the seat has won: hearts, the Queen of Spades and the Jack of Diamonds.
-int16_t clsScorecard::CalcHandPoints(Seat seat) const {
-    const clsPlayfield& field = m_game.Playfield();
-    int points = 0;
-    for (int round = 1; round < field.GetRound() && round <= 13; ++round) {
-        if (field.GetWinner(round) != seat) continue;
-        for (int s = 0; s < 4; ++s) {
-            const Card c = field.GetHistory(round, s);
-            if (CardSuit(c) == kHearts) points += m_flgSpotScoring ? CardRank(c) + 2 : 1;
-            if (c == kQueenOfSpades) points += m_iQSBonus;
-            if (c == kJackOfDiamonds) points += m_iJODBonus;
-        }
-    }
-    return int16_t(points);
+bool clsScorecard::HandComplete() const {
+    return m_game.Playfield().GetRound() > 13;
 }
 
 Seat clsScorecard::WhoShotMoon() const {
@@ -103,52 +120,290 @@ Seat clsScorecard::WhoShotSun() const {
     return kNoSeat;
 }
 
-// Plain scoring until the variations arrive: each seat adds what it took; a moon shot adds
-// the bonus to every other seat instead.
-void clsScorecard::ScoreHand() {
-    UpdateHandPoints();
-    const Seat shooter = m_iMoonshotBonus != 0 ? WhoShotMoon() : kNoSeat;
+int16_t clsScorecard::CalcBonusPoints(Seat p, int base, std::string* text) const {
+    const clsPlayfield& field = m_game.Playfield();
+    int b = 0;
+    if (m_iJODBonus != 0 && field.CardWonBy(kJackOfDiamonds) == p) {
+        b = m_iJODBonus;
+        Annotate(text, " (JD bonus subtracted " + Num(-m_iJODBonus) + ")");
+    }
+    const bool complete = HandComplete();
+    if (complete && m_game.Trickcard().GetTaken(p) == 0 && m_iNoTrickBonus != 0 && WhoShotMoon() == kNoSeat) {
+        b += m_iNoTrickBonus;
+        Annotate(text, " (NoTricks " + Num(m_iNoTrickBonus) + ")");
+    }
+    // Without an interval there are no gates to land on.
+    if (complete && m_iGateBonusAmount != 0 && m_iGatesAtPoints != 0 && base >= 1) {
+        const int r = base + b + GetScore(p);
+        if (r > 0 && r % m_iGatesAtPoints == 0) {
+            b += m_iGateBonusAmount;
+            Annotate(text, " (Gate " + Num(m_iGateBonusAmount) + "@" + Num(r) + ")");
+        }
+    }
+    return int16_t(b);
+}
+
+int16_t clsScorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* text) const {
     const clsPlayer& players = m_game.Player();
-    for (int seat = 0; seat < 4; ++seat) {
-        if (players.IsNotPlaying(seat)) continue;
-        int points = m_handPoints[size_t(seat)];
-        if (shooter != kNoSeat) points = seat == shooter ? 0 : m_iMoonshotBonus;
-        AddScore(seat, points, true);
+    const std::string name = players.GetName(p);
+    const std::string shooterName = players.GetName(shooter);
+    const int bonus = sun ? m_iSunshotBonus : m_iMoonshotBonus;
+    const char* what = sun ? "sun" : "moon";
+    std::string line;
+    int points = 0;
+    if (p == shooter) {
+        if (bonus < 0) {
+            line = name + " shot the " + what + ", subtracting " + Num(-bonus) + " points!";
+            points = bonus;
+        } else {
+            line = name + " successfully shot the " + what + "!";
+        }
+    } else if (m_flgIsTeams && players.GetPartner(p) == shooter) {
+        line = name + " assisted " + shooterName + "'s " + what + "shot!";
+    } else if (bonus < 1) {
+        line = name + " let " + shooterName + " shoot the " + what + "!";
+    } else {
+        points = bonus;
+        const std::string got = m_flgIsTeams && !sun
+                                    ? " and " + players.GetName(players.GetPartner(p)) + " got "
+                                    : std::string(" got ");
+        line = name + got + Num(bonus) + " points for " + shooterName + "'s shot!";
+    }
+    if (text) *text = line;
+    return int16_t(points + CalcBonusPoints(p, points, text));
+}
+
+int16_t clsScorecard::CalcHandPoints(Seat p, std::string* text) const {
+    const clsPlayfield& field = m_game.Playfield();
+    const clsPlayer& players = m_game.Player();
+    const bool complete = HandComplete();
+    const Seat sun = WhoShotSun();
+    const Seat moon = WhoShotMoon();
+    auto partnerAfter = [&](Seat shooter) { return m_flgIsTeams && p == WrapSeat(shooter + 1); };
+    if (m_iSunshotBonus != 0 && sun != kNoSeat && complete && !partnerAfter(sun))
+        return CalcShotPoints(p, sun, true, text);
+    if (m_iMoonshotBonus != 0 && moon != kNoSeat && complete && !partnerAfter(moon))
+        return CalcShotPoints(p, moon, false, text);
+
+    int h = 0;
+    int tricksWon = 0;
+    for (int round = 1; round < field.GetRound() && round <= 13; ++round) {
+        if (field.GetWinner(round) != p) continue;
+        ++tricksWon;
+        for (int s = 0; s < 4; ++s) {
+            const Card c = field.GetHistory(round, s);
+            if (CardSuit(c) == kHearts) h += m_flgSpotScoring ? c - 24 : 1;
+        }
+    }
+    std::string line = players.GetName(p) + " took ";
+    if (h == 1 && !m_flgSpotScoring)
+        line += "1 Heart";
+    else if (h >= 1)
+        line += Num(h) + (m_flgSpotScoring ? " points" : " Hearts");
+    else if (complete)
+        line += tricksWon > 0 ? "no Hearts" : "no tricks";
+    int q = 0;
+    if (field.CardWonBy(kQueenOfSpades) == p) {
+        q = m_iQSBonus;
+        line += " and the QS";
+    }
+    const int e = CalcBonusPoints(p, h + q, nullptr);
+    const std::string sep = e != 0 ? " " : "\r\n";
+    const int t = h + q + e;
+    if (t == -1) {
+        line += sep + "subtracting 1 point.";
+    } else if (t < -1) {
+        line += sep + "subtracting " + Num(-t) + " points.";
+    } else if (moon == kNoSeat || t != 0 || moon == players.GetPartner(p) || !m_flgIsTeams) {
+        if (t == 1)
+            line += sep + "for only 1 point.";
+        else if (t > 1 && m_flgSpotScoring && line.find("QS") == std::string::npos)
+            line += ".";
+        else if (t > 1)
+            line += sep + "for " + Num(t) + " points.";
+        else
+            line += sep + "avoiding any points.";
+    } else {
+        line = "Partner already reflects moonshot scoring.";
+    }
+    CalcBonusPoints(p, h + q, &line);
+    if (text) *text = line;
+    return int16_t(t);
+}
+
+void clsScorecard::ScoreHand() {
+    ClearScoreText();
+    for (auto& t : m_scoreText)
+        t.clear();
+    const int humanBefore = GetScore(kSouth);
+    // Each seat's points are worked out before its slot changes, so a gate sees the score
+    // from before the hand.
+    auto points = [&](Seat seat) {
+        const int16_t p = CalcHandPoints(seat, &m_scoreText[size_t(seat)]);
+        m_handPoints[size_t(seat)] = p;
+        return p;
+    };
+    if (m_flgIsTeams) {
+        const int west = points(kWest);
+        const int east = points(kEast);
+        AddScore(kTeamWestEast, west + east, true);
+        const int south = points(kSouth);
+        const int north = points(kNorth);
+        AddScore(kTeamNorthSouth, south + north, true);
+    } else {
+        for (Seat seat = 0; seat < 4; ++seat)
+            AddScore(seat, points(seat), true);
+    }
+    for (int seat = 0; seat < 4; ++seat)
+        if (m_game.Player().IsNotPlaying(seat)) m_scoreText[size_t(seat)].clear();
+
+    const clsEngine& engine = m_game.Engine();
+    if (!engine.AnyPlayout()) {
+        if (WhoShotMoon() == kNoSeat)
+            m_game.GetHost().PlaySoundSlot(GetScore(kSouth) - humanBefore > 1 ? kSoundHandBad
+                                                                              : kSoundHandGood);
+        else if (m_iMoonshotBonus != 0)
+            m_game.GetHost().PlaySoundSlot(kSoundMoonShot);
     }
 }
 
+std::string clsScorecard::GetScoreText(int i) const {
+    return i >= 0 && i < 8 ? m_scoreText[size_t(i)] : std::string();
+}
+
+void clsScorecard::ClearScoreText() {
+    for (int i = 0; i <= 4; ++i)
+        m_scoreText[size_t(i)].clear();
+}
+
 void clsScorecard::ResetScore() {
-    m_score.fill(m_iHandicapPoints);
+    const int h = m_iHandicapPoints;
+    m_score.fill(0);
+    if (m_flgIsTeams) {
+        m_score[2] = int16_t(h < 0 ? -h : 0);
+        m_score[1] = int16_t(h > 0 ? h : 0);
+    } else {
+        m_score[0] = int16_t(h < 0 ? -h : 0);
+        for (size_t slot = 1; slot < 4; ++slot)
+            m_score[slot] = int16_t(h > 0 ? h : 0);
+    }
     m_handPoints.fill(0);
+    m_oldScore1 = "S=0, W=0, N=0, E=0";
+    m_oldScore2.clear();
     m_iHandNumInGame = 1;
     m_iMaxHandsPlayed = 0;
+    m_game.GetHost().Redraw(TablePart::Scorepad);
 }
 
 bool clsScorecard::Is3Player() const {
     return m_game.Player().GetNumPlaying() == 3;
 }
 
-Seat clsScorecard::GetWinner(int) const {
-    const clsPlayer& players = m_game.Player();
-    Seat best = kNoSeat;
-    for (int seat = 0; seat < 4; ++seat) {
-        if (players.IsNotPlaying(seat)) continue;
-        if (best == kNoSeat ||
-            (m_flgReverse ? GetScore(seat) > GetScore(best) : GetScore(seat) < GetScore(best)))
-            best = Seat(seat);
-    }
-    return best;
+std::string clsScorecard::GetGameScoreText1() const {
+    if (m_flgIsTeams) return "Us: " + Num(GetScore(kTeamNorthSouth));
+    std::string text = "S: " + Num(GetScore(kSouth));
+    if (!m_game.Player().IsNotPlaying(kWest)) text += ", W: " + Num(GetScore(kWest));
+    return text;
 }
 
-bool clsScorecard::IsGameOver() const {
+std::string clsScorecard::GetGameScoreText2() const {
+    if (m_flgIsTeams) return "Them: " + Num(GetScore(kTeamWestEast));
     const clsPlayer& players = m_game.Player();
-    bool reached = m_iHandNumInGame >= GetMaxHands();
-    for (int seat = 0; seat < 4; ++seat)
-        if (!players.IsNotPlaying(seat) && GetScore(seat) >= m_iGameEndScore) reached = true;
-    if (!reached) return false;
-    // A tie for the win plays another hand.
-    const Seat winner = GetWinner(0);
-    for (int seat = 0; seat < 4; ++seat)
-        if (!players.IsNotPlaying(seat) && seat != winner && GetScore(seat) == GetScore(winner)) return false;
-    return true;
+    std::string text;
+    if (!players.IsNotPlaying(kNorth)) text = "N: " + Num(GetScore(kNorth));
+    if (!players.IsNotPlaying(kEast)) text += (text.empty() ? "E: " : ", E: ") + Num(GetScore(kEast));
+    return text;
+}
+
+int16_t clsScorecard::GetPassDirection() {
+    const Seat dealer = m_game.Player().GetDealer();
+    if (m_iLeadHeartsDealer == kNoSeat) m_iLeadHeartsDealer = dealer;
+    const int c = (dealer - m_iLeadHeartsDealer + 4) % 4;
+    if (m_iHandNumInGame == 1) m_iLeadHeartsDealer = dealer;
+    static constexpr int16_t kSchemes[9][4] = {
+        {1, 3, 2, 0}, {3, 1, 2, 0}, {1, 3, -2, 0}, {1, 3, 2, 1}, {1, 2, 3, 0},
+        {2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 1, 1},  {0, 0, 0, 0},
+    };
+    const int scheme = m_iPassingScheme >= 0 && m_iPassingScheme <= 8 ? m_iPassingScheme : 3;
+    if (scheme == 3 && c == 3) m_iLeadHeartsDealer = dealer;
+    return kSchemes[scheme][c];
+}
+
+std::string clsScorecard::SetVariation(int variation, bool lookupOnly) {
+    struct Variation {
+        int number;
+        const char* name;
+        int16_t endScore, jack, scheme, handLimit, moon, queen;
+        bool teams, spot, jackToShoot;
+    };
+    static constexpr Variation kVariations[] = {
+        {-6, "100p, JOD, LRAH", 100, -10, 0, 0, 26, 13, false, false, false},
+        {-7, "100p, Std, LRAH", 100, 0, 0, 0, 26, 13, false, false, false},
+        {-22, "100p, Std, LRA", 100, 0, 3, 0, 26, 13, false, false, false},
+        {-23, "100p, JOD, LRA", 100, -10, 3, 0, 26, 13, false, false, false},
+        {-24, "100p, GrandPrix", 100, 0, 3, 15, 26, 13, false, false, false},
+        {-25, "100p, Team JOD", 100, -10, 3, 0, 26, 13, true, false, true},
+        {-26, "400p, Spot JOD", 400, -40, 3, 0, 150, 50, false, true, true},
+    };
+    if (variation == 0) return "Custom variation";
+    const Variation* found = nullptr;
+    for (const auto& v : kVariations)
+        if (v.number == variation) found = &v;
+    if (!found) {
+        if (!lookupOnly) ResetVariation();
+        return "Unknown variation";
+    }
+    if (!lookupOnly) {
+        ResetVariation();
+        m_iGameEndScore = found->endScore;
+        if (found->jack != 0) m_iJODBonus = found->jack;
+        if (found->number != -25) m_iPassingScheme = found->scheme;
+        if (found->handLimit != 0) m_iGameHandLimit = found->handLimit;
+        if (found->number == -26) {
+            m_iMoonshotBonus = found->moon;
+            m_iQSBonus = found->queen;
+        }
+        if (found->teams) m_flgIsTeams = true;
+        if (found->spot) m_flgSpotScoring = true;
+        if (found->jackToShoot) m_flgNeedJackOfDiamondsToShoot = true;
+        m_flgLeadHeartsBeforeQS = false;
+    }
+    return found->name;
+}
+
+int16_t clsScorecard::GetVariationNumFromString(const std::string& name) {
+    for (int n = -50; n <= 500; ++n)
+        if (GetVariationString(n) == name) return int16_t(n);
+    return 0;
+}
+
+std::string clsScorecard::GetVariationNameString() const {
+    if (m_flgIsTeams) return "Partners";
+    if (m_flgSpotScoring) return "Spot";
+    return "Modern";
+}
+
+// The rules and scoring of the default game; the handicap is the player's own and stays.
+void clsScorecard::ResetVariation() {
+    const int16_t handicap = m_iHandicapPoints;
+    clsOpts& opts = m_game.Opts();
+    opts.ResetOptions(opts.GetGameOpts() + "," + opts.GetScoringOpts());
+    m_iHandicapPoints = handicap;
+}
+
+std::string clsScorecard::GetGameInfoString() const {
+    const clsOpts& opts = m_game.Opts();
+    const std::string name = opts.m_strCachedPresetName;
+    std::string text = name + ": " + opts.GetPresetDesc(name) + "\r\n";
+    text += "Play games to: " + Num(m_iGameEndScore) + " points\r\n";
+    text += std::string("Scoring method: ") + (m_flgSpotScoring ? "Spot" : "Normal") + "\r\n";
+    text += std::string("Bonuses for: ") + (m_iJODBonus != 0 ? "Jack of Diamonds" : "None") + "\r\n";
+    text += "No-Trick Bonus: " + Num(m_iNoTrickBonus) + "\r\n";
+    text += std::string("Opening Lead: ") +
+            (m_flgLowClub   ? "Lowest Club"
+             : m_flgTwoLead ? "Two of Clubs"
+                            : "Dealer's left") +
+            "\r\n";
+    text += (m_iJokers > 0 ? "Jokers: " + Num(m_iJokers) : std::string("Jokers: None")) + "\r\n";
+    return text;
 }

@@ -1,5 +1,5 @@
 // The scorecard: the rules variation of the running game, every seat's score and hand points,
-// and the scoring of a finished hand.
+// the scoring of a finished hand, the pass direction, and the end of a game.
 #pragma once
 
 #include <array>
@@ -9,13 +9,32 @@
 
 class Game;
 
+// Why a game ended.
+inline constexpr const char* kEndScoreLimit = "scorelimit";
+inline constexpr const char* kEndHandLimit = "handlimit";
+inline constexpr int kHistoryHands = 50;
+
+// What the end-of-game test decided after a hand.
+struct GameEndResult {
+    bool over = false;
+    std::string reason;   // kEndScoreLimit or kEndHandLimit
+    std::string message;  // the tie message shown when play goes on; empty when none
+    int16_t u = 0;        // South's score (the North/South team's in team play)
+    int16_t v = 0;        // the best other score (West/East's in team play)
+};
+
+// The text centred in a cell of `width` characters; a longer text is cut to the width.
+std::string PadCenter(const std::string& text, int width);
+
 class clsScorecard {
 public:
     explicit clsScorecard(Game& game);
 
+    // --- Scores ---
     int16_t GetScore(int pos) const;
     void AddScore(int pos, int points, bool history);
     void SetScore(int pos, int points);
+    void SetScoreHidden(int pos, int points);
     int16_t GetHandPoints(int pos) const;
     void SetHandPoints(int pos, int points);
     void UpdateHandPoints();
@@ -24,16 +43,54 @@ public:
     Seat WhoShotSun() const;
     void ResetScore();
     bool Is3Player() const;
+    std::string GetScoreText(int i) const;
+    void ClearScoreText();
+    std::string GetGameScoreText1() const;
+    std::string GetGameScoreText2() const;
+    void SetOldScore1(const std::string& text) { m_oldScore1 = text; }
+    void SetOldScore2(const std::string& text) { m_oldScore2 = text; }
+    const std::string& GetOldScore1() const { return m_oldScore1; }
+    const std::string& GetOldScore2() const { return m_oldScore2; }
+
+    // --- Hands of the game ---
     int16_t GetMaxHands() const { return m_iGameHandLimit > 0 ? m_iGameHandLimit : 1000; }
     int16_t GetHandNumInGame() const { return m_iHandNumInGame; }
     void SetHandNumInGame(int n) { m_iHandNumInGame = int16_t(n); }
     int16_t GetMaxHandsPlayed() const { return m_iMaxHandsPlayed; }
     void SetMaxHandsPlayed(int n) { m_iMaxHandsPlayed = int16_t(n); }
-    // The seat (or team) leading the game; kNoSeat while nobody has a score.
-    Seat GetWinner(int rank) const;
-    // Whether the game is over after the hand just scored.
-    bool IsGameOver() const;
 
+    // --- Passing ---
+    // The seat offset to the receiver of each seat's cards: 1 left, 3 right, 2 across, 0 hold,
+    // -2 scatter.
+    int16_t GetPassDirection();
+
+    // --- Variations ---
+    std::string SetVariation(int variation, bool lookupOnly);
+    std::string GetVariationString(int variation) { return SetVariation(variation, true); }
+    int16_t GetVariationNumFromString(const std::string& name);
+    std::string GetVariationNameString() const;
+    static int16_t GetMaxHeartsVar() { return -26; }
+    void ResetVariation();
+    std::string GetGameInfoString() const;
+    void SetVisible(bool visible) { m_flgIsVisible = visible; }
+
+    // --- Game end ---
+    int16_t GetWinner(bool humansOnly) const;
+    int16_t GetLoser(bool humansOnly) const;
+    int16_t GetSecondPlace(bool humansOnly) const;
+    int16_t GetPlace(int pos) const;
+    Seat GetPointLeader() const;
+    // The test run after every hand; also raises the hand number.
+    GameEndResult EndOfHandTest();
+    // The winner dialog's text and font size for the game just ended.
+    std::string WinnerText(int16_t winner, float* fontSize) const;
+    void ResetScoreHistory();
+    void SetEndScoreHistory();
+    int16_t GetEndScoreHistory(int pos) const;
+    std::string GetScoreHistory(int pos, int hand) const;
+    std::string ScoreHistoryText() const;
+
+    // --- Variation members ---
     int16_t m_iGameEndScore = 100;
     int16_t m_iGameHandLimit = 0;
     int16_t m_iHandicapPoints = 0;
@@ -53,23 +110,33 @@ public:
 
     bool m_flgPointsOnFirstTrick = false;
     bool m_flgHeartsMustBreak = true;
-    bool m_flgQSBreaksHearts = false;
-    bool m_flgLeadHeartsBeforeQS = false;
+    bool m_flgQSBreaksHearts = true;
+    bool m_flgLeadHeartsBeforeQS = true;
     bool m_flgHighLead = false;
     bool m_flgTwoLead = true;
     bool m_flgLowClub = false;
-    bool m_flgShowPointCards = false;
+    bool m_flgShowPointCards = true;
     bool m_flgSortHigh = false;
     bool m_flgIsVisible = true;
     int16_t m_iJokers = 0;
+    int16_t m_iNegGameEndScore = 0;
 
 private:
     int SlotOf(int pos) const;
-    int16_t CalcHandPoints(Seat seat) const;
+    bool HandComplete() const;
+    int16_t CalcHandPoints(Seat p, std::string* text) const;
+    int16_t CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* text) const;
+    int16_t CalcBonusPoints(Seat p, int base, std::string* text) const;
+    int16_t ValueForRanking(int seat) const;
 
     Game& m_game;
     std::array<int16_t, 4> m_score{};
     std::array<int16_t, 4> m_handPoints{};
+    std::array<std::array<int16_t, 4>, kHistoryHands + 1> m_history{};
+    std::array<int16_t, 4> m_endScoreHistory{};
+    std::array<std::string, 8> m_scoreText;
+    std::string m_oldScore1 = "S=0, W=0, N=0, E=0";
+    std::string m_oldScore2;
     int16_t m_iHandNumInGame = 1;
     int16_t m_iMaxHandsPlayed = 0;
 };

@@ -29,7 +29,12 @@ struct ScriptedSouth {
     }
     void Pump() {
         clsTable& table = t.game.Table();
-        if (!table.m_flgNotSelected || !t.game.Engine().IsState(GameState::kNewTrick)) return;
+        if (!table.m_flgNotSelected) return;
+        if (t.game.Engine().IsState(GameState::kNewPass)) {
+            PassFirstCards();
+            return;
+        }
+        if (!t.game.Engine().IsState(GameState::kNewTrick)) return;
         if (t.game.Indicator().GetPosition() != kSouth) return;
         ++turns;
         if (beforeClick && beforeClick()) return;
@@ -39,6 +44,19 @@ struct ScriptedSouth {
                 table.m_flgNotSelected = false;
                 return;
             }
+        }
+    }
+    // Chooses South's first three cards, then confirms.
+    void PassFirstCards() {
+        clsTable& table = t.game.Table();
+        const clsHand& hand = t.game.Hand();
+        table.m_flgNotSelected = false;
+        table.m_iSelected = kNone;
+        if (hand.GetPassSelectCount() == 3) return;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (!hand.CardExists(kSouth, slot) || hand.GetPopupStatus(hand.GetCard(kSouth, slot))) continue;
+            table.m_iSelected = int16_t(slot);
+            return;
         }
     }
     TestGame& t;

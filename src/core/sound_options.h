@@ -1,0 +1,41 @@
+// The sound settings the options store sets: each slot's switch and sound, the jukebox, the
+// playback method and the taunts. The sound window and the players of sounds read them here;
+// the engine holds them so that options can be saved and restored without any audio code.
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int kSoundSlots = 18;
+
+struct SoundOptions {
+    // Per slot: on or off, and the sound's name (a file name without ".wav"). A slot switched
+    // off keeps its name with one leading "-".
+    std::array<bool, kSoundSlots> chkSound{true, true, true, true, true, true, true, true, true,
+                                           true, true, true, true, true, true, true, true, true};
+    std::array<std::string, kSoundSlots> txtSound{
+        "Varnholt", "Applause",      "Aww",       "Goodbye", "Victory",   "Shuffle",
+        "Ding",     "Completion",    "BadNews",   "Boing",   "CardFlick", "TubaBah",
+        "ChimesHi", "GlassShatters", "WaterDrop", "Hello",   "KeyClick",  "Suspense"};
+    // The jukebox: on or off, and its folder (a folder name in the program's folders).
+    bool chkMusic = true;
+    std::string txtMusic = "Music";
+    bool m_flgAutoStartNextMidi = true;
+
+    // Playback method: the first flag set wins, none set means asynchronous play from memory.
+    bool m_flgUseDirectSound = true;
+    bool m_flgUseMCIAsyncSounds = false;
+    bool m_flgUseFileSoundsOnly = false;
+    bool m_flgForceSoundPlaySync = false;
+
+    // Taunts: spoken taunts checked, how often a seat taunts (0..1), and the taunt text file.
+    bool chkTaunts = true;
+    float m_fltTauntFrequency = 0.25f;
+    std::string m_strTauntTxtFileName = "Taunts.txt";
+
+    bool IsAllSoundDisabled() const {
+        for (bool on : chkSound)
+            if (on) return false;
+        return true;
+    }
+};

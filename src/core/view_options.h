@@ -1,0 +1,22 @@
+// The table window's switches and picture names that the options store sets. The window reads
+// them here, so the engine can hold and save them without including any window code.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct ViewOptions {
+    bool m_flgViewAnimation = true;
+    bool m_flgDrawShadows = true;
+    bool m_flgDimInvalid = true;
+    bool m_flgDimFaces = true;
+    // "Scale graphics": the scale is chosen from the window size, else fixed at 1.
+    bool flgScaleGfx = true;
+    // Font of the table surface.
+    std::string m_strFontName = "Microsoft Sans Serif";
+    // The start-up splash picture, also kept in the settings store for the next start.
+    std::string m_strStartupPicture = "WQStartup.jpg";
+    // The turn indicator's arrow pictures, one per seat.
+    std::array<std::string, 4> m_astrArrowPicture{"H_Arrow0.gif", "H_Arrow1.gif", "H_Arrow2.gif",
+                                                  "H_Arrow3.gif"};
+};

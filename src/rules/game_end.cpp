@@ -1,0 +1,266 @@
+// The end of a game: rankings, the end-of-game test, the winner's text and the score history.
+#include <algorithm>
+
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/host.h"
+#include "core/playfield.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace {
+std::string Num(int n) {
+    return std::to_string(n);
+}
+}  // namespace
+
+std::string PadCenter(const std::string& text, int width) {
+    if (int(text.size()) >= width) return text.substr(0, size_t(width));
+    const int before = (width - int(text.size())) / 2;
+    std::string cell(size_t(before), ' ');
+    cell += text;
+    cell.resize(size_t(width), ' ');
+    return cell;
+}
+
+int16_t clsScorecard::ValueForRanking(int seat) const {
+    const clsPlayfield& field = m_game.Playfield();
+    const bool handRunning = field.GetRoundsLeft() >= 0 && field.GetRound() <= 13;
+    return int16_t(GetScore(seat) + (handRunning ? GetHandPoints(seat) : 0));
+}
+
+int16_t clsScorecard::GetWinner(bool humansOnly) const {
+    if (m_flgIsTeams) {
+        const int ns = GetScore(kTeamNorthSouth);
+        const int we = GetScore(kTeamWestEast);
+        if (m_flgReverse) return ns > we ? kTeamNorthSouth : kTeamWestEast;
+        return ns < we ? kTeamNorthSouth : kTeamWestEast;
+    }
+    const clsPlayer& players = m_game.Player();
+    int candidate = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (humansOnly && players.IsRobot(seat)) continue;
+        if (players.IsNotPlaying(seat)) continue;
+        const int value = ValueForRanking(seat);
+        const int best = ValueForRanking(candidate);
+        if (m_flgReverse ? value > best : value < best) candidate = seat;
+        // A tie between a computer seat and the human goes to the human.
+        if (GetScore(seat) == GetScore(candidate) && players.IsRobot(candidate) && !players.IsRobot(seat))
+            candidate = seat;
+    }
+    return int16_t(candidate);
+}
+
+int16_t clsScorecard::GetLoser(bool humansOnly) const {
+    if (m_flgIsTeams)
+        return GetScore(kTeamWestEast) >= GetScore(kTeamNorthSouth) ? kTeamWestEast : kTeamNorthSouth;
+    const clsPlayer& players = m_game.Player();
+    int candidate = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (players.IsNotPlaying(seat) || (humansOnly && players.IsRobot(seat))) continue;
+        if (GetScore(seat) > GetScore(candidate)) candidate = seat;
+    }
+    return int16_t(candidate);
+}
+
+int16_t clsScorecard::GetSecondPlace(bool humansOnly) const {
+    const clsPlayer& players = m_game.Player();
+    if (players.GetNumPlaying() < 3 || m_flgIsTeams) return GetLoser(humansOnly);
+    const int w = GetWinner(humansOnly);
+    int candidate = humansOnly ? w : (w + 1) % 4;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == w || (humansOnly && players.IsRobot(seat))) continue;
+        if (GetScore(seat) <= GetScore(candidate)) candidate = seat;
+    }
+    return int16_t(candidate);
+}
+
+int16_t clsScorecard::GetPlace(int pos) const {
+    if (m_flgIsTeams) {
+        const int winner = GetWinner(false);
+        const int team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
+        return int16_t(team == winner ? 1 : 2);
+    }
+    if (pos == GetWinner(false)) return 1;
+    const int playing = m_game.Player().GetNumPlaying();
+    if (pos == GetSecondPlace(false) || playing == 2) return 2;
+    if (playing == 3) return 3;
+    return int16_t(pos == GetLoser(false) ? 4 : 3);
+}
+
+Seat clsScorecard::GetPointLeader() const {
+    Seat leader = kNoSeat;
+    int best = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (m_handPoints[size_t(seat)] > best) {
+            best = m_handPoints[size_t(seat)];
+            leader = Seat(seat);
+        }
+    }
+    return leader;
+}
+
+GameEndResult clsScorecard::EndOfHandTest() {
+    const clsPlayer& players = m_game.Player();
+    const bool quiet = m_game.Engine().m_flgPlayoutGame;
+    GameEndResult result;
+    const int limit = GetMaxHands();
+    const int n = m_iHandNumInGame;
+    result.reason = n >= limit ? kEndHandLimit : kEndScoreLimit;
+    if (m_flgIsTeams) {
+        result.u = GetScore(kTeamNorthSouth);
+        result.v = GetScore(kTeamWestEast);
+        const bool reached = n >= limit || result.u >= m_iGameEndScore || result.v >= m_iGameEndScore;
+        result.over = reached && result.u != result.v;
+        if (!result.over && result.u == result.v && !quiet && reached) {
+            const std::string what =
+                result.u < m_iGameEndScore ? Num(limit) + " hands" : Num(m_iGameEndScore) + " points";
+            result.message =
+                "The game would normally end at " + what +
+                ", except the winner(s) are currently tied.  Therefore another hand will be played "
+                "until one player emerges the winner!";
+        }
+    } else {
+        result.u = GetScore(kSouth);
+        // Only seats at the table count: a seat sitting out keeps a score nobody sees.
+        int v = -32768;
+        for (int seat : {int(kWest), int(kNorth), int(kEast)})
+            if (!players.IsNotPlaying(seat)) v = std::max<int>(v, GetScore(seat));
+        result.v = int16_t(v == -32768 ? 0 : v);
+        result.over = n >= limit || result.u >= m_iGameEndScore || v >= m_iGameEndScore;
+        if (result.over) {
+            const int winner = GetWinner(false);
+            for (int seat = 0; seat < 4; ++seat) {
+                if (seat == winner || players.IsNotPlaying(seat) || GetScore(seat) != GetScore(winner))
+                    continue;
+                result.over = false;
+                if (!quiet)
+                    result.message =
+                        "The game would normally end at " + Num(m_iGameEndScore) +
+                        " points, except the winners are currently tied.  Therefore another hand will "
+                        "be played until one player emerges the winner!";
+                break;
+            }
+        }
+    }
+    m_iHandNumInGame = int16_t(m_iHandNumInGame + 1);
+    m_iMaxHandsPlayed = m_iHandNumInGame;
+    return result;
+}
+
+std::string clsScorecard::WinnerText(int16_t w, float* fontSize) const {
+    const clsPlayer& players = m_game.Player();
+    const int limit = GetMaxHands();
+    const bool limitReached = m_iMaxHandsPlayed >= limit;
+    float size = 12;
+    std::string text;
+    if (m_flgIsTeams) {
+        const int l = w == kTeamNorthSouth ? kTeamWestEast : kTeamNorthSouth;
+        auto teamName = [&](int team) {
+            std::string a = players.GetName(team == kTeamNorthSouth ? kSouth : kWest);
+            std::string b = players.GetName(team == kTeamNorthSouth ? kNorth : kEast);
+            if (a.size() >= 9 && b.size() >= 9) {
+                a.resize(8);
+                b.resize(8);
+            }
+            return a + " and " + b;
+        };
+        text = "  " + teamName(w) + " won this game " + Num(GetScore(w)) + " to " + Num(GetScore(l));
+        if (GetScore(l) > m_iNegGameEndScore || GetScore(w) >= m_iGameEndScore) {
+            if (!limitReached) {
+                text += "!";
+            } else {
+                text += " (" + Num(limit) + "-hand limit)!";
+                size = 11;
+            }
+        } else {
+            text += " (below " + Num(m_iNegGameEndScore) + ")!";
+            size = 11;
+        }
+    } else {
+        if (w != kSouth) {
+            text = "  " + players.GetName(w) + " won this game " + Num(GetScore(w)) + " to your " +
+                   Num(GetScore(kSouth)) + "!";
+        } else {
+            text = "  " + players.GetName(kSouth) + " won this game\r\n" + Num(GetScore(kSouth)) + " to ";
+            const bool west = !players.IsNotPlaying(kWest);
+            const bool north = !players.IsNotPlaying(kNorth);
+            if (west) text += Num(GetScore(kWest));
+            if (west && north) text += ", ";
+            if (north) text += Num(GetScore(kNorth));
+            if (!players.IsNotPlaying(kEast)) text += " and " + Num(GetScore(kEast));
+            text += "!";
+        }
+        if (limitReached && GetScore(w) < m_iGameEndScore) {
+            size = 11;
+            text += " (" + Num(limit) + "-hand limit)";
+        }
+    }
+    if (text.find("\r\n") == std::string::npos) {
+        const size_t at = text.find("won this game ");
+        if (at != std::string::npos) text.insert(at + 14, "\r\n");
+    }
+    if (fontSize) *fontSize = size;
+    return text;
+}
+
+void clsScorecard::ResetScoreHistory() {
+    for (auto& row : m_history)
+        row.fill(0);
+    m_history[0] = m_score;
+}
+
+void clsScorecard::SetEndScoreHistory() {
+    m_endScoreHistory = m_score;
+}
+
+int16_t clsScorecard::GetEndScoreHistory(int pos) const {
+    return pos >= 0 && pos < 4 ? m_endScoreHistory[size_t(pos)] : 0;
+}
+
+std::string clsScorecard::GetScoreHistory(int pos, int hand) const {
+    if (hand < 0 || hand > kHistoryHands || pos < 0 || pos > 3) return "";
+    if (m_flgIsTeams && (pos == 0 || pos == 3)) return "";
+    return Num(m_history[size_t(hand)][size_t(pos)]);
+}
+
+std::string clsScorecard::ScoreHistoryText() const {
+    const clsPlayer& players = m_game.Player();
+    std::string text;
+    const std::string rule(45, '-');
+    if (m_flgIsTeams) {
+        text = PadCenter("Player:", 9) + PadCenter(players.GetName(kSouth), 9) +
+               PadCenter(players.GetName(kNorth), 9) + PadCenter(players.GetName(kWest), 9) +
+               PadCenter(players.GetName(kEast), 9) + "\r\n";
+        text += PadCenter("Start at:", 9) + PadCenter(GetScoreHistory(2, 0), 18) +
+                PadCenter(GetScoreHistory(1, 0), 18) + "\r\n" + rule;
+        for (int i = 1; i < m_iMaxHandsPlayed && i <= kHistoryHands; ++i)
+            text += "\r\n" + PadCenter("Hand #" + Num(i) + ":", 9) + PadCenter(GetScoreHistory(2, i), 18) +
+                    PadCenter(GetScoreHistory(1, i), 18);
+        text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9) + PadCenter(Num(GetEndScoreHistory(2)), 18) +
+                PadCenter(Num(GetEndScoreHistory(1)), 18) + "\r\n";
+        return text;
+    }
+    std::vector<int> seats;
+    for (int seat = 0; seat < 4; ++seat)
+        if (!players.IsNotPlaying(seat)) seats.push_back(seat);
+    text = PadCenter("Player:", 9);
+    for (int seat : seats)
+        text += PadCenter(players.GetName(seat), 9);
+    text += "\r\n" + PadCenter("Start at:", 9);
+    for (int seat : seats)
+        text += PadCenter(GetScoreHistory(seat, 0), 9);
+    text += "\r\n" + rule;
+    const std::string allZero = PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9);
+    for (int i = 1; i < m_iMaxHandsPlayed && i <= kHistoryHands; ++i) {
+        std::string cells;
+        for (int seat : seats)
+            cells += PadCenter(GetScoreHistory(seat, i), 9);
+        text += "\r\n" + PadCenter("Hand #" + Num(i), 9);
+        text += cells == allZero ? " Old hand scoring no longer available" : cells;
+    }
+    text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9);
+    for (int seat : seats)
+        text += PadCenter(Num(GetEndScoreHistory(seat)), 9);
+    return text;
+}

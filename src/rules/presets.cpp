@@ -1,0 +1,192 @@
+// Rule presets: the built-in ones and the player's own, kept in the settings store as lines of
+// name, "|", description, "|", options.
+#include <charconv>
+#include <string>
+
+#include "core/game.h"
+#include "core/host.h"
+#include "platform/settings_store.h"
+#include "rules/option_text.h"
+#include "rules/options.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+// A preset field may hold neither the field mark, nor a line break (it would start another
+// preset), nor the backtick that separates the names of GetPresetNames.
+std::string CleanField(std::string_view text, bool isName) {
+    std::string out;
+    for (char c : text) {
+        if (c == '|') {
+            out += ',';
+        } else if (c == '\r' || c == '\n') {
+            continue;
+        } else if (isName && (c == ' ' || c == '`')) {
+            continue;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<clsOpts::Preset> clsOpts::ParsePresets(std::string_view lines) const {
+    std::vector<Preset> presets;
+    while (!lines.empty()) {
+        const size_t end = lines.find('\n');
+        std::string_view line = lines.substr(0, end);
+        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const size_t bar1 = line.find('|');
+        const size_t bar2 = bar1 == std::string_view::npos ? bar1 : line.find('|', bar1 + 1);
+        Preset preset;
+        preset.name = std::string(line.substr(0, bar1));
+        if (bar1 != std::string_view::npos) preset.desc = std::string(line.substr(bar1 + 1, bar2 - bar1 - 1));
+        if (bar2 != std::string_view::npos) preset.opts = std::string(line.substr(bar2 + 1));
+        presets.push_back(std::move(preset));
+    }
+    return presets;
+}
+
+std::vector<clsOpts::Preset> clsOpts::AllPresets() const {
+    std::vector<Preset> presets = ParsePresets(m_strBuiltinPresets);
+    for (Preset& custom : ParsePresets(m_strCustomPresets))
+        presets.push_back(std::move(custom));
+    return presets;
+}
+
+bool clsOpts::IsBuiltinName(std::string_view name) const {
+    for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
+        if (preset.name == name) return true;
+    return false;
+}
+
+std::string clsOpts::GetPresetNames(bool includeCustom) const {
+    std::string names = "`";
+    for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
+        names += preset.name + "`";
+    if (includeCustom) {
+        for (const Preset& preset : ParsePresets(m_strCustomPresets))
+            names += preset.name + "`";
+    }
+    return names;
+}
+
+std::string clsOpts::GetPresetOpts(std::string_view name) const {
+    for (const Preset& preset : AllPresets())
+        if (preset.name == name) return preset.opts;
+    return "";
+}
+
+std::string clsOpts::GetPresetDesc(std::string_view name) const {
+    for (const Preset& preset : AllPresets()) {
+        if (preset.name == name) return preset.desc.empty() ? GenerateDefaultPresetDesc() : preset.desc;
+    }
+    return GenerateDefaultPresetDesc();
+}
+
+std::string clsOpts::GetCurPresetName() {
+    std::string current = GetCustomOptsString();
+    current = GetDefaultPlus(ReplaceAllText(current, "Custom Online: ", ""));
+    for (const Preset& preset : AllPresets()) {
+        // The first line of a name is the one that counts, as in GetPresetOpts.
+        if (GetPresetOpts(preset.name) == current) {
+            m_strCachedPresetName = preset.name;
+            return preset.name;
+        }
+    }
+    return "";
+}
+
+std::string clsOpts::GetNextPresetName(std::string_view curPreset) const {
+    const std::vector<Preset> presets = AllPresets();
+    if (presets.empty()) return "";
+    for (size_t i = 0; i < presets.size(); ++i) {
+        if (!curPreset.empty() && presets[i].name == curPreset) return presets[(i + 1) % presets.size()].name;
+    }
+    return presets.front().name;
+}
+
+void clsOpts::SetGameToPreset(std::string_view name) {
+    const std::string opts = GetPresetOpts(name);
+    if (opts.empty()) return;
+    SetOptsString(opts);
+    m_strCachedPresetName = std::string(name);
+}
+
+bool clsOpts::SavePreset(std::string_view name, std::string_view desc, std::string_view opts) {
+    const std::string cleanName = CleanField(name, true);
+    if (cleanName.empty() || IsBuiltinName(cleanName)) return false;
+    const std::string line =
+        cleanName + "|" + CleanField(desc, false) + "|" + CleanField(opts, false) + "\r\n";
+
+    // An existing preset of that name is replaced in place, found by its name (its stored
+    // description may be empty, so the line cannot be rebuilt from what GetPresetDesc answers).
+    std::string lines;
+    bool replaced = false;
+    for (const Preset& preset : ParsePresets(m_strCustomPresets)) {
+        if (!replaced && preset.name == cleanName) {
+            lines += line;
+            replaced = true;
+        } else {
+            lines += preset.name + "|" + preset.desc + "|" + preset.opts + "\r\n";
+        }
+    }
+    if (!replaced) lines += line;
+    m_strCustomPresets = lines;
+    m_strCachedPresetName = cleanName;
+    m_game.GetHost().Settings().Set("Game Options", "Custom Presets", m_strCustomPresets);
+    return true;
+}
+
+std::string clsOpts::GenerateDefaultPresetName() const {
+    std::string base = m_strCachedPresetName;
+    uint64_t counter = 0;
+    if (base.size() < 2) {
+        base = "Custom";
+    } else {
+        size_t digits = base.size();
+        while (digits > 1 && base[digits - 1] >= '0' && base[digits - 1] <= '9')
+            --digits;
+        if (digits < base.size()) {
+            const char* first = base.data() + digits;
+            const auto [end, ec] = std::from_chars(first, base.data() + base.size(), counter);
+            if (ec == std::errc()) {
+                base.resize(digits);
+            } else {
+                counter = 0;  // a run too long to count stays part of the name
+            }
+        }
+    }
+    const std::string names = GetPresetNames(true);
+    for (;;) {
+        const std::string candidate = counter == 0 ? base : base + std::to_string(counter);
+        if (names.find("`" + candidate + "`") == std::string::npos) return candidate;
+        ++counter;
+    }
+}
+
+std::string clsOpts::GenerateDefaultPresetDesc() const {
+    const clsScorecard& score = m_game.Scorecard();
+    std::string desc = std::to_string(score.m_iGameEndScore) + "p " + score.GetVariationNameString();
+    if (score.m_flgLeadHeartsBeforeQS) desc += " QS not forced";
+    return desc;
+}
+
+void clsOpts::UpdateGameVarButton(bool toggle) {
+    std::string name = GetCurPresetName();
+    if (name.empty()) name = GenerateDefaultPresetName();
+    if (toggle) {
+        name = GetNextPresetName(name);
+        if (!name.empty()) m_strCachedPresetName = name;
+    }
+    const std::string desc = GetPresetDesc(name);
+    m_astrGameItems[0] = LeftChars("Preset:" + name + (desc.empty() ? "" : " - " + desc), 45);
+    const std::string opts = GetPresetOpts(name);
+    if (!opts.empty()) SetOptsString(opts);
+    // Without preset options the rules stay as the dialog shows them; the dialog applies its own
+    // choices and refreshes itself after this call.
+}
