@@ -48,6 +48,8 @@ int Simulate(const CommandLine& line) {
     options.games = *line.simulateGames;
     options.seed = line.seed.value_or(1);
     options.variation = line.variation;
+    options.seats = line.seats;
+    options.duplicate = line.duplicate;
     std::ofstream log;
     if (!line.logFile.empty()) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);

@@ -71,6 +71,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.error = "--simulate needs at least one game";
         } else if (arg == "--seed") {
             number("a seed", line.seed);
+        } else if (arg == "--duplicate") {
+            line.duplicate = true;
         } else if (arg == "--json") {
             line.json = true;
         } else if (arg == "--log") {
@@ -98,6 +100,9 @@ std::string UsageText() {
            "  --simulate N [--seed S] [--json] [--log FILE]\n"
            "                         play N whole games headless, the computer in every seat,\n"
            "                         check every card and report the points per hand\n"
+           "      [--variation NAME] play under a rule preset (Modern, Classic, Jacks, Team, Spot, ...)\n"
+           "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
+           "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
            "\n"
            "Players' switches: /name NAME, /nosound, /reset, /help and the others in the README.\n";
 }

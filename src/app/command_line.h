@@ -20,6 +20,7 @@ struct CommandLine {
     std::string logFile;
     std::string variation;
     std::vector<std::string> seats;
+    bool duplicate = false;
 
     std::vector<std::string> other;  // everything else, for start-up's own switches
     std::string error;               // non-empty when the line could not be read
