@@ -46,15 +46,23 @@ void BrassPlate(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_restore(cr);
 }
 
+void BrassStud(cairo_t* cr, double cx, double cy, double r, double lightShift, double glow) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetRadialGradient(cr, cx - lightShift, cy - lightShift, 0, glow,
+                      {{0, Hex(0xFFF4C8)}, {1, Hex(0x8A6420)}});
+    cairo_fill(cr);
+}
+
+void FillBrass(cairo_t* cr, Rgb top, double y0, double y1, double outline) {
+    SetLinearGradient(cr, 0, y0, 0, y1, {{0, top}, {1, Hex(0xB8861E)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, kDarkBrass, outline);
+}
+
 void EngravedText(cairo_t* cr, const std::string& text, double cx, double baseline, Rgb ink) {
-    cairo_new_path(cr);
-    TextPath(cr, text, cx, baseline + 1, Align::Centre);
-    SetColour(cr, Rgb{1, 0.97, 0.8, 0.55});
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    TextPath(cr, text, cx, baseline, Align::Centre);
-    SetColour(cr, ink);
-    cairo_fill(cr);
+    FillText(cr, text, cx, baseline + 1, Align::Centre, Rgb{1, 0.97, 0.8, 0.55});
+    FillText(cr, text, cx, baseline, Align::Centre, ink);
 }
 
 }  // namespace assetgen

@@ -64,6 +64,51 @@ void SetColour(cairo_t* cr, Rgb c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+void Fill(cairo_t* cr, Rgb c) {
+    SetColour(cr, c);
+    cairo_fill(cr);
+}
+
+void Stroke(cairo_t* cr, Rgb c, double width, Pen pen) {
+    SetColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, pen == Pen::Sharp ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, pen == Pen::Round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    cairo_stroke(cr);
+}
+
+void Dot(cairo_t* cr, double cx, double cy, double r, Rgb c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Fill(cr, c);
+}
+
+void PolygonPath(cairo_t* cr, std::initializer_list<Point> points) {
+    bool first = true;
+    for (const Point& p : points) {
+        if (first) {
+            cairo_move_to(cr, p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = (i % 2) ? inner : outer;
+        if (i == 0) {
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+    }
+    cairo_close_path(cr);
+}
+
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min({radius, w / 2, h / 2});
     cairo_new_sub_path(cr);
@@ -80,34 +125,30 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 
 void FillRoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
     RoundedRectPath(cr, x, y, w, h, radius);
-    SetColour(cr, c);
-    cairo_fill(cr);
+    Fill(cr, c);
 }
 
 void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     SetLinearGradient(cr, 0, y0, 0, y1, {{0, top}, {1, bottom}});
 }
 
-static void AddStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+// Gives the gradient its stops and makes it the source; the context keeps the only reference.
+static void SetGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) {
         cairo_pattern_add_color_stop_rgba(p, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
     }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
 }
 
 void SetLinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1,
                        std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    AddStops(p, stops);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    SetGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
 }
 
 void SetRadialGradient(cairo_t* cr, double cx, double cy, double r0, double r1,
                        std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-    AddStops(p, stops);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    SetGradient(cr, cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1), stops);
 }
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -193,18 +234,22 @@ void CentredTextPath(cairo_t* cr, const std::string& text, double cx, double cy,
     cairo_restore(cr);
 }
 
-void ShadowedText(cairo_t* cr, const std::string& text, double x, double y, Align align, Rgb colour,
-                  Rgb shadow, double drop) {
-    if (drop > 0) {
-        cairo_new_path(cr);
-        TextPath(cr, text, x + drop, y + drop, align);
-        SetColour(cr, shadow);
-        cairo_fill(cr);
-    }
+void FillText(cairo_t* cr, const std::string& text, double x, double y, Align align, Rgb colour) {
     cairo_new_path(cr);
     TextPath(cr, text, x, y, align);
-    SetColour(cr, colour);
-    cairo_fill(cr);
+    Fill(cr, colour);
+}
+
+void FillCentredText(cairo_t* cr, const std::string& text, double cx, double cy, Rgb colour) {
+    cairo_new_path(cr);
+    CentredTextPath(cr, text, cx, cy);
+    Fill(cr, colour);
+}
+
+void ShadowedText(cairo_t* cr, const std::string& text, double x, double y, Align align, Rgb colour,
+                  Rgb shadow, double drop) {
+    if (drop > 0) FillText(cr, text, x + drop, y + drop, align, shadow);
+    FillText(cr, text, x, y, align, colour);
 }
 
 uint32_t Hash3(uint32_t x, uint32_t y, uint32_t seed) {

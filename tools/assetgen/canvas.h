@@ -49,6 +49,25 @@ private:
 };
 
 void SetColour(cairo_t* cr, Rgb c);
+
+// How Stroke ends lines and turns corners; cairo keeps the setting for later strokes too.
+enum class Pen {
+    Round,      // round caps and joins
+    RoundCaps,  // round caps, mitred joins
+    Sharp,      // butt caps, mitred joins (cairo's own defaults)
+};
+// Fill and Stroke paint the current path in one colour and clear it.
+void Fill(cairo_t* cr, Rgb c);
+void Stroke(cairo_t* cr, Rgb c, double width, Pen pen = Pen::Round);
+// Adds a circle as a new sub-path and fills the whole path.
+void Dot(cairo_t* cr, double cx, double cy, double r, Rgb c);
+// A closed polygon through the points, added to the path as a new sub-path.
+struct Point {
+    double x, y;
+};
+void PolygonPath(cairo_t* cr, std::initializer_list<Point> points);
+// A five-pointed star with its top point straight up, added to the path.
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 void FillRoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);
 // Vertical gradient from top colour to bottom colour as the current source.
@@ -77,6 +96,9 @@ enum class Align { Left, Centre, Right };
 void TextPath(cairo_t* cr, const std::string& text, double x, double y, Align align, double maxWidth = 0);
 // Text centred in both directions on (cx, cy) using the ink box of the glyphs.
 void CentredTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth = 0);
+// Filled text on a fresh path, laid out as TextPath and CentredTextPath do.
+void FillText(cairo_t* cr, const std::string& text, double x, double y, Align align, Rgb colour);
+void FillCentredText(cairo_t* cr, const std::string& text, double cx, double cy, Rgb colour);
 // Filled text with a one-pixel offset shadow (drop > 0) below-right.
 void ShadowedText(cairo_t* cr, const std::string& text, double x, double y, Align align, Rgb colour,
                   Rgb shadow, double drop = 1.0);

@@ -21,28 +21,26 @@ struct Painter {
 
     // Fills the current path; the traditional look also inks its outline.
     void Fill(Rgb colour, double outline = 0.55) const {
-        SetColour(cr, colour);
         if (ornate && outline > 0) {
+            SetColour(cr, colour);
             cairo_fill_preserve(cr);
-            SetColour(cr, c.ink);
-            cairo_set_line_width(cr, outline);
-            cairo_stroke(cr);
+            Stroke(cr, c.ink, outline, Pen::Sharp);
         } else {
-            cairo_fill(cr);
+            assetgen::Fill(cr, colour);
         }
     }
     void Line(double x0, double y0, double x1, double y1, double width, Rgb colour) const {
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y1);
-        cairo_set_line_width(cr, width);
-        SetColour(cr, colour);
-        cairo_stroke(cr);
+        Stroke(cr, colour, width, Pen::Sharp);
     }
-    void Dot(double x, double y, double r, Rgb colour) const {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        SetColour(cr, colour);
-        cairo_fill(cr);
+    // Gilds the crown outlined in the current path, its metal shaded across from x0 to x1.
+    void Gild(double x0, double x1) const {
+        SetLinearGradient(
+            cr, x0, 0, x1, 0,
+            {{0, Darken(c.trim, 0.15)}, {0.45, Lighten(c.trim, 0.35)}, {1, Darken(c.trim, 0.2)}});
+        cairo_fill_preserve(cr);
+        Stroke(cr, ornate ? c.ink : Darken(c.trim, 0.45), 0.5, Pen::Sharp);
     }
 };
 
@@ -59,11 +57,7 @@ void RobePath(cairo_t* cr) {
 }
 
 void FrontPath(cairo_t* cr) {
-    cairo_move_to(cr, 16.4, 24);
-    cairo_line_to(cr, 23.6, 24);
-    cairo_line_to(cr, 25.2, 47);
-    cairo_line_to(cr, 14.8, 47);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{16.4, 24}, {23.6, 24}, {25.2, 47}, {14.8, 47}});
 }
 
 void DrawBody(const Painter& p, CourtRole role) {
@@ -91,18 +85,13 @@ void DrawBody(const Painter& p, CourtRole role) {
             for (int col = -1; col < 3; ++col) {
                 const double x = 16.6 + col * 3.4 + (row % 2) * 1.7;
                 const double y = 26.5 + row * 3.0;
-                cairo_move_to(cr, x, y - 1.15);
-                cairo_line_to(cr, x + 0.85, y);
-                cairo_line_to(cr, x, y + 1.15);
-                cairo_line_to(cr, x - 0.85, y);
-                cairo_close_path(cr);
+                PolygonPath(cr, {{x, y - 1.15}, {x + 0.85, y}, {x, y + 1.15}, {x - 0.85, y}});
             }
         }
-        SetColour(cr, p.c.trim);
-        cairo_fill(cr);
+        Fill(cr, p.c.trim);
     } else {
         for (double y : {29.0, 33.0, 37.0})
-            p.Dot(20, y, 0.75, p.c.trim);
+            Dot(cr, 20, y, 0.75, p.c.trim);
     }
     cairo_restore(cr);
     p.Line(16.4, 24, 14.8, 47, 1.4, p.c.trim);
@@ -140,12 +129,8 @@ void DrawBody(const Painter& p, CourtRole role) {
             p.Fill(kWhite, 0.45);
             for (double x : {10.0, 14.0, 18.0, 22.0, 26.0, 30.0}) {
                 const double y = 28.0 - 1.3 * std::cos((x - 20) / 12.0 * M_PI / 2);
-                cairo_move_to(cr, x, y - 0.8);
-                cairo_line_to(cr, x + 0.45, y + 0.6);
-                cairo_line_to(cr, x - 0.45, y + 0.6);
-                cairo_close_path(cr);
-                SetColour(cr, Hex(0x202020));
-                cairo_fill(cr);
+                PolygonPath(cr, {{x, y - 0.8}, {x + 0.45, y + 0.6}, {x - 0.45, y + 0.6}});
+                Fill(cr, Hex(0x202020));
             }
             break;
         }
@@ -159,15 +144,13 @@ void DrawBody(const Painter& p, CourtRole role) {
             }
             p.Fill(kWhite, 0.4);
             for (int i = 0; i < 5; ++i)
-                p.Dot(17.6 + i * 1.2, 27.4 + 0.5 * std::sin(i * M_PI / 4), 0.5, p.c.trim);
+                Dot(cr, 17.6 + i * 1.2, 27.4 + 0.5 * std::sin(i * M_PI / 4), 0.5, p.c.trim);
             break;
         }
         case CourtRole::Jack: {
             cairo_move_to(cr, 12.5, 26.0);
             cairo_curve_to(cr, 16, 23.8, 24, 23.8, 27.5, 26.0);
-            cairo_set_line_width(cr, 2.0);
-            SetColour(cr, p.c.trim);
-            cairo_stroke(cr);
+            Stroke(cr, p.c.trim, 2.0, Pen::Sharp);
             break;
         }
     }
@@ -214,38 +197,30 @@ void DrawHead(const Painter& p, CourtRole role) {
         cairo_move_to(cr, 17, 19.3);
         cairo_curve_to(cr, 18.5, 18.0, 21.5, 18.0, 23, 19.3);
         cairo_curve_to(cr, 21.5, 19.0, 18.5, 19.0, 17, 19.3);
-        SetColour(cr, Darken(p.c.hair, 0.3));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        Stroke(cr, Darken(p.c.hair, 0.3), 0.8, Pen::Sharp);
     } else {
         // Lips.
         Ellipse(cr, 20, 19.6, 1.15, 0.5);
-        SetColour(cr, Hex(0xC8505A));
-        cairo_fill(cr);
+        Fill(cr, Hex(0xC8505A));
         // Rosy cheeks.
-        p.Dot(17.3, 18.1, 1.0, Hex(0xF08A8A, 0.45));
-        p.Dot(22.7, 18.1, 1.0, Hex(0xF08A8A, 0.45));
+        Dot(cr, 17.3, 18.1, 1.0, Hex(0xF08A8A, 0.45));
+        Dot(cr, 22.7, 18.1, 1.0, Hex(0xF08A8A, 0.45));
     }
     // Eyes, brows and nose.
     Ellipse(cr, 18.2, 15.6, 0.62, 0.75);
     Ellipse(cr, 21.8, 15.6, 0.62, 0.75);
-    SetColour(cr, p.c.ink);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 0.45);
+    Fill(cr, p.c.ink);
     cairo_move_to(cr, 17.1, 14.2);
     cairo_line_to(cr, 19.1, 13.9);
     cairo_move_to(cr, 20.9, 13.9);
     cairo_line_to(cr, 22.9, 14.2);
     cairo_move_to(cr, 20.1, 15.8);
     cairo_curve_to(cr, 20.2, 16.8, 20.7, 17.6, 19.8, 17.8);
-    SetColour(cr, Darken(kSkinShade, 0.35));
-    cairo_stroke(cr);
+    Stroke(cr, Darken(kSkinShade, 0.35), 0.45, Pen::Sharp);
     // Face outline for the traditional look.
     if (p.ornate) {
         Ellipse(cr, 20, 16.2, 4.7, 5.7);
-        SetColour(cr, p.c.ink);
-        cairo_set_line_width(cr, 0.45);
-        cairo_stroke(cr);
+        Stroke(cr, p.c.ink, 0.45, Pen::Sharp);
     }
 }
 
@@ -253,28 +228,17 @@ void DrawHeadwear(const Painter& p, CourtRole role) {
     cairo_t* cr = p.cr;
     switch (role) {
         case CourtRole::King: {
-            cairo_move_to(cr, 14.2, 11.2);
-            cairo_line_to(cr, 13.8, 3.6);
-            cairo_line_to(cr, 16.9, 7.0);
-            cairo_line_to(cr, 20, 2.0);
-            cairo_line_to(cr, 23.1, 7.0);
-            cairo_line_to(cr, 26.2, 3.6);
-            cairo_line_to(cr, 25.8, 11.2);
-            cairo_close_path(cr);
-            SetLinearGradient(
-                cr, 14, 0, 26, 0,
-                {{0, Darken(p.c.trim, 0.15)}, {0.45, Lighten(p.c.trim, 0.35)}, {1, Darken(p.c.trim, 0.2)}});
-            cairo_fill_preserve(cr);
-            SetColour(cr, p.ornate ? p.c.ink : Darken(p.c.trim, 0.45));
-            cairo_set_line_width(cr, 0.5);
-            cairo_stroke(cr);
+            PolygonPath(
+                cr,
+                {{14.2, 11.2}, {13.8, 3.6}, {16.9, 7.0}, {20, 2.0}, {23.1, 7.0}, {26.2, 3.6}, {25.8, 11.2}});
+            p.Gild(14, 26);
             cairo_rectangle(cr, 14.0, 9.2, 12.0, 2.4);
             p.Fill(Darken(p.c.trim, 0.12), 0.45);
             for (double x : {13.8, 20.0, 26.2})
-                p.Dot(x, x == 20.0 ? 1.9 : 3.5, 0.95, p.c.trim);
-            p.Dot(20, 10.4, 0.95, Hex(0xD0202E));
-            p.Dot(16.4, 10.4, 0.6, Hex(0x2050C0));
-            p.Dot(23.6, 10.4, 0.6, Hex(0x2050C0));
+                Dot(cr, x, x == 20.0 ? 1.9 : 3.5, 0.95, p.c.trim);
+            Dot(cr, 20, 10.4, 0.95, Hex(0xD0202E));
+            Dot(cr, 16.4, 10.4, 0.6, Hex(0x2050C0));
+            Dot(cr, 23.6, 10.4, 0.6, Hex(0x2050C0));
             break;
         }
         case CourtRole::Queen: {
@@ -292,15 +256,9 @@ void DrawHeadwear(const Painter& p, CourtRole role) {
             cairo_curve_to(cr, 20.8, 4.6, 21.6, 5.5, 22.2, 7.6);
             cairo_curve_to(cr, 23.0, 5.8, 24.4, 7.5, 24.4, 10.6);
             cairo_close_path(cr);
-            SetLinearGradient(
-                cr, 15, 0, 25, 0,
-                {{0, Darken(p.c.trim, 0.15)}, {0.45, Lighten(p.c.trim, 0.35)}, {1, Darken(p.c.trim, 0.2)}});
-            cairo_fill_preserve(cr);
-            SetColour(cr, p.ornate ? p.c.ink : Darken(p.c.trim, 0.45));
-            cairo_set_line_width(cr, 0.5);
-            cairo_stroke(cr);
-            p.Dot(20, 3.3, 0.9, p.c.trim);
-            p.Dot(20, 8.6, 0.85, Hex(0x2A6FD0));
+            p.Gild(15, 25);
+            Dot(cr, 20, 3.3, 0.9, p.c.trim);
+            Dot(cr, 20, 8.6, 0.85, Hex(0x2A6FD0));
             break;
         }
         case CourtRole::Jack: {
@@ -314,10 +272,8 @@ void DrawHeadwear(const Painter& p, CourtRole role) {
             p.Fill(p.c.robe);
             cairo_move_to(cr, 13.4, 11.2);
             cairo_curve_to(cr, 16, 12.4, 24, 12.4, 26.6, 11.2);
-            cairo_set_line_width(cr, 1.6);
-            SetColour(cr, p.c.trim);
-            cairo_stroke(cr);
-            p.Dot(25.8, 9.4, 0.8, p.c.trim);
+            Stroke(cr, p.c.trim, 1.6, Pen::Sharp);
+            Dot(cr, 25.8, 9.4, 0.8, p.c.trim);
             break;
         }
     }
@@ -327,12 +283,7 @@ void DrawItem(const Painter& p, CourtRole role) {
     cairo_t* cr = p.cr;
     switch (role) {
         case CourtRole::King: {
-            cairo_move_to(cr, 30.9, 26);
-            cairo_line_to(cr, 30.9, 3.5);
-            cairo_line_to(cr, 32, 1.0);
-            cairo_line_to(cr, 33.1, 3.5);
-            cairo_line_to(cr, 33.1, 26);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{30.9, 26}, {30.9, 3.5}, {32, 1.0}, {33.1, 3.5}, {33.1, 26}});
             SetColour(cr, Hex(0x8A94A3));
             cairo_set_line_width(cr, 0.5);
             cairo_stroke_preserve(cr);
@@ -342,35 +293,29 @@ void DrawItem(const Painter& p, CourtRole role) {
             p.Fill(p.c.trim, 0.4);
             cairo_rectangle(cr, 31.3, 27.6, 1.4, 4.0);
             p.Fill(Hex(0x6B4423), 0.35);
-            p.Dot(32, 32.2, 0.95, p.c.trim);
+            Dot(cr, 32, 32.2, 0.95, p.c.trim);
             break;
         }
         case CourtRole::Queen: {
             cairo_move_to(cr, 31.5, 33);
             cairo_curve_to(cr, 33.5, 26, 30.5, 19, 32, 12.5);
-            cairo_set_line_width(cr, 0.8);
-            SetColour(cr, Hex(0x2E7D32));
-            cairo_stroke(cr);
+            Stroke(cr, Hex(0x2E7D32), 0.8, Pen::Sharp);
             cairo_move_to(cr, 32.2, 22);
             cairo_curve_to(cr, 34.5, 20.5, 35.5, 21.5, 36, 19.5);
             cairo_curve_to(cr, 34, 19.5, 33, 20, 32.2, 22);
-            SetColour(cr, Hex(0x388E3C));
-            cairo_fill(cr);
+            Fill(cr, Hex(0x388E3C));
             for (int i = 0; i < 5; ++i) {
                 const double a = -M_PI / 2 + i * 2 * M_PI / 5;
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, 32 + 1.7 * std::cos(a), 11.5 + 1.7 * std::sin(a), 1.45, 0, 2 * M_PI);
             }
             p.Fill(Hex(0xE53950), 0.35);
-            p.Dot(32, 11.5, 0.9, p.c.trim);
+            Dot(cr, 32, 11.5, 0.9, p.c.trim);
             break;
         }
         case CourtRole::Jack: {
             p.Line(32.2, 36, 32.2, 4.5, 1.2, Hex(0x7A4E26));
-            cairo_move_to(cr, 32.2, 1.0);
-            cairo_line_to(cr, 33.4, 4.8);
-            cairo_line_to(cr, 31.0, 4.8);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{32.2, 1.0}, {33.4, 4.8}, {31.0, 4.8}});
             p.Fill(kSteel, 0.35);
             cairo_move_to(cr, 32.8, 5.2);
             cairo_curve_to(cr, 35.5, 4.6, 37.2, 6.0, 37.4, 8.8);
@@ -394,8 +339,7 @@ void DrawHalf(cairo_t* cr, CourtRole role, Suit suit, const CourtColours& colour
     // The suit beside the head, as printed cards show it.
     cairo_new_path(cr);
     SuitPath(cr, suit, 6.2, 7.0, 8.0);
-    SetColour(cr, colours.suit);
-    cairo_fill(cr);
+    Fill(cr, colours.suit);
 }
 
 }  // namespace
@@ -408,8 +352,7 @@ void DrawCourtPanel(cairo_t* cr, double x, double y, double w, double h, CourtRo
 
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
-    SetColour(cr, colours.panel);
-    cairo_fill(cr);
+    Fill(cr, colours.panel);
 
     for (int half = 0; half < 2; ++half) {
         cairo_save(cr);
@@ -418,11 +361,7 @@ void DrawCourtPanel(cairo_t* cr, double x, double y, double w, double h, CourtRo
             cairo_rotate(cr, M_PI);
             cairo_translate(cr, -cx, -cy);
         }
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + w, y);
-        cairo_line_to(cr, x + w, cy - slant);
-        cairo_line_to(cr, x, cy + slant);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{x, y}, {x + w, y}, {x + w, cy - slant}, {x, cy + slant}});
         cairo_clip(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, w / 40.0, (h / 2) / 40.0);
@@ -433,23 +372,16 @@ void DrawCourtPanel(cairo_t* cr, double x, double y, double w, double h, CourtRo
     // The split between the halves and the frame.
     cairo_move_to(cr, x, cy + slant);
     cairo_line_to(cr, x + w, cy - slant);
-    SetColour(cr, ornate ? colours.ink : Rgb{colours.suit.r, colours.suit.g, colours.suit.b, 0.55});
-    cairo_set_line_width(cr, ornate ? 0.8 : 0.7);
-    cairo_stroke(cr);
+    Stroke(cr, ornate ? colours.ink : Rgb{colours.suit.r, colours.suit.g, colours.suit.b, 0.55},
+           ornate ? 0.8 : 0.7, Pen::Sharp);
     if (ornate) {
         cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-        SetColour(cr, colours.ink);
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
+        Stroke(cr, colours.ink, 1.0, Pen::Sharp);
         cairo_rectangle(cr, x + 2, y + 2, w - 4, h - 4);
-        SetColour(cr, colours.trim);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        Stroke(cr, colours.trim, 0.8, Pen::Sharp);
     } else {
         cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-        SetColour(cr, Rgb{colours.suit.r, colours.suit.g, colours.suit.b, 0.8});
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
+        Stroke(cr, Rgb{colours.suit.r, colours.suit.g, colours.suit.b, 0.8}, 1.0, Pen::Sharp);
     }
     cairo_restore(cr);
 }

@@ -15,17 +15,15 @@ namespace {
 
 const Rgb kWoodLight = Hex(0x6A3320), kWoodDark = Hex(0x3A170C);
 
-void Fill(cairo_t* cr, Rgb c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
+// The polished brass of the frame's rails and corner, bright at (x0, y0) and dark at (x1, y1).
+void SetBrassTrim(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    SetLinearGradient(cr, x0, y0, x1, y1, {{0, Hex(0xFCEBB0)}, {0.5, Hex(0xD9A443)}, {1, Hex(0x8C601C)}});
 }
 
-void Stroke(cairo_t* cr, Rgb c, double width) {
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+// An opaque pixel of `base` brightened or darkened by the factor k.
+uint32_t Shade(Rgb base, double k) {
+    const auto ch = [&](double v) { return static_cast<uint32_t>(std::clamp(v * k * 255, 0.0, 255.0)); };
+    return 0xFF000000u | ch(base.r) << 16 | ch(base.g) << 8 | ch(base.b);
 }
 
 // Mahogany with grain running along `horizontal` or down the piece.
@@ -59,9 +57,9 @@ void Wood(Canvas& c, bool horizontal, uint32_t seed) {
 void BrassLine(cairo_t* cr, double x, double y, double w, double h, bool horizontal) {
     cairo_rectangle(cr, x, y, w, h);
     if (horizontal) {
-        SetLinearGradient(cr, 0, y, 0, y + h, {{0, Hex(0xFCEBB0)}, {0.5, Hex(0xD9A443)}, {1, Hex(0x8C601C)}});
+        SetBrassTrim(cr, 0, y, 0, y + h);
     } else {
-        SetLinearGradient(cr, x, 0, x + w, 0, {{0, Hex(0xFCEBB0)}, {0.5, Hex(0xD9A443)}, {1, Hex(0x8C601C)}});
+        SetBrassTrim(cr, x, 0, x + w, 0);
     }
     cairo_fill(cr);
 }
@@ -106,16 +104,14 @@ void FramePieces(PictureWriter& out) {
         cairo_line_to(cr, 0, 26);
         cairo_curve_to(cr, 4, 14, 14, 4, 26, 0);
         cairo_close_path(cr);
-        SetLinearGradient(cr, 0, 0, 26, 26, {{0, Hex(0xFCEBB0)}, {0.5, Hex(0xD9A443)}, {1, Hex(0x8C601C)}});
+        SetBrassTrim(cr, 0, 0, 26, 26);
         cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x5A3E12), 1);
+        Stroke(cr, kDarkBrass, 1);
         for (int i = 1; i <= 3; ++i) {
             cairo_arc(cr, 26, 26, i * 6.0, M_PI, 1.5 * M_PI);
             Stroke(cr, Hex(0x8C601C, 0.8), 0.8);
         }
-        cairo_arc(cr, 21, 21, 2, 0, 2 * M_PI);
-        SetRadialGradient(cr, 20.4, 20.4, 0, 2.2, {{0, Hex(0xFFF4C8)}, {1, Hex(0x8A6420)}});
-        cairo_fill(cr);
+        BrassStud(cr, 21, 21, 2, 0.6, 2.2);
         out.Save(c, "Images/frmDialogBottomRight.png");
     }
     {
@@ -130,10 +126,7 @@ void FramePieces(PictureWriter& out) {
                 const double pebble = ValueNoise(x, y, 2.5, 19) - 0.5;
                 const double dx = (x - 320) / 320.0, dy = (y - 240) / 240.0;
                 const double k = (1.0 - 0.25 * (dx * dx + dy * dy) / 2) * (1 + 0.16 * mottle + 0.08 * pebble);
-                const auto ch = [&](double v) {
-                    return static_cast<uint32_t>(std::clamp(v * k * 255, 0.0, 255.0));
-                };
-                px[y * stride + x] = 0xFF000000u | ch(base.r) << 16 | ch(base.g) << 8 | ch(base.b);
+                px[y * stride + x] = Shade(base, k);
             }
         }
         c.MarkDirty();
@@ -145,7 +138,7 @@ void FramePieces(PictureWriter& out) {
         RoundedRectPath(cr, 0.5, 0.5, 23, 23, 4);
         SetLinearGradient(cr, 0, 0, 0, 24, {{0, Hex(0xF06A5A)}, {0.5, Hex(0xC8302A)}, {1, Hex(0x8A1A14)}});
         cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xF2C14E), 1.2);
+        Stroke(cr, kGold, 1.2);
         cairo_move_to(cr, 7.5, 7.5);
         cairo_line_to(cr, 16.5, 16.5);
         cairo_move_to(cr, 16.5, 7.5);
@@ -161,27 +154,17 @@ void FramePieces(PictureWriter& out) {
     {
         Canvas c(26, 22);
         cairo_t* cr = c.Cr();
-        cairo_move_to(cr, 3, 18);
-        cairo_line_to(cr, 1.5, 6);
-        cairo_line_to(cr, 8, 11);
-        cairo_line_to(cr, 13, 2.5);
-        cairo_line_to(cr, 18, 11);
-        cairo_line_to(cr, 24.5, 6);
-        cairo_line_to(cr, 23, 18);
-        cairo_close_path(cr);
-        SetLinearGradient(cr, 0, 2, 0, 18, {{0, Hex(0xFFF0B0)}, {0.5, Hex(0xF2C14E)}, {1, Hex(0xB07A16)}});
+        PolygonPath(cr, {{3, 18}, {1.5, 6}, {8, 11}, {13, 2.5}, {18, 11}, {24.5, 6}, {23, 18}});
+        SetLinearGradient(cr, 0, 2, 0, 18, {{0, Hex(0xFFF0B0)}, {0.5, kGold}, {1, Hex(0xB07A16)}});
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0x5A3A0A), 1);
         cairo_rectangle(cr, 3, 17, 20, 3.5);
         SetColour(cr, Hex(0xD9A443));
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0x5A3A0A), 1);
-        for (const auto& j : {std::pair{1.5, 6.0}, std::pair{13.0, 2.5}, std::pair{24.5, 6.0}}) {
-            cairo_arc(cr, j.first, j.second, 1.5, 0, 2 * M_PI);
-            Fill(cr, Hex(0xFFF4C8));
-        }
-        cairo_arc(cr, 13, 13, 1.8, 0, 2 * M_PI);
-        Fill(cr, Hex(0xD0202E));
+        for (const auto& j : {std::pair{1.5, 6.0}, std::pair{13.0, 2.5}, std::pair{24.5, 6.0}})
+            Dot(cr, j.first, j.second, 1.5, Hex(0xFFF4C8));
+        Dot(cr, 13, 13, 1.8, Hex(0xD0202E));
         out.Save(c, "Images/frmCrown.png");
     }
 }
@@ -193,11 +176,7 @@ void WinnerPictures(PictureWriter& out) {
         // Ribbon.
         for (int side = 0; side < 2; ++side) {
             const double sx = side == 0 ? -1 : 1;
-            cairo_move_to(cr, 48 + sx * 4, 0);
-            cairo_line_to(cr, 48 + sx * 22, 0);
-            cairo_line_to(cr, 48 + sx * 10, 46);
-            cairo_line_to(cr, 48 - sx * 6, 46);
-            cairo_close_path(cr);
+            PolygonPath(cr, {{48 + sx * 4, 0}, {48 + sx * 22, 0}, {48 + sx * 10, 46}, {48 - sx * 6, 46}});
             Fill(cr, side == 0 ? Hex(0x2453A8) : Hex(0xC8283C));
         }
         cairo_arc(cr, 48, 62, 30, 0, 2 * M_PI);
@@ -206,12 +185,7 @@ void WinnerPictures(PictureWriter& out) {
         Stroke(cr, Hex(0x6A4608), 1.5);
         cairo_arc(cr, 48, 62, 23, 0, 2 * M_PI);
         Stroke(cr, Hex(0xB8861E), 1.5);
-        cairo_new_path(cr);
-        for (int i = 0; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? 7 : 16;
-            cairo_line_to(cr, 48 + r * std::cos(a), 63 + r * std::sin(a));
-        }
-        cairo_close_path(cr);
+        StarPath(cr, 48, 63, 16, 7);
         SetColour(cr, Hex(0xFFE68A));
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0x9A6A10), 1);
@@ -271,10 +245,7 @@ void Parchment(Canvas& c, uint32_t seed) {
             const double k =
                 1.0 + 0.05 * (FractalNoise(x, y, 60, 3, seed) - 0.5) +
                 0.02 * (HashUnit(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) - 0.5);
-            const auto ch = [&](double v) {
-                return static_cast<uint32_t>(std::clamp(v * k * 255, 0.0, 255.0));
-            };
-            px[y * stride + x] = 0xFF000000u | ch(base.r) << 16 | ch(base.g) << 8 | ch(base.b);
+            px[y * stride + x] = Shade(base, k);
         }
     }
     c.MarkDirty();
@@ -315,9 +286,8 @@ void PluginManager(PictureWriter& out) {
                 cairo_fill_preserve(cr);
                 Stroke(cr, Hex(0x6E5220), 1);
                 SetFont(cr, Font::Sans, true, 13);
-                cairo_new_path(cr);
-                TextPath(cr, labels[t], (x0 + x1) / 2, on ? 19 : 21, Align::Centre);
-                Fill(cr, on ? Hex(0x3A2E10) : Hex(0x4A3A18));
+                FillText(cr, labels[t], (x0 + x1) / 2, on ? 19 : 21, Align::Centre,
+                         on ? kBrassInk : Hex(0x4A3A18));
             }
         }
         out.Save(c, "Images/frmPluginsTab" + std::to_string(active + 1) + ".png");
@@ -345,9 +315,7 @@ void PluginManager(PictureWriter& out) {
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0x9A8A62), 1.2);
         SetFont(cr, Font::Sans, false, 11);
-        cairo_new_path(cr);
-        TextPath(cr, "No preview", 50, 82, Align::Centre);
-        Fill(cr, Hex(0x7A6A48));
+        FillText(cr, "No preview", 50, 82, Align::Centre, Hex(0x7A6A48));
         out.Save(c, "Images/frmEmptyPlugin.png");
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "brass.h"
 #include "catalog.h"
 #include "figures.h"
 #include "producers.h"
@@ -11,6 +12,9 @@
 namespace assetgen {
 
 namespace {
+
+// Lines in a portrait end round but turn mitred corners, which keep the star clip's points sharp.
+constexpr Pen kPortraitPen = Pen::RoundCaps;
 
 enum class Hair { Afro, Hijab, Long, Ponytail, Quiff, Bob, Spiky, Bald };
 
@@ -23,37 +27,12 @@ struct Person {
     bool starClip = false, bowTie = false, bolt = false, lashes = false, starryBack = false;
 };
 
-void Fill(cairo_t* cr, Rgb c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
-void Stroke(cairo_t* cr, Rgb c, double width) {
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void FacePath(cairo_t* cr) {
     cairo_move_to(cr, 32, 15.5);
     cairo_curve_to(cr, 40.5, 15.5, 45, 21.5, 45, 30);
     cairo_curve_to(cr, 45, 38.5, 39.5, 47, 32, 47);
     cairo_curve_to(cr, 24.5, 47, 19, 38.5, 19, 30);
     cairo_curve_to(cr, 19, 21.5, 23.5, 15.5, 32, 15.5);
-    cairo_close_path(cr);
-}
-
-void StarPath(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2) ? r * 0.45 : r;
-        if (i == 0) {
-            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        } else {
-            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        }
-    }
     cairo_close_path(cr);
 }
 
@@ -64,7 +43,8 @@ void Background(cairo_t* cr, const Person& p) {
         for (uint32_t i = 0; i < 14; ++i) {
             const double x = 2 + HashUnit(i, 1, 9) * 60, y = 2 + HashUnit(i, 2, 9) * 40;
             cairo_new_path(cr);
-            StarPath(cr, x, y, 0.8 + 1.2 * HashUnit(i, 3, 9));
+            const double r = 0.8 + 1.2 * HashUnit(i, 3, 9);
+            StarPath(cr, x, y, r, r * 0.45);
             Fill(cr, Rgb{1, 1, 0.85, 0.8});
         }
     }
@@ -87,7 +67,7 @@ void BackHair(cairo_t* cr, const Person& p) {
                 const double a = HashUnit(i, 1, 5) * 2 * M_PI, r = 14 + HashUnit(i, 2, 5) * 9;
                 cairo_new_path(cr);
                 cairo_arc(cr, 32 + r * std::cos(a), 25 + r * 0.8 * std::sin(a), 1.6, 0, 2 * M_PI);
-                Stroke(cr, Rgb{1, 1, 1, 0.07}, 0.7);
+                Stroke(cr, Rgb{1, 1, 1, 0.07}, 0.7, kPortraitPen);
             }
             break;
         case Hair::Hijab:
@@ -120,7 +100,7 @@ void BackHair(cairo_t* cr, const Person& p) {
             Fill(cr, p.hair);
             cairo_move_to(cr, 45, 11);
             cairo_curve_to(cr, 52, 14, 55, 24, 54, 34);
-            Stroke(cr, Lighten(p.hair, 0.25), 0.8);
+            Stroke(cr, Lighten(p.hair, 0.25), 0.8, kPortraitPen);
             break;
         case Hair::Bob:
             cairo_move_to(cr, 16.5, 30);
@@ -162,46 +142,24 @@ void Body(cairo_t* cr, const Person& p) {
     Fill(cr, Darken(p.skin, 0.12));
     if (p.bolt) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 33.5, 53.5);
-        cairo_line_to(cr, 28.5, 59.5);
-        cairo_line_to(cr, 32, 59.5);
-        cairo_line_to(cr, 30, 64);
-        cairo_line_to(cr, 36, 57.5);
-        cairo_line_to(cr, 32.5, 57.5);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{33.5, 53.5}, {28.5, 59.5}, {32, 59.5}, {30, 64}, {36, 57.5}, {32.5, 57.5}});
         Fill(cr, Hex(0xFFD43B));
     }
     if (p.hair_style == Hair::Quiff) {
         // Open shirt collar.
         cairo_new_path(cr);
-        cairo_move_to(cr, 25, 49);
-        cairo_line_to(cr, 29.5, 56);
-        cairo_line_to(cr, 31, 51.5);
-        cairo_close_path(cr);
-        cairo_move_to(cr, 39, 49);
-        cairo_line_to(cr, 34.5, 56);
-        cairo_line_to(cr, 33, 51.5);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{25, 49}, {29.5, 56}, {31, 51.5}});
+        PolygonPath(cr, {{39, 49}, {34.5, 56}, {33, 51.5}});
         Fill(cr, Lighten(p.shirt, 0.35));
     }
     if (p.bowTie) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 32, 53);
-        cairo_line_to(cr, 25.5, 49.8);
-        cairo_line_to(cr, 25.5, 56.2);
-        cairo_close_path(cr);
-        cairo_move_to(cr, 32, 53);
-        cairo_line_to(cr, 38.5, 49.8);
-        cairo_line_to(cr, 38.5, 56.2);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{32, 53}, {25.5, 49.8}, {25.5, 56.2}});
+        PolygonPath(cr, {{32, 53}, {38.5, 49.8}, {38.5, 56.2}});
         Fill(cr, Hex(0xD6283A));
-        cairo_new_path(cr);
-        cairo_arc(cr, 32, 53, 1.7, 0, 2 * M_PI);
-        Fill(cr, Hex(0xA81C2B));
+        Dot(cr, 32, 53, 1.7, Hex(0xA81C2B));
         for (double x : {27.5, 36.5}) {
-            cairo_new_path(cr);
-            cairo_arc(cr, x, 53, 0.6, 0, 2 * M_PI);
-            Fill(cr, Hex(0xFFFFFF, 0.8));
+            Dot(cr, x, 53, 0.6, Hex(0xFFFFFF, 0.8));
         }
     }
 }
@@ -222,7 +180,7 @@ void Head(cairo_t* cr, const Person& p) {
         for (double x : {19.3, 44.7}) {
             cairo_new_path(cr);
             cairo_arc(cr, x, 38.5, 2.4, 0, 2 * M_PI);
-            Stroke(cr, Hex(0xF2C14E), 1.1);
+            Stroke(cr, kGold, 1.1, kPortraitPen);
         }
     }
 }
@@ -259,10 +217,8 @@ void FrontHair(cairo_t* cr, const Person& p) {
             Fill(cr, p.hair);
             cairo_move_to(cr, 20, 52);
             cairo_curve_to(cr, 26, 56, 38, 56, 44, 52);
-            Stroke(cr, Darken(p.hair, 0.2), 0.8);
-            cairo_new_path(cr);
-            cairo_arc(cr, 45.5, 42, 1.6, 0, 2 * M_PI);
-            Fill(cr, Hex(0xF2C14E));
+            Stroke(cr, Darken(p.hair, 0.2), 0.8, kPortraitPen);
+            Dot(cr, 45.5, 42, 1.6, kGold);
             break;
         case Hair::Long:
             cairo_move_to(cr, 19.2, 32);
@@ -278,7 +234,7 @@ void FrontHair(cairo_t* cr, const Person& p) {
             cairo_curve_to(cr, 16.5, 44, 16, 50, 15.5, 56);
             cairo_move_to(cr, 46.5, 36);
             cairo_curve_to(cr, 47.5, 44, 48, 50, 48.5, 56);
-            Stroke(cr, shine, 1.0);
+            Stroke(cr, shine, 1.0, kPortraitPen);
             break;
         case Hair::Ponytail:
             cairo_move_to(cr, 19.2, 30);
@@ -290,7 +246,7 @@ void FrontHair(cairo_t* cr, const Person& p) {
             Fill(cr, p.hair);
             cairo_move_to(cr, 24, 17);
             cairo_curve_to(cr, 30, 14.5, 36, 14.5, 41, 17);
-            Stroke(cr, shine, 0.9);
+            Stroke(cr, shine, 0.9, kPortraitPen);
             cairo_new_path(cr);
             Ellipse(cr, 43.5, 15.5, 2.2, 1.6);
             Fill(cr, Hex(0x2F8F5B));
@@ -306,7 +262,7 @@ void FrontHair(cairo_t* cr, const Person& p) {
             Fill(cr, p.hair);
             cairo_move_to(cr, 25, 15);
             cairo_curve_to(cr, 30, 12, 37, 12, 41, 15.5);
-            Stroke(cr, shine, 0.9);
+            Stroke(cr, shine, 0.9, kPortraitPen);
             break;
         case Hair::Bob:
             cairo_move_to(cr, 19.4, 27);
@@ -317,7 +273,7 @@ void FrontHair(cairo_t* cr, const Person& p) {
             Fill(cr, p.hair);
             cairo_move_to(cr, 23, 17.5);
             cairo_curve_to(cr, 28, 14.8, 36, 14.8, 41, 17.5);
-            Stroke(cr, shine, 1.0);
+            Stroke(cr, shine, 1.0, kPortraitPen);
             break;
         case Hair::Spiky: {
             const double pts[][2] = {{17.5, 31}, {15, 20},   {21, 21.5}, {19, 10},  {26, 15.5},
@@ -349,10 +305,10 @@ void FrontHair(cairo_t* cr, const Person& p) {
     }
     if (p.starClip) {
         cairo_new_path(cr);
-        StarPath(cr, 41.5, 18.5, 3.8);
+        StarPath(cr, 41.5, 18.5, 3.8, 3.8 * 0.45);
         SetColour(cr, Hex(0xFFD54A));
         cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB8860B), 0.6);
+        Stroke(cr, Hex(0xB8860B), 0.6, kPortraitPen);
     }
 }
 
@@ -368,7 +324,7 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
     cairo_curve_to(cr, 24, 25.6 - browLift, 27, 25.4 - browLift, 29, 26.4 - browLift);
     cairo_move_to(cr, 35, 26.4 - browLift);
     cairo_curve_to(cr, 37, 25.4 - browLift, 40, 25.6 - browLift, 41.5, 27.2 - browLift);
-    Stroke(cr, brow, p.hair_style == Hair::Bald ? 2.0 : 1.3);
+    Stroke(cr, brow, p.hair_style == Hair::Bald ? 2.0 : 1.3, kPortraitPen);
 
     for (double x : {26.0, 38.0}) {
         if (happy) {
@@ -376,42 +332,34 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
             cairo_new_path(cr);
             cairo_move_to(cr, x - 3, 32.2);
             cairo_curve_to(cr, x - 1.6, 29.6, x + 1.6, 29.6, x + 3, 32.2);
-            Stroke(cr, ink, 1.5);
+            Stroke(cr, ink, 1.5, kPortraitPen);
             continue;
         }
         cairo_new_path(cr);
         Ellipse(cr, x, 31.5, 3.0, 2.3);
         Fill(cr, Hex(0xFFFFFF));
-        cairo_new_path(cr);
-        cairo_arc(cr, x + 0.3, 31.6, 1.85, 0, 2 * M_PI);
-        Fill(cr, p.iris);
-        cairo_new_path(cr);
-        cairo_arc(cr, x + 0.3, 31.6, 0.95, 0, 2 * M_PI);
-        Fill(cr, Hex(0x111111));
-        cairo_new_path(cr);
-        cairo_arc(cr, x + 0.9, 30.9, 0.55, 0, 2 * M_PI);
-        Fill(cr, Hex(0xFFFFFF));
+        Dot(cr, x + 0.3, 31.6, 1.85, p.iris);
+        Dot(cr, x + 0.3, 31.6, 0.95, Hex(0x111111));
+        Dot(cr, x + 0.9, 30.9, 0.55, Hex(0xFFFFFF));
         cairo_new_path(cr);
         cairo_move_to(cr, x - 3.2, 31.2);
         cairo_curve_to(cr, x - 1.8, 28.8, x + 1.8, 28.8, x + 3.2, 31.2);
-        Stroke(cr, ink, p.lashes ? 1.3 : 0.9);
+        Stroke(cr, ink, p.lashes ? 1.3 : 0.9, kPortraitPen);
         if (p.lashes) {
             cairo_new_path(cr);
             const double side = x < 32 ? -1 : 1;
             cairo_move_to(cr, x + side * 3.1, 31.0);
             cairo_line_to(cr, x + side * 4.2, 30.0);
-            Stroke(cr, ink, 0.9);
+            Stroke(cr, ink, 0.9, kPortraitPen);
         }
     }
     // Nose.
     cairo_new_path(cr);
     cairo_move_to(cr, 32.6, 33);
     cairo_curve_to(cr, 33.6, 35.8, 33.6, 37.2, 31.4, 37.6);
-    Stroke(cr, Darken(p.skin, 0.3), 0.9);
+    Stroke(cr, Darken(p.skin, 0.3), 0.9, kPortraitPen);
     if (p.hair_style == Hair::Bald) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 32.3, 36.4, 2.3, 0, 2 * M_PI);
-        Fill(cr, Mix(p.skin, Hex(0xE86A6A), 0.45));
+        Dot(cr, 32.3, 36.4, 2.3, Mix(p.skin, Hex(0xE86A6A), 0.45));
     }
     // Cheeks.
     for (double x : {23.5, 40.5}) {
@@ -423,9 +371,7 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
         const double f[][2] = {{24, 35},   {26, 36.2},   {22.6, 36.6}, {25.2, 37.8}, {38, 35},
                                {40, 36.2}, {41.4, 36.6}, {38.8, 37.8}, {30.5, 34.6}, {33.5, 34.6}};
         for (const auto& d : f) {
-            cairo_new_path(cr);
-            cairo_arc(cr, d[0], d[1], 0.5, 0, 2 * M_PI);
-            Fill(cr, Hex(0xB5652F, 0.8));
+            Dot(cr, d[0], d[1], 0.5, Hex(0xB5652F, 0.8));
         }
     }
     if (p.beard) {
@@ -460,7 +406,7 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
     } else {
         cairo_move_to(cr, 28, 41);
         cairo_curve_to(cr, 30, 43, 34, 43, 36, 41);
-        Stroke(cr, p.lips, 1.4);
+        Stroke(cr, p.lips, 1.4, kPortraitPen);
     }
     if (p.moustache) {
         cairo_new_path(cr);
@@ -472,7 +418,7 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
         cairo_close_path(cr);
         SetColour(cr, Hex(0xF6F4EF));
         cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0xB9B3A8), 0.6);
+        Stroke(cr, Hex(0xB9B3A8), 0.6, kPortraitPen);
     }
     if (p.glasses) {
         cairo_new_path(cr);
@@ -485,7 +431,7 @@ void Features(cairo_t* cr, const Person& p, bool happy) {
         cairo_line_to(cr, 19.3, 29.5);
         cairo_move_to(cr, 42.7, 30.5);
         cairo_line_to(cr, 44.7, 29.5);
-        Stroke(cr, Hex(0x5A2E1A), 1.4);
+        Stroke(cr, Hex(0x5A2E1A), 1.4, kPortraitPen);
     }
 }
 
@@ -511,14 +457,12 @@ void DrawUnknown(cairo_t* cr, bool happy) {
     Ellipse(cr, 32, 29, 13, 15);
     Fill(cr, Hex(0x5C636C));
     SetFont(cr, Font::Sans, true, 24);
-    cairo_new_path(cr);
-    CentredTextPath(cr, "?", 32, 29);
-    Fill(cr, Hex(0xE8ECF0));
+    FillCentredText(cr, "?", 32, 29, Hex(0xE8ECF0));
     if (happy) {
         cairo_new_path(cr);
         cairo_move_to(cr, 27, 39.5);
         cairo_curve_to(cr, 29.5, 42, 34.5, 42, 37, 39.5);
-        Stroke(cr, Hex(0xE8ECF0), 1.4);
+        Stroke(cr, Hex(0xE8ECF0), 1.4, kPortraitPen);
     }
 }
 

@@ -18,19 +18,6 @@ namespace {
 
 using Icon = std::function<void(cairo_t*)>;  // draws in a 40 x 40 box centred on (0, 0)
 
-void Fill(cairo_t* cr, Rgb c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
-void Stroke(cairo_t* cr, Rgb c, double width) {
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // A small playing card centred on (cx, cy), turned by angle.
 void MiniCard(cairo_t* cr, double cx, double cy, double w, double h, double angle, const char* rank,
               Suit suit) {
@@ -46,9 +33,7 @@ void MiniCard(cairo_t* cr, double cx, double cy, double w, double h, double angl
     const Rgb ink = red ? Hex(0xCC1A2E) : Hex(0x17171C);
     if (rank != nullptr && rank[0] != '\0') {
         SetFont(cr, Font::Sans, true, h * 0.26);
-        cairo_new_path(cr);
-        TextPath(cr, rank, -w / 2 + w * 0.2, -h / 2 + h * 0.27, Align::Centre);
-        Fill(cr, ink);
+        FillText(cr, rank, -w / 2 + w * 0.2, -h / 2 + h * 0.27, Align::Centre, ink);
     }
     cairo_new_path(cr);
     SuitPath(cr, suit, 0, h * 0.06, h * 0.42);
@@ -93,9 +78,7 @@ void Gear(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 0, 0, 5.5, 2 * M_PI, 0);
-    SetLinearGradient(cr, 0, -17, 0, 17, {{0, Hex(0xFBE7A6)}, {1, Hex(0xB8861E)}});
-    cairo_fill_preserve(cr);
-    Stroke(cr, Hex(0x5A3E12), 1.2);
+    FillBrass(cr, Hex(0xFBE7A6), -17, 17, 1.2);
 }
 
 void GameMenuTiles(PictureWriter& out) {
@@ -109,18 +92,13 @@ void GameMenuTiles(PictureWriter& out) {
         {"Practice",
          [](cairo_t* cr) {
              for (int i = 4; i >= 1; --i) {
-                 cairo_new_path(cr);
-                 cairo_arc(cr, 0, 0, i * 4.2, 0, 2 * M_PI);
-                 Fill(cr, i % 2 ? Hex(0xE23A4E) : Hex(0xFFFFFF));
+                 Dot(cr, 0, 0, i * 4.2, i % 2 ? Hex(0xE23A4E) : Hex(0xFFFFFF));
              }
              cairo_move_to(cr, 16, -16);
              cairo_line_to(cr, 1, -1);
-             Stroke(cr, Hex(0x5A3E12), 2);
-             cairo_move_to(cr, 16, -16);
-             cairo_line_to(cr, 12, -17);
-             cairo_line_to(cr, 17, -12);
-             cairo_close_path(cr);
-             Fill(cr, Hex(0xF2C14E));
+             Stroke(cr, kDarkBrass, 2);
+             PolygonPath(cr, {{16, -16}, {12, -17}, {17, -12}});
+             Fill(cr, kGold);
          }},
         {"Exit",
          [](cairo_t* cr) {
@@ -128,8 +106,7 @@ void GameMenuTiles(PictureWriter& out) {
              SetLinearGradient(cr, -14, 0, 6, 0, {{0, Hex(0x8A5A34)}, {1, Hex(0x5A3418)}});
              cairo_fill_preserve(cr);
              Stroke(cr, Hex(0x2A160A), 1);
-             cairo_arc(cr, 2, 1, 1.5, 0, 2 * M_PI);
-             Fill(cr, Hex(0xF2C14E));
+             Dot(cr, 2, 1, 1.5, kGold);
              cairo_move_to(cr, 3, 0);
              cairo_line_to(cr, 17, 0);
              cairo_move_to(cr, 11, -6);
@@ -157,9 +134,7 @@ void GameMenuTiles(PictureWriter& out) {
              cairo_fill_preserve(cr);
              Stroke(cr, Hex(0xFFFFFF), 1.5);
              SetFont(cr, Font::Sans, true, 24);
-             cairo_new_path(cr);
-             CentredTextPath(cr, "?", 0, 0);
-             Fill(cr, Hex(0xFFFFFF));
+             FillCentredText(cr, "?", 0, 0, Hex(0xFFFFFF));
          }},
     };
     const char* captions[] = {"New Game", "Practice", "Exit", "Settings", "History", "Help"};
@@ -181,9 +156,7 @@ void CoachTiles(PictureWriter& out) {
 }
 
 void Person(cairo_t* cr, double cx, double cy, Rgb shirt) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 7, 5, 0, 2 * M_PI);
-    Fill(cr, Hex(0xF3C7A5));
+    Dot(cr, cx, cy - 7, 5, Hex(0xF3C7A5));
     cairo_move_to(cr, cx - 9, cy + 12);
     cairo_curve_to(cr, cx - 9, cy, cx - 5, cy - 1, cx, cy - 1);
     cairo_curve_to(cr, cx + 5, cy - 1, cx + 9, cy, cx + 9, cy + 12);
@@ -225,10 +198,8 @@ void VariationTiles(PictureWriter& out) {
              cairo_new_path(cr);
              CentredTextPath(cr, "+5", 11, -14);
              cairo_arc(cr, 11, -14, 7, 0, 2 * M_PI);
-             Fill(cr, Hex(0xF2C14E));
-             cairo_new_path(cr);
-             CentredTextPath(cr, "+5", 11, -14);
-             Fill(cr, Hex(0x3A2E10));
+             Fill(cr, kGold);
+             FillCentredText(cr, "+5", 11, -14, kBrassInk);
          }},
         {"Custom",
          [](cairo_t* cr) {
@@ -238,9 +209,7 @@ void VariationTiles(PictureWriter& out) {
                  cairo_line_to(cr, 16, y);
                  Stroke(cr, Hex(0xE8E0C8), 2.5);
                  cairo_arc(cr, knob, y, 4, 0, 2 * M_PI);
-                 SetLinearGradient(cr, 0, y - 4, 0, y + 4, {{0, Hex(0xFBE7A6)}, {1, Hex(0xB8861E)}});
-                 cairo_fill_preserve(cr);
-                 Stroke(cr, Hex(0x5A3E12), 1);
+                 FillBrass(cr, Hex(0xFBE7A6), y - 4, y + 4, 1);
              }
          }},
         {"Art",
@@ -259,8 +228,7 @@ void VariationTiles(PictureWriter& out) {
              const uint32_t paints[] = {0xE23A4E, 0x2F6FB8, 0xF2C14E, 0x2E9A55, 0x8E4FD0};
              const double pos[][2] = {{-8, -8}, {1, -10}, {9, -6}, {-11, 2}, {-5, 9}};
              for (int i = 0; i < 5; ++i) {
-                 cairo_arc(cr, pos[i][0], pos[i][1], 3, 0, 2 * M_PI);
-                 Fill(cr, Hex(paints[i]));
+                 Dot(cr, pos[i][0], pos[i][1], 3, Hex(paints[i]));
              }
          }},
     };
@@ -395,8 +363,7 @@ void StudioLogo(PictureWriter& out) {
     cairo_arc(cr, 60, 60, 38, 0, 2 * M_PI);
     SetRadialGradient(cr, 52, 50, 2, 42, {{0, Hex(0xFFF2B0)}, {0.6, Hex(0xE2B23C)}, {1, Hex(0x8C601C)}});
     cairo_fill(cr);
-    cairo_arc(cr, 60, 60, 32, 0, 2 * M_PI);
-    Fill(cr, Hex(0x16161C));
+    Dot(cr, 60, 60, 32, Hex(0x16161C));
     cairo_new_path(cr);
     SuitPath(cr, Suit::Hearts, 50, 56, 30);
     Fill(cr, Hex(0xE23A4E));
@@ -409,9 +376,7 @@ void StudioLogo(PictureWriter& out) {
     SetLinearGradient(cr, 0, 36, 0, 62, {{0, Hex(0xFFF2B0)}, {1, Hex(0xD9A443)}});
     cairo_fill(cr);
     SetFont(cr, Font::Sans, false, 16);
-    cairo_new_path(cr);
-    TextPath(cr, "G  A  M  E  S", 114, 86, Align::Left);
-    Fill(cr, Hex(0xC8C8D0));
+    FillText(cr, "G  A  M  E  S", 114, 86, Align::Left, Hex(0xC8C8D0));
     out.Save(c, "Images/VarnholtLogo.png");
 }
 

@@ -14,19 +14,6 @@ namespace assetgen {
 
 namespace {
 
-void Fill(cairo_t* cr, Rgb c) {
-    SetColour(cr, c);
-    cairo_fill(cr);
-}
-
-void Stroke(cairo_t* cr, Rgb c, double width) {
-    SetColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void PlayerFrame(PictureWriter& out) {
     const int w = kFaceSize + 2 * kFrameInset, h = 96;
     Canvas c(w, h);
@@ -35,7 +22,7 @@ void PlayerFrame(PictureWriter& out) {
     // A recessed well the face sits in.
     const double m = kFrameInset;
     cairo_rectangle(cr, m - 2, m - 2, kFaceSize + 4, kFaceSize + 4);
-    SetLinearGradient(cr, 0, m - 2, 0, m + kFaceSize + 2, {{0, Hex(0x5A3E12)}, {1, Hex(0xF6DE9A)}});
+    SetLinearGradient(cr, 0, m - 2, 0, m + kFaceSize + 2, {{0, kDarkBrass}, {1, Hex(0xF6DE9A)}});
     cairo_fill(cr);
     cairo_rectangle(cr, m - 1, m - 1, kFaceSize + 2, kFaceSize + 2);
     Fill(cr, Hex(0x2A1E0A));
@@ -48,12 +35,8 @@ void PlayerFrame(PictureWriter& out) {
     Stroke(cr, Hex(0x6E4C16, 0.7), 1);
     // Four rivets.
     for (double x : {3.5, w - 3.5}) {
-        for (double y : {3.5, h - 3.5}) {
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, 1.3, 0, 2 * M_PI);
-            SetRadialGradient(cr, x - 0.4, y - 0.4, 0, 1.4, {{0, Hex(0xFFF4C8)}, {1, Hex(0x8A6420)}});
-            cairo_fill(cr);
-        }
+        for (double y : {3.5, h - 3.5})
+            BrassStud(cr, x, y, 1.3, 0.4, 1.4);
     }
     out.Save(c, "Images/BrassFrame.png");
 }
@@ -93,14 +76,7 @@ void Arrow(PictureWriter& out, int index) {
     cairo_translate(cr, 15, 15);
     // Arrow 0 points at South (down), 1 at West, 2 at North, 3 at East.
     cairo_rotate(cr, index * M_PI / 2);
-    cairo_move_to(cr, 0, 13);
-    cairo_line_to(cr, 12, 0.5);
-    cairo_line_to(cr, 5, 0.5);
-    cairo_line_to(cr, 5, -13);
-    cairo_line_to(cr, -5, -13);
-    cairo_line_to(cr, -5, 0.5);
-    cairo_line_to(cr, -12, 0.5);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{0, 13}, {12, 0.5}, {5, 0.5}, {5, -13}, {-5, -13}, {-5, 0.5}, {-12, 0.5}});
     SetLinearGradient(cr, -12, 0, 12, 0, {{0, Hex(0xFFE9A0)}, {0.5, Hex(0xF2B83A)}, {1, Hex(0xB57A16)}});
     cairo_fill_preserve(cr);
     Stroke(cr, Hex(0x5A3A0A), 1.4);
@@ -120,9 +96,7 @@ void DealerButton(PictureWriter& out) {
     cairo_arc(cr, 8, 8, 5.6, 0, 2 * M_PI);
     Stroke(cr, Hex(0xC0202A), 0.7);
     SetFont(cr, Font::Sans, true, 9);
-    cairo_new_path(cr);
-    CentredTextPath(cr, "D", 8, 8);
-    Fill(cr, Hex(0x111111));
+    FillCentredText(cr, "D", 8, 8, Hex(0x111111));
     out.Save(c, "Images/frmDealIcon.png");
 }
 
@@ -146,10 +120,7 @@ void ChatCard(PictureWriter& out) {
     Stroke(cr, Hex(0xB5A679), 1);
     for (int dir = 0; dir < 2; ++dir) {
         const double cy = dir == 0 ? 14 : h - 14, sgn = dir == 0 ? 1 : -1;
-        cairo_move_to(cr, w - 24, cy - 5 * sgn);
-        cairo_line_to(cr, w - 17, cy + 4 * sgn);
-        cairo_line_to(cr, w - 31, cy + 4 * sgn);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{w - 24, cy - 5 * sgn}, {w - 17, cy + 4 * sgn}, {w - 31, cy + 4 * sgn}});
         Fill(cr, Hex(0x9A8A5A));
     }
     cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
@@ -162,11 +133,7 @@ void Pie(PictureWriter& out) {
         Canvas c(48, 48);
         cairo_t* cr = c.Cr();
         // Tin.
-        cairo_move_to(cr, 5, 26);
-        cairo_line_to(cr, 43, 26);
-        cairo_line_to(cr, 39, 36);
-        cairo_line_to(cr, 9, 36);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{5, 26}, {43, 26}, {39, 36}, {9, 36}});
         SetLinearGradient(cr, 5, 0, 43, 0, {{0, Hex(0x9AA0A8)}, {0.4, Hex(0xEEF1F4)}, {1, Hex(0x7A808A)}});
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0x555B63), 0.8);
@@ -182,10 +149,8 @@ void Pie(PictureWriter& out) {
         SetRadialGradient(cr, 20, 14, 1, 20, {{0, Hex(0xFFFFFF)}, {1, Hex(0xF1E8D4)}});
         cairo_fill_preserve(cr);
         Stroke(cr, Hex(0xC8BCA4), 0.8);
-        cairo_arc(cr, 24, 10.5, 2.6, 0, 2 * M_PI);
-        Fill(cr, Hex(0xD62839));
-        cairo_arc(cr, 23.2, 9.7, 0.8, 0, 2 * M_PI);
-        Fill(cr, Rgb{1, 1, 1, 0.8});
+        Dot(cr, 24, 10.5, 2.6, Hex(0xD62839));
+        Dot(cr, 23.2, 9.7, 0.8, Rgb{1, 1, 1, 0.8});
         // Speed lines.
         for (double y : {31.0, 36.0, 41.0}) {
             cairo_move_to(cr, 47, y);
@@ -229,10 +194,8 @@ void Pie(PictureWriter& out) {
             cairo_rectangle(cr, 36 + r * std::cos(a), 36 + r * std::sin(a), 2.5, 1.8);
             Fill(cr, Hex(0xC98B45));
         }
-        cairo_arc(cr, 38, 33, 3.4, 0, 2 * M_PI);
-        Fill(cr, Hex(0xD62839));
-        cairo_arc(cr, 37, 32, 1, 0, 2 * M_PI);
-        Fill(cr, Rgb{1, 1, 1, 0.8});
+        Dot(cr, 38, 33, 3.4, Hex(0xD62839));
+        Dot(cr, 37, 32, 1, Rgb{1, 1, 1, 0.8});
         out.Save(c, "Images/PieSplat.png");
     }
 }
@@ -247,11 +210,8 @@ void LockAndPause(PictureWriter& out) {
         cairo_line_to(cr, 6.8, 10);
         Stroke(cr, Hex(0x8C96A0), 2.4);
         RoundedRectPath(cr, 4, 11, 16, 11, 2);
-        SetLinearGradient(cr, 0, 11, 0, 22, {{0, Hex(0xF6D77A)}, {1, Hex(0xB8861E)}});
-        cairo_fill_preserve(cr);
-        Stroke(cr, Hex(0x5A3E12), 1);
-        cairo_arc(cr, 12, 15.5, 1.6, 0, 2 * M_PI);
-        Fill(cr, Hex(0x3A2A0A));
+        FillBrass(cr, Hex(0xF6D77A), 11, 22, 1);
+        Dot(cr, 12, 15.5, 1.6, Hex(0x3A2A0A));
         cairo_rectangle(cr, 11.3, 16, 1.4, 3.5);
         Fill(cr, Hex(0x3A2A0A));
         out.Save(c, "Images/frmIconLock.png");
@@ -272,12 +232,6 @@ void LockAndPause(PictureWriter& out) {
 
 // A cheerful wizard: star-spangled hat, white beard, kind eyes.
 void DrawDevodaz(cairo_t* cr) {
-    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
-    SetRadialGradient(cr, 24, 20, 2, 24, {{0, Hex(0xBFD9FF)}, {1, Hex(0x5B7FC4)}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
-    cairo_clip(cr);
     // Robe.
     cairo_move_to(cr, 6, 48);
     cairo_curve_to(cr, 8, 38, 16, 36, 24, 36);
@@ -304,8 +258,7 @@ void DrawDevodaz(cairo_t* cr) {
         cairo_curve_to(cr, x - 0.8, 22, x + 0.8, 22, x + 1.8, 23.5);
         Stroke(cr, Hex(0x2A1A14), 1.2);
     }
-    cairo_arc(cr, 24, 26, 1.6, 0, 2 * M_PI);
-    Fill(cr, Hex(0xE9A88A));
+    Dot(cr, 24, 26, 1.6, Hex(0xE9A88A));
     // Hat.
     cairo_move_to(cr, 12, 18);
     cairo_curve_to(cr, 18, 16, 22, 6, 30, 2);
@@ -315,27 +268,13 @@ void DrawDevodaz(cairo_t* cr) {
     Ellipse(cr, 24.5, 18, 14, 3);
     Fill(cr, Hex(0x3A2270));
     for (const auto& s : {std::pair{25.0, 12.0}, std::pair{29.0, 7.0}, std::pair{21.0, 16.0}}) {
-        cairo_new_path(cr);
-        for (int i = 0; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? 0.9 : 2.0;
-            cairo_line_to(cr, s.first + r * std::cos(a), s.second + r * std::sin(a));
-        }
-        cairo_close_path(cr);
+        StarPath(cr, s.first, s.second, 2.0, 0.9);
         Fill(cr, Hex(0xFFD54A));
     }
-    cairo_restore(cr);
-    cairo_arc(cr, 24, 24, 22.5, 0, 2 * M_PI);
-    Stroke(cr, Hex(0x2A3A6A), 1);
 }
 
 // A wise owl in a mortarboard and round spectacles.
 void DrawProfessor(cairo_t* cr) {
-    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
-    SetRadialGradient(cr, 24, 20, 2, 24, {{0, Hex(0xFFF1C8)}, {1, Hex(0xD9A85A)}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
-    cairo_clip(cr);
     // Body and head.
     Ellipse(cr, 24, 33, 14, 15);
     Fill(cr, Hex(0x8A5A34));
@@ -350,39 +289,40 @@ void DrawProfessor(cairo_t* cr) {
     Ellipse(cr, 24, 21, 13, 10.5);
     Fill(cr, Hex(0x9C6A40));
     for (double x : {18.5, 29.5}) {
-        cairo_arc(cr, x, 21, 5, 0, 2 * M_PI);
-        Fill(cr, Hex(0xFFF8E8));
-        cairo_arc(cr, x, 21.3, 2.4, 0, 2 * M_PI);
-        Fill(cr, Hex(0x2A1A10));
-        cairo_arc(cr, x + 0.8, 20.4, 0.8, 0, 2 * M_PI);
-        Fill(cr, Hex(0xFFFFFF));
+        Dot(cr, x, 21, 5, Hex(0xFFF8E8));
+        Dot(cr, x, 21.3, 2.4, Hex(0x2A1A10));
+        Dot(cr, x + 0.8, 20.4, 0.8, Hex(0xFFFFFF));
         cairo_arc(cr, x, 21, 5.4, 0, 2 * M_PI);
         Stroke(cr, Hex(0x333333), 1.1);
     }
     cairo_move_to(cr, 23.2, 20.5);
     cairo_line_to(cr, 24.8, 20.5);
     Stroke(cr, Hex(0x333333), 1.1);
-    cairo_move_to(cr, 22.4, 25);
-    cairo_line_to(cr, 25.6, 25);
-    cairo_line_to(cr, 24, 28.5);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{22.4, 25}, {25.6, 25}, {24, 28.5}});
     Fill(cr, Hex(0xF2A81D));
     // Mortarboard with tassel.
-    cairo_move_to(cr, 24, 4);
-    cairo_line_to(cr, 38, 9);
-    cairo_line_to(cr, 24, 14);
-    cairo_line_to(cr, 10, 9);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{24, 4}, {38, 9}, {24, 14}, {10, 9}});
     Fill(cr, Hex(0x222226));
     cairo_rectangle(cr, 17, 10.5, 14, 4);
     Fill(cr, Hex(0x2C2C32));
     cairo_move_to(cr, 24, 9);
     cairo_line_to(cr, 35, 11);
     cairo_line_to(cr, 35, 17);
-    Stroke(cr, Hex(0xF2C14E), 1);
+    Stroke(cr, kGold, 1);
+}
+
+// The round 48 x 48 badge a coach sits in: a lit disc, the figure clipped to it and a rim.
+void CoachBadge(cairo_t* cr, Rgb light, Rgb shade, Rgb rim, void (*figure)(cairo_t*)) {
+    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
+    SetRadialGradient(cr, 24, 20, 2, 24, {{0, light}, {1, shade}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 24, 24, 23, 0, 2 * M_PI);
+    cairo_clip(cr);
+    figure(cr);
     cairo_restore(cr);
     cairo_arc(cr, 24, 24, 22.5, 0, 2 * M_PI);
-    Stroke(cr, Hex(0x6A4A1A), 1);
+    Stroke(cr, rim, 1);
 }
 
 void SuitSymbols(PictureWriter& out) {
@@ -431,9 +371,7 @@ void GameIcon(PictureWriter& out) {
             SetLinearGradient(cr, 0, -18, 0, 20, {{0, Hex(0xF0405A)}, {1, Hex(0xB8102A)}});
             cairo_fill(cr);
             SetFont(cr, Font::Sans, true, 15);
-            cairo_new_path(cr);
-            TextPath(cr, "A", -18, -20, Align::Centre);
-            Fill(cr, Hex(0xC8102A));
+            FillText(cr, "A", -18, -20, Align::Centre, Hex(0xC8102A));
         } else {
             RoundedRectPath(cr, -22, -32, 44, 64, 4);
             SetColour(cr, Hex(0xB3122E));
@@ -458,9 +396,9 @@ void GameIcon(PictureWriter& out) {
 
 void DrawCoach(cairo_t* cr, bool professor) {
     if (professor) {
-        DrawProfessor(cr);
+        CoachBadge(cr, Hex(0xFFF1C8), Hex(0xD9A85A), Hex(0x6A4A1A), DrawProfessor);
     } else {
-        DrawDevodaz(cr);
+        CoachBadge(cr, Hex(0xBFD9FF), Hex(0x5B7FC4), Hex(0x2A3A6A), DrawDevodaz);
     }
 }
 
