@@ -49,11 +49,6 @@ void clsAIHearts::ChoosePass(int16_t, Seat seat, int16_t& first, int16_t& second
     third = picks[2];
 }
 
-bool clsAIHearts::IsQSInHand(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
-    return hand.HasCardValue(seat, kQueenOfSpades) || hand.IsCardHidden(seat, kQueenOfSpades) != kNone;
-}
-
 bool clsAIHearts::CalcHeartPlayOk(Seat seat) {
     const clsScorecard& rules = m_game.Scorecard();
     const clsPlayfield& field = m_game.Playfield();
@@ -87,9 +82,4 @@ bool clsAIHearts::IsHeartPlayOk(Seat seat) const {
     const clsScorecard& rules = m_game.Scorecard();
     if (field.PlayedCards() > 0 && !(field.GetRound() == 1 && !rules.m_flgPointsOnFirstTrick)) return true;
     return false;
-}
-
-// Stand-in until the moon-shot rules arrive: a shooter gives the points to the others.
-int16_t clsAIHearts::ChooseShotPoints(Seat, int16_t bonus) const {
-    return bonus;
 }

@@ -212,7 +212,7 @@ Seat clsEngine::ChooseForSouth(Seat seat, int16_t& slot) {
         const bool leading = field.PlayedCards() == 0;
         if (field.GetRound() == 1 && rules.m_flgTwoLead && leading) {
             host.SetStatusText("You must lead your 2 of Clubs on the first round...", true);
-            hand.SetCardPopup(m_game.AIShared().PickLowRank(kSouth, kClubs));
+            hand.SetCardPopup(hand.Card2Index(kSouth, m_game.AIShared().PickLowRank(kSouth, kClubs)));
             host.Redraw(TablePart::Hand, kSouth);
             host.Redraw(TablePart::Chat);
         } else if (field.GetRound() == 1 && rules.m_flgLowClub) {

@@ -2,6 +2,7 @@
 
 #include "ai/ai_hearts.h"
 #include "ai/ai_shared.h"
+#include "ai/bot.h"
 #include "core/deck.h"
 #include "core/engine.h"
 #include "core/hand.h"
@@ -30,6 +31,7 @@ Game::Game(Host& host)
       m_player(std::make_unique<clsPlayer>(*this)),
       m_scorecard(std::make_unique<clsScorecard>(*this)),
       m_aiShared(std::make_unique<clsAIShared>(*this)),
+      m_bot(std::make_unique<clsBot>(*this)),
       m_aiHearts(std::make_unique<clsAIHearts>(*this)),
       m_viewOptions(std::make_unique<ViewOptions>()),
       m_soundOptions(std::make_unique<SoundOptions>()),

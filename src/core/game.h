@@ -16,6 +16,7 @@ class clsIndicator;
 class clsPlayer;
 class clsScorecard;
 class clsAIShared;
+class clsBot;
 class clsAIHearts;
 class clsOpts;
 struct ViewOptions;
@@ -41,6 +42,7 @@ public:
     clsPlayer& Player() const { return *m_player; }
     clsScorecard& Scorecard() const { return *m_scorecard; }
     clsAIShared& AIShared() const { return *m_aiShared; }
+    clsBot& Bot() const { return *m_bot; }
     clsAIHearts& AIHearts() const { return *m_aiHearts; }
     clsOpts& Opts() const { return *m_opts; }
     // Settings of the table window and of the sound player, held here so the engine can set
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<clsPlayer> m_player;
     std::unique_ptr<clsScorecard> m_scorecard;
     std::unique_ptr<clsAIShared> m_aiShared;
+    std::unique_ptr<clsBot> m_bot;
     std::unique_ptr<clsAIHearts> m_aiHearts;
     std::unique_ptr<ViewOptions> m_viewOptions;
     std::unique_ptr<SoundOptions> m_soundOptions;

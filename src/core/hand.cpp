@@ -324,7 +324,7 @@ void clsHand::ResetPassCards() {
     if (field.GetRound() == 1 && field.PlayedCards() == 0 && m_game.Scorecard().m_flgTwoLead &&
         HasCardValue(kSouth, kTwoOfClubs)) {
         m_game.GetHost().SetStatusText("You must lead your 2 of Clubs on the first round...", true);
-        m_passSelections[0] = m_game.AIShared().PickLowRank(kSouth, kClubs);
+        m_passSelections[0] = Card2Index(kSouth, m_game.AIShared().PickLowRank(kSouth, kClubs));
         m_game.GetHost().Redraw(TablePart::Hand, kSouth);
         m_game.GetHost().PresentTable();
         table.m_strRefreshTag.clear();

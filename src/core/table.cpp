@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "ai/ai_shared.h"
+#include "ai/bot.h"
 #include "core/engine.h"
 #include "core/game.h"
 #include "core/hand.h"
 #include "core/host.h"
 #include "core/playfield.h"
+#include "players/player.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -49,9 +51,8 @@ bool clsTable::IsValidPlay(int slot, Seat seat, bool explain) const {
         if (hand.HasCardValue(seat, kTwoOfClubs) && c != kTwoOfClubs)
             return refuse("Sorry, you must play the Two of Clubs on the first round.", true);
         if (rules.m_flgLowClub && hand.SuitCount(seat, kClubs) > 0) {
-            const int16_t lowest = m_game.AIShared().PickLowRank(seat, kClubs);
-            if (lowest != slot)
-                return refuse("Sorry, you must play your lowest Club on the first round.", true);
+            const Card lowest = m_game.AIShared().PickLowRank(seat, kClubs);
+            if (lowest != c) return refuse("Sorry, you must play your lowest Club on the first round.", true);
         }
     } else if (field.m_iSuitLed != kNone && c != kNoCard && s != field.m_iSuitLed) {
         if (hand.SuitCount(seat, field.m_iSuitLed) > 0)
@@ -80,4 +81,28 @@ bool clsTable::JustStarted() const {
     const int south = score.GetScore(kSouth);
     const bool freshScore = south == 0 || std::abs(south) == int(0.2 * score.m_iGameEndScore);
     return freshScore && (!engine.IsState(GameState::kNewTrick) || m_game.Playfield().GetRound() <= 1);
+}
+
+void clsTable::SetAIPlayer(Seat seat, const std::string& name) {
+    clsPlayer& players = m_game.Player();
+    const std::string oldName = players.GetName(seat);
+    const int16_t oldStyle = players.GetStyle(seat);
+    players.SetPosition(seat, name, false);
+    clsEngine& engine = m_game.Engine();
+    const bool startup = engine.IsState(GameState::kStartup) || engine.IsState(GameState::kStartupDone);
+    if (startup || engine.m_iTutorialStep > 0) return;
+    // Options applied again with the same opponents must not throw the hand away.
+    if (players.GetName(seat) == oldName && players.GetStyle(seat) == oldStyle) return;
+    engine.m_flgRebidHand = true;
+    if (JustStarted()) {
+        m_game.Scorecard().ResetScore();
+        m_game.GetHost().Redraw(TablePart::Scorepad);
+    }
+}
+
+void clsTable::setAIPlayers(const std::string& west, const std::string& east, const std::string& north) {
+    SetAIPlayer(kWest, west);
+    SetAIPlayer(kEast, east);
+    SetAIPlayer(kNorth, north);
+    if (!m_game.Engine().IsState(GameState::kStartup)) m_game.Bot().SavePersonalities();
 }

@@ -17,6 +17,11 @@ public:
     // a refusal is put on the status bar and an accepted card clears it.
     bool IsValidPlay(int slot, Seat seat, bool explain) const;
     bool JustStarted() const;
+    // Seats the named computer personality. Outside start-up and the tutorial the hand restarts
+    // from its deal with the new opponent (and a game just begun starts its scores again).
+    void SetAIPlayer(Seat seat, const std::string& name);
+    // All three opponents at once; outside start-up the roster is saved as well.
+    void setAIPlayers(const std::string& west, const std::string& east, const std::string& north);
 
     bool m_flgNotSelected = false;
     int16_t m_iSelected = kNone;
@@ -25,6 +30,8 @@ public:
     std::string m_strReportError;
     int32_t m_lCustomSeed = 0;
     int16_t m_iHelpStyle = 0;
+    // The personality roster differs from the shipped one and is loaded at the next start.
+    bool m_flgCustomized = false;
     bool m_flgAutoHintMode = false;
     // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
     std::string m_strRefreshTag;

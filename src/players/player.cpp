@@ -1,6 +1,8 @@
 #include "players/player.h"
 
+#include "ai/bot.h"
 #include "core/game.h"
+#include "core/table.h"
 #include "rules/scorecard.h"
 
 clsPlayer::clsPlayer(Game& game) : m_game(game) {
@@ -88,4 +90,72 @@ int16_t clsPlayer::GetStyle(int pos) const {
 void clsPlayer::SetStyle(int pos, int16_t style) {
     if (pos < 0 || pos >= 20) return;
     m_seats[size_t(pos)].style = style;
+}
+
+int16_t clsPlayer::GetOldStyle(int pos) const {
+    if (pos < 0 || pos >= 20) return kNone;
+    return m_seats[size_t(pos)].oldStyle;
+}
+
+void clsPlayer::SetOldStyle(int pos, int16_t style) {
+    if (pos >= 0 && pos < 20) m_seats[size_t(pos)].oldStyle = style;
+}
+
+std::string clsPlayer::GetFrom(int pos) const {
+    if (pos < 0 || pos >= 20) return "";
+    return m_seats[size_t(pos)].from;
+}
+
+void clsPlayer::SetFrom(int pos, const std::string& from) {
+    if (pos > 0 && pos < 20) m_seats[size_t(pos)].from = from;
+}
+
+void clsPlayer::SetPosition(int pos, const std::string& name, bool forceNetwork) {
+    if (pos < 0 || pos >= 20) return;
+    SeatInfo& seat = m_seats[size_t(pos)];
+    if (IsRobot(pos) && seat.style != kPersonalityRemote) {
+        seat.oldStyle = seat.style;
+        seat.oldName = seat.name;
+    }
+    if (!name.empty()) SetName(pos, name);
+    if (pos == 0) {
+        seat.style = kStyleHuman;
+    } else if (forceNetwork) {
+        seat.style = kPersonalityRemote;
+    } else {
+        if (name.empty() && !IsRobot(pos)) seat.name.clear();
+        RestoreAIPlayer(pos);
+    }
+}
+
+void clsPlayer::RestoreAIPlayer(int pos) {
+    if (pos <= 0 || pos >= 20) return;
+    SeatInfo& seat = m_seats[size_t(pos)];
+    const clsBot& bot = m_game.Bot();
+    if (m_iForcedStyle == kPersonalityRemote) m_iForcedStyle = kNone;
+    if (m_iForcedStyle != kNone) {
+        seat.style = m_iForcedStyle;
+        m_iForcedStyle = kNone;
+    } else if (const int16_t found = bot.FindPerson(seat.name); found != kNone) {
+        seat.style = found;
+    } else {
+        // A player the roster does not know plays like the opponents of the chosen level.
+        const bool hard = m_game.Table().m_iDifficultyLevel > 2;
+        switch (pos) {
+            case kWest:
+                seat.style = hard ? 6 : 3;
+                break;
+            case kNorth:
+                seat.style = hard ? 7 : 4;
+                break;
+            case kEast:
+                seat.style = hard ? 5 : 2;
+                break;
+            default:
+                seat.style = kNone;
+        }
+    }
+    if (seat.name.empty()) seat.name = bot.GetSkinnedName(seat.style);
+    seat.from = "Robotland";
+    seat.info.clear();
 }

@@ -3,6 +3,7 @@
 // bare name, so no option string can index outside a table or reach outside a folder.
 #include <string>
 
+#include "ai/bot.h"
 #include "core/deck.h"
 #include "core/engine.h"
 #include "core/game.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kPersonalities = 8;
 constexpr int kPassingSchemes = 9;
 constexpr int kDifficultyLevels = 5;
 
@@ -307,9 +307,16 @@ std::string clsOpts::SetGeneralOpt(std::string_view key, std::string_view value)
 
 std::string clsOpts::SetSeat(int seat, std::string_view value) {
     std::string& setup = m_game.Player().m_astrSeatSetup[size_t(seat)];
+    clsBot& bot = m_game.Bot();
     // The name part picks face pictures and taunt files, so a value that could form a path is
     // refused whole.
-    if (!value.empty() && IsSafeNameComponent(value)) setup = std::string(value);
+    if (!value.empty() && IsSafeNameComponent(value)) {
+        setup = std::string(value);
+        bot.ApplySeatValue(Seat(seat), value);
+    }
+    // A seated computer player reads back as it now plays; a seat not seated yet keeps its text.
+    const std::string seated = bot.SeatValue(Seat(seat));
+    if (!seated.empty() && IsSafeNameComponent(seated)) setup = seated;
     return setup;
 }
 

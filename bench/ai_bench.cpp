@@ -1,0 +1,103 @@
+// How long the strategy engine's questions take: the card pickers, the moon-shot rules and a
+// whole play decision, on positions from seeded deals in the middle of a hand.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/headless_host.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "rules/options.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+// A game three tricks into a hand dealt from `seed`, West to play.
+struct Position {
+    explicit Position(unsigned seed) : host(seed), game(host) {
+        host.recordTranscript = false;
+        game.Opts().ResetOptions("");
+        game.Engine().m_strGameState = GameState::kNewTrick;
+        std::array<Card, 52> deck{};
+        for (int i = 0; i < 52; ++i)
+            deck[size_t(i)] = Card(i);
+        std::shuffle(deck.begin(), deck.end(), std::mt19937(seed));
+        clsHand& hand = game.Hand();
+        clsPlayfield& field = game.Playfield();
+        field.ClearHand();
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int slot = 0; slot < kDealtSlots; ++slot) {
+                hand.SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
+                hand.SetCard(seat, slot, slot < 3 ? kNoCard : deck[size_t(seat * 13 + slot)]);
+            }
+        for (int trick = 0; trick < 3; ++trick) {
+            for (int seat = 0; seat < kSeats; ++seat)
+                field.AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
+            field.TrickTaken(kSouth, field.CalcTrickWinner());
+            field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+            field.m_iSuitLed = kNone;
+        }
+        field.SetLeader(kSouth);
+        game.Scorecard().SetHandPoints(kWest, 4);
+        game.Indicator().SetPosition(kWest);
+        game.AIHearts().CalcHeartPlayOk(kWest);
+    }
+    HeadlessHost host;
+    Game game;
+};
+
+constexpr unsigned kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+template <typename Ask>
+void OverPositions(benchmark::State& state, Ask ask) {
+    std::vector<std::unique_ptr<Position>> positions;
+    for (unsigned seed : kSeeds)
+        positions.push_back(std::make_unique<Position>(seed));
+    size_t i = 0;
+    for (auto _ : state) {
+        Game& game = positions[i]->game;
+        benchmark::DoNotOptimize(ask(game));
+        game.Hand().UnHideAllCards(kWest);
+        i = (i + 1) % positions.size();
+    }
+}
+
+void Pickers(benchmark::State& state) {
+    OverPositions(state, [](Game& game) {
+        clsAIShared& ai = game.AIShared();
+        int sum = 0;
+        for (int suit : {kDiamonds, kClubs, kHearts, kSpades, kAnySuit})
+            sum += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
+        return sum;
+    });
+}
+BENCHMARK(Pickers);
+
+void ShootingAppropriate(benchmark::State& state) {
+    OverPositions(state, [](Game& game) { return game.AIHearts().IsShootingAppropriate(kWest); });
+}
+BENCHMARK(ShootingAppropriate);
+
+void WhoIsShooting(benchmark::State& state) {
+    OverPositions(state, [](Game& game) { return game.AIHearts().WhoIsShooting(); });
+}
+BENCHMARK(WhoIsShooting);
+
+void GuaranteedWinners(benchmark::State& state) {
+    OverPositions(state, [](Game& game) { return game.AIHearts().GuaranteedWinCards(kWest); });
+}
+BENCHMARK(GuaranteedWinners);
+
+void PlayDecision(benchmark::State& state) {
+    OverPositions(state, [](Game& game) { return game.AIHearts().ChoosePlay(3, kWest, 0); });
+}
+BENCHMARK(PlayDecision);
+
+}  // namespace

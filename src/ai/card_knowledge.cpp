@@ -1,0 +1,152 @@
+// What a seat holds: suit counts, lengths, mean ranks, cards below or above a rank, and which
+// cards nothing can beat any more. Plain scans of the visible slots 0..12.
+#include <algorithm>
+#include <cmath>
+
+#include "ai/ai_shared.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/playfield.h"
+#include "players/player.h"
+
+namespace {
+
+bool ValidSeat(Seat seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
+bool SuitMatches(Card c, int suit) {
+    return c != kNoCard && (suit == kAnySuit || CardSuit(c) == suit);
+}
+
+}  // namespace
+
+bool clsAIShared::IsSuitCountInRange(Seat seat, int suit, int min, int max) const {
+    const int n = m_game.Hand().SuitCount(seat, suit);
+    return min <= n && n <= max;
+}
+
+bool clsAIShared::IsOnlySuitLeft(Seat seat, int suit) const {
+    if (suit == kAnySuit || suit == kNone || seat == kNoSeat) return false;
+    const clsHand& hand = m_game.Hand();
+    return hand.CountCards(seat) == hand.SuitCount(seat, suit);
+}
+
+int16_t clsAIShared::LongSuitCount(Seat seat) const {
+    int16_t longest = 0;
+    for (int suit = kDiamonds; suit <= kSpades; ++suit)
+        longest = std::max(longest, m_game.Hand().SuitCount(seat, suit));
+    return longest;
+}
+
+int16_t clsAIShared::LongestSuit(Seat seat) const {
+    int16_t best = kDiamonds;
+    int most = -1;
+    for (int suit = kDiamonds; suit <= kSpades; ++suit) {
+        const int n = m_game.Hand().SuitCount(seat, suit);
+        if (n >= most) {
+            most = n;
+            best = int16_t(suit);
+        }
+    }
+    return best;
+}
+
+int16_t clsAIShared::ShortestSuit(Seat seat) const {
+    int16_t best = kDiamonds;
+    int fewest = 99;
+    for (int suit = kDiamonds; suit <= kSpades; ++suit) {
+        const int n = m_game.Hand().SuitCount(seat, suit);
+        if (n > 0 && n <= fewest) {
+            fewest = n;
+            best = int16_t(suit);
+        }
+    }
+    return best;
+}
+
+double clsAIShared::SuitMean(Seat seat, int suit) const {
+    if (!ValidSeat(seat)) return 0;
+    const clsHand& hand = m_game.Hand();
+    int sum = 0;
+    int n = 0;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (!SuitMatches(c, suit)) continue;
+        sum += CardRank(c);
+        ++n;
+    }
+    return n == 0 ? 0.0 : double(sum) / n;
+}
+
+int16_t clsAIShared::HighestMeanSuit(Seat seat) const {
+    int16_t best = kDiamonds;
+    long most = -1;
+    for (int suit = kDiamonds; suit <= kSpades; ++suit) {
+        const long mean = std::lround(SuitMean(seat, suit));
+        if (mean >= most) {
+            most = mean;
+            best = int16_t(suit);
+        }
+    }
+    return best;
+}
+
+int16_t clsAIShared::BelowRankCount(Seat seat, int suit, int rank) const {
+    if (seat == -1) {
+        int16_t n = 0;
+        for (int s = 0; s < kSeats; ++s)
+            n = int16_t(n + BelowRankCount(Seat(s), suit, rank));
+        return n;
+    }
+    if (!ValidSeat(seat) || suit == kNone) return 0;
+    const clsHand& hand = m_game.Hand();
+    int16_t n = 0;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (SuitMatches(c, suit) && c < kLowJoker && CardRank(c) < rank) ++n;
+    }
+    return n;
+}
+
+int16_t clsAIShared::AboveRankCount(Seat seat, int suit, int rank) const {
+    if (seat == -1) {
+        const clsPlayer& players = m_game.Player();
+        int16_t n = 0;
+        for (int s = 0; s < kSeats; ++s)
+            if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(Seat(s), suit, rank));
+        return n;
+    }
+    if (!ValidSeat(seat)) return 0;
+    const clsHand& hand = m_game.Hand();
+    int16_t n = 0;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || CardRank(c) <= rank) continue;
+        // Suit kNone asks about the jokers of other games, which carry the Spades' suit number.
+        const bool joker = c >= kLowJoker;
+        if (suit == kNone ? joker : (!joker && SuitMatches(c, suit))) ++n;
+    }
+    return n;
+}
+
+bool clsAIShared::HighestNotPlayed(Card card) const {
+    if (card == kNoCard) return false;
+    const clsPlayfield& field = m_game.Playfield();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Card c = field.GetCard(seat);
+        if (c != kNoCard && CardSuit(c) == CardSuit(card) && CardRank(c) > CardRank(card)) return false;
+    }
+    return m_game.Hand().HighestNotPlayed(card);
+}
+
+int16_t clsAIShared::FindCardStringIndex(std::string_view text) {
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i - 1] != ' ') continue;
+        const size_t after = i + 2;
+        if (after < text.size() && text[after] != ' ' && text[after] != ',') continue;
+        if (ParseCardName(text.substr(i, 2)) == kNoCard) continue;
+        return int16_t(i + 1);
+    }
+    return kNone;
+}

@@ -1,0 +1,307 @@
+// Moon shots: whether the points are already split, whether a seat looks like it is shooting,
+// whether the deciding seat should try, and how a computer shooter takes its bonus.
+#include <cstdlib>
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int kRankSix = 4;
+constexpr int kRankNine = 7;
+constexpr Card kKingOfSpades = 50;
+constexpr Card kAceOfSpades = 51;
+
+bool ValidSeat(Seat seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
+// Whether the seat's second-best Heart would be boss once its top Heart is out of the way.
+// The top Heart leaves the seat's cards (and, while the pass decision asks, its dealt cards)
+// for the question only.
+bool SecondHeartIsBoss(Game& game, Seat seat, Card top) {
+    if (top == kNoCard) return false;
+    clsHand& hand = game.Hand();
+    const bool dealt = game.AIHearts().m_flgIncludePassInWinCheck;
+    int16_t slot = kNone;
+    for (int s = 0; s < kSlots && slot == kNone; ++s)
+        if (hand.GetCard(seat, s) == top) slot = int16_t(s);
+    const int16_t dealtSlot = dealt ? hand.CardDealt2Index(seat, top) : kNone;
+    if (slot != kNone) hand.SetCard(seat, slot, kNoCard);
+    if (dealtSlot != kNone) hand.SetCardDealt(seat, dealtSlot, kNoCard);
+    const Card second = game.AIShared().PickHighRank(seat, kHearts);
+    const bool boss = second != kNoCard && game.AIShared().HighestNotPlayed(second);
+    if (dealtSlot != kNone) hand.SetCardDealt(seat, dealtSlot, top);
+    if (slot != kNone) hand.SetCard(seat, slot, top);
+    return boss;
+}
+
+}  // namespace
+
+int clsAIHearts::HandPointsForShot(Seat seat) const {
+    const clsScorecard& score = m_game.Scorecard();
+    const int points = score.GetHandPoints(seat);
+    return score.m_flgSpotScoring ? points / 4 : points;
+}
+
+bool clsAIHearts::HasPointsForShot(Seat seat) const {
+    const int p = HandPointsForShot(seat);
+    // Where the Jack of Diamonds is needed too, taking it alone (negative points) counts.
+    return m_game.Scorecard().m_flgNeedJackOfDiamondsToShoot ? p != 0 : p > 0;
+}
+
+bool clsAIHearts::IsPointsSplit() {
+    m_flgSplitThisTrick = false;
+    const clsScorecard& score = m_game.Scorecard();
+    const clsPlayfield& field = m_game.Playfield();
+    const bool teams = score.m_flgIsTeams;
+    if (std::abs(score.m_iMoonshotBonus) <= 5 && field.SuitRounds(field.m_iSuitLed) >= 2) return true;
+
+    Seat holder = kNoSeat;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!HasPointsForShot(Seat(seat))) continue;
+        if (holder == kNoSeat || (teams && seat == WrapSeat(holder + 2)))
+            holder = Seat(seat);
+        else
+            return true;
+    }
+    if (holder == kNoSeat) return false;
+
+    const Seat winner = field.CalcTrickWinner();
+    if (winner == holder || (teams && winner == WrapSeat(holder + 2))) return false;
+    if (field.GetCard(holder) == kNoCard && !m_game.AIShared().HighestNotPlayed(field.HighCard()))
+        return false;
+    if (holder == m_game.Indicator().GetPosition()) return false;
+    // The points of this trick will surely go elsewhere.
+    m_flgSplitThisTrick = true;
+    m_flgNeedSplitSound = true;
+    return true;
+}
+
+bool clsAIHearts::LeadsLookLikeShoot(Seat seat) const {
+    if (!ValidSeat(seat)) return false;
+    const clsPlayfield& field = m_game.Playfield();
+    const bool jackIsBonus = m_game.Scorecard().m_iJODBonus < 0;
+    bool seen = false;
+    for (int round = 2; round < field.GetRound(); ++round) {
+        if (field.GetLeader(round) != seat) continue;
+        const Card c = field.GetHistory(round, seat);
+        if (c == kNoCard) continue;
+        const bool counts =
+            CardRank(c) >= (seen ? kRankNine : kRankQueen) && !(CardSuit(c) == kDiamonds && jackIsBonus);
+        if (!counts) continue;
+        if (CardSuit(c) == kHearts || CardSuit(c) == kSpades || seen) return true;
+        seen = true;
+    }
+
+    if (field.PlayedCards() == 0 || field.TrickLeader() != seat) return false;
+    const Card led = field.GetCard(seat);
+    if (led == kNoCard) return false;
+    if (CardRank(led) >= kRankSix && field.m_iSuitLed == kHearts && field.SuitRounds(kHearts) == 0)
+        return true;
+    if (CardRank(led) >= kRankJack) {
+        if (seen || CardSuit(led) == kHearts) return true;
+        if ((led == kKingOfSpades || led == kAceOfSpades) && IsQSStillOut()) return true;
+    }
+    return false;
+}
+
+bool clsAIHearts::IsSeatShooting(Seat seat) {
+    if (!ValidSeat(seat) || IsPointsSplit()) return false;
+    const bool leads = LeadsLookLikeShoot(seat);
+    const int p = HandPointsForShot(seat);
+    if (p <= 1 && !leads) return false;
+
+    if (p < 15) {
+        const clsAIShared& ai = m_game.AIShared();
+        const int pers = ai.GetPers(seat);
+        const int aggress = ai.GetAggress(pers);
+        if (aggress == 0 && ai.GetSkill(pers) != 2) return false;
+        if (leads) {
+            const Seat leader = m_game.Scorecard().GetPointLeader();
+            return leader == kNoSeat || leader == seat;
+        }
+        const bool counts = (p >= 7 && p <= 12) || ((p == 5 || p == 6) && aggress == 2);
+        if (!counts) return false;
+    }
+
+    const clsPlayfield& field = m_game.Playfield();
+    if (field.GetCard(seat) == kNoCard || field.PointsInTrick() == 0) return true;
+    if (field.CalcTrickWinner() == seat) return true;
+    return !m_game.AIShared().HighestNotPlayed(field.HighCard());
+}
+
+Seat clsAIHearts::WhoIsShooting() {
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (IsSeatShooting(Seat(seat))) return Seat(seat);
+    return kNoSeat;
+}
+
+bool clsAIHearts::IsShootingAppropriate(Seat seat) {
+    return ValidSeat(seat) && ShootingAppropriate(seat);
+}
+
+bool clsAIHearts::ShootingAppropriate(Seat seat) {
+    const clsScorecard& score = m_game.Scorecard();
+    const clsPlayfield& field = m_game.Playfield();
+    clsHand& hand = m_game.Hand();
+    clsAIShared& ai = m_game.AIShared();
+    const int moon = score.m_iMoonshotBonus;
+
+    if (std::abs(moon) <= 5 || IsPointsSplit()) return false;
+
+    const bool teams = score.m_flgIsTeams;
+    const Seat partner = teams ? WrapSeat(seat + 2) : kNoSeat;
+    for (int other = 0; other < kSeats; ++other) {
+        if (other == seat || !HasPointsForShot(Seat(other))) continue;
+        // Under reverse scoring an opponent's points are there to be taken back.
+        return score.m_flgReverse && other != partner;
+    }
+
+    if (!teams) {
+        const Seat loser = score.GetLoser(false);
+        const Seat lowman = score.GetWinner(false);
+        // A shot that ends the game must leave this seat in front.
+        if (seat != loser && score.GetScore(loser) + moon >= score.m_iGameEndScore &&
+            score.GetScore(seat) >= score.GetScore(lowman) + moon)
+            return false;
+    }
+
+    const bool passing = m_game.Engine().IsState(GameState::kNewPass);
+    const int p = HandPointsForShot(seat);
+    const int heartRounds = field.SuitRounds(kHearts);
+    const int trick = field.GetRound();
+    const int remaining = 14 - trick;
+    const int qsBonus = score.m_iQSBonus;
+    const bool hasQueen = hand.HasCardValue(seat, kQueenOfSpades);
+    auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, rank); };
+    int sure = 0;
+
+    if (passing) {
+        if (hasQueen) ++sure;
+        if (holds(kRankKing) && !holds(kRankAce)) ++sure;
+    }
+
+    const int led = field.m_iSuitLed;
+    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, 0) == kNoCard) return false;
+
+    int hearts = 0;
+    bool onlyHearts = true;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard) continue;
+        if (CardSuit(c) == kHearts)
+            ++hearts;
+        else if (c != kQueenOfSpades)
+            onlyHearts = false;
+    }
+    if (onlyHearts && hearts > 0) {
+        if (field.PlayedCards() == 0) return sure + GuaranteedWinCards(seat) >= 2 - heartRounds;
+        if (led != kHearts && led != kSpades) return false;
+        if (ai.PickClosestWinner(seat, led, 0) == kNoCard) return false;
+    }
+    hearts = hand.SuitCount(seat, kHearts);
+    const int heartsLeft = hand.AllSuitCount(kHearts);
+    const bool queenShort = p < qsBonus && !hasQueen;
+
+    if (hearts > 0 && hearts + (hasQueen ? 1 : 0) == heartsLeft && !queenShort) return true;
+    if (trick <= 2 && hand.SuitCount(seat, kSpades) > 0 && ai.AboveRankCount(seat, kSpades, kRankJack) == 0)
+        return false;
+
+    const Card top = ai.PickHighRank(seat, kHearts);
+    if (hearts > 0 && LeadsLookLikeShoot(seat) && !ai.HighestNotPlayed(top)) return false;
+
+    const int royals = passing ? 3 : ai.AboveRankCount(-1, kHearts, kRankJack);
+    if (hearts >= 5 - heartRounds && ai.AboveRankCount(seat, kHearts, kRankJack) == royals && !queenShort)
+        return true;
+
+    if (!passing) {
+        if (holds(0) && hearts < 5 - heartRounds) return false;
+        if (holds(1) && hearts < 5 - heartRounds) return false;
+        if (holds(2) && hearts < 4 - heartRounds) return false;
+        if (ai.BelowRankCount(seat, kHearts, kRankSix) > 1) return false;
+    }
+
+    if (score.GetScore(seat) + p >= score.m_iGameEndScore && seat == score.GetLoser(false)) return true;
+
+    sure += GuaranteedWinCards(seat);
+    if (hearts == 1 || hearts == 2 || (passing && hearts >= 1)) {
+        const bool holdsAll = hearts == heartsLeft;
+        if (!holdsAll && ai.AboveRankCount(seat, kHearts, kRankJack) == 0 && !ai.HighestNotPlayed(top))
+            return false;
+        if (!(heartRounds > 0 || sure >= remaining - 1)) return SecondHeartIsBoss(m_game, seat, top);
+    }
+
+    if (score.m_flgNeedJackOfDiamondsToShoot && ai.AboveRankCount(seat, kDiamonds, kRankTen) == 0)
+        return false;
+
+    const int pers = ai.GetPers(seat);
+    const int aggress = ai.GetAggress(pers);
+    const int skill = ai.GetSkill(pers);
+    if (!(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
+        return true;
+    if (!passing && hearts >= 3 && ai.AboveRankCount(seat, kHearts, kRankTen) < 2 - heartRounds) return false;
+    if (!passing && heartRounds == 0 && (hearts == 1 || hearts == 2) && !ai.HighestNotPlayed(top)) {
+        const Card above = top != kNoCard && CardRank(top) < kRankAce ? Card(top + 1) : kNoCard;
+        if (!ai.HighestNotPlayed(above)) return false;
+    }
+
+    bool enough = p > 19 || (p >= 8 && p <= 12 && sure > 1) || (p > 16 && sure > 0);
+    if (p > 7 && field.TrickLeader() == seat && sure >= (13 - trick) * 0.75) return true;
+    if (hearts >= 6 && holds(kRankAce) && holds(kRankKing) && holds(kRankQueen) && (sure > 3 || p > 0))
+        enough = true;
+    if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;
+    if (hearts + 2 >= heartsLeft && hand.HighestNotPlayed(top)) return true;
+    if (!passing && sure >= remaining / 2.0) return true;
+    if (aggress == 0 && !enough) return false;
+
+    if (trick > 5) {
+        for (int other = 0; other < kSeats; ++other) {
+            if (other != seat && hand.HasCard(other, kHearts, kRankAce) && hand.SuitCount(other, kHearts) > 2)
+                return false;
+        }
+    }
+
+    const bool topBoss = ai.HighestNotPlayed(top);
+    double f = (heartRounds > 1 || skill < 2 || topBoss) ? 0.1 : 0.2;
+    if (trick >= 9 && heartsLeft > 0 && 0.2 * heartsLeft > hearts) return topBoss && enough;
+    if (p > 12 || hasQueen)
+        f += 0.4;
+    else if (aggress == 2)
+        f += 0.5;
+    else
+        f += 0.6;
+    if (passing) f -= 0.2;
+    return sure >= (13 - trick) * f;
+}
+
+int16_t clsAIHearts::ChooseShotPoints(Seat shooter, int16_t points) const {
+    const clsScorecard& score = m_game.Scorecard();
+    const clsPlayer& players = m_game.Player();
+    const int lowmanScore = score.GetScore(score.GetWinner(false));
+    const int own = score.GetScore(shooter);
+    const int16_t give = points;
+    const int16_t take = int16_t(-points);
+
+    if (score.m_iGateBonusAmount <= -10) {
+        // Adding would land another seat exactly on a gate and hand it that bonus.
+        for (int seat = 0; seat < kSeats; ++seat)
+            if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(Seat(seat)) == points)
+                return take;
+    }
+    if (shooter == score.GetLoser(false) && lowmanScore != 0) return take;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat == shooter || players.IsNotPlaying(seat)) continue;
+        if (score.GetScore(seat) + points >= score.m_iGameEndScore)
+            return (shooter == score.GetWinner(false) || own < lowmanScore + points) ? give : take;
+    }
+    if (points < 0 && own < points) return take;
+    return own - points < lowmanScore ? give : take;
+}

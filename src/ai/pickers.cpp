@@ -1,0 +1,195 @@
+// Choosing one card of a kind from a seat's hand: lowest, highest, medium, the top of a run,
+// the cheapest winner and the dearest loser, and the suit a moon shooter can best spare.
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int kRankSix = 4;
+constexpr Card kKingOfSpades = 50;
+constexpr Card kAceOfSpades = 51;
+
+bool ValidSeat(Seat seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
+}  // namespace
+
+bool clsAIShared::HeartAllowed(Seat seat, int suit) const {
+    return suit == kHearts || m_game.AIHearts().IsHeartPlayOk(seat);
+}
+
+Card clsAIShared::PickLowRank(Seat seat, int suit) const {
+    if (!ValidSeat(seat) || suit == kNone) return kNoCard;
+    const clsHand& hand = m_game.Hand();
+    const bool heartsOk = HeartAllowed(seat, suit);
+    Card best = kNoCard;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || (suit != kAnySuit && CardSuit(c) != suit)) continue;
+        if (CardSuit(c) == kHearts && !heartsOk) continue;
+        if (best == kNoCard || CardRank(c) < CardRank(best)) best = c;
+    }
+    return best;
+}
+
+Card clsAIShared::PickHighRank(Seat seat, int suit) {
+    if (!ValidSeat(seat) || suit == kNone) return kNoCard;
+    const clsHand& hand = m_game.Hand();
+    const bool dealt = m_game.AIHearts().m_flgIncludePassInWinCheck;
+    const bool heartsOk = HeartAllowed(seat, suit);
+    Card best = kNoCard;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = dealt ? hand.GetCardDealt(seat, slot) : hand.GetCard(seat, slot);
+        if (c == kNoCard || (suit != kAnySuit && CardSuit(c) != suit)) continue;
+        if (CardSuit(c) == kHearts && !heartsOk) continue;
+        if (best == kNoCard || CardRank(c) > CardRank(best)) best = c;
+    }
+    if (best == kQueenOfSpades && seat == m_game.Indicator().GetPosition()) {
+        const Card medium = PickMedRank(seat, kSpades);
+        return medium != kNoCard ? medium : PickLowRank(seat, kSpades);
+    }
+    return best;
+}
+
+Card clsAIShared::PickMedRank(Seat seat, int suit) {
+    if (!ValidSeat(seat) || suit == kNone) return kNoCard;
+    const clsHand& hand = m_game.Hand();
+    const bool heartsOk = HeartAllowed(seat, suit);
+    Card c = kNoCard;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card v = hand.GetCard(seat, slot);
+        if (v == kNoCard || (suit != kAnySuit && CardSuit(v) != suit)) continue;
+        if (CardSuit(v) == kHearts && !heartsOk) continue;
+        const int rank = CardRank(v);
+        if (rank < kRankSix || rank > kRankJack) continue;
+        if (c == kNoCard || rank > CardRank(c)) c = v;
+    }
+    if (c == kNoCard) c = PickLowRank(seat, suit);
+    if (hand.SuitCount(seat, CardSuit(c)) < 2) return c;
+    return PickHighestInRun(seat, c);
+}
+
+Card clsAIShared::PickHighestInRun(Seat seat, Card card) {
+    if (!ValidSeat(seat) || card == kNoCard) return kNoCard;
+    clsHand& hand = m_game.Hand();
+    const clsEngine& engine = m_game.Engine();
+    Card result = card;
+
+    // In trick play the top spades are kept out of any run: climbing into them would hand the
+    // seat the Queen's trick.
+    if (engine.IsState(GameState::kNewTrick)) {
+        hand.UnHideAllCards(seat);
+        for (Card spade : {kQueenOfSpades, kKingOfSpades, kAceOfSpades}) {
+            const int16_t slot = hand.Card2Index(seat, spade);
+            if (slot != kNone && hand.GetCard(seat, slot) == spade) hand.HideCard(seat, slot);
+        }
+    }
+    if (engine.m_iTutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
+
+    const int suit = CardSuit(card);
+    const int limit = 12 + m_game.Scorecard().m_iJokers;
+    int r = CardRank(card) + 1;
+    if (r > limit) return result;
+    bool stopped = false;
+    for (; r <= limit; ++r) {
+        if (r >= 13) return result;
+        if (hand.HasCard(seat, suit, r)) {
+            result = CardValue(int16_t(r), int16_t(suit));
+            continue;
+        }
+        if (hand.WhoHasCardValue(CardValue(int16_t(r), int16_t(suit))) == kNoSeat || r > kRankKing) continue;
+        stopped = true;  // another seat holds the next card: the run ends here
+        break;
+    }
+    if (!stopped) return result;
+
+    // Jumping the gap: the card just above it still wins the trick cheaply.
+    const clsPlayfield& field = m_game.Playfield();
+    const Card high = field.HighCard();
+    const Card above = CardValue(int16_t(r + 1), int16_t(suit));
+    const bool partnerWinning = m_game.Scorecard().m_flgIsTeams &&
+                                field.CalcTrickWinner() == m_game.Player().GetPartner(seat) &&
+                                field.PlayedCards() > 0;
+    if (suit == field.m_iSuitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
+        CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_iSuitLed, high) != kNoCard &&
+        !partnerWinning)
+        return above;
+    return result;
+}
+
+Card clsAIShared::PickClosestWinner(Seat seat, int suit, Card ref) {
+    if (seat == kNoSeat) return kNoCard;
+    if (ref == kNoCard || ref == 0) ref = m_game.Playfield().HighCard();
+    if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit || ref == kNoCard) return kNoCard;
+    const clsHand& hand = m_game.Hand();
+    if (hand.SuitCount(seat, suit) == 0) return kNoCard;
+    if (CardRank(PickHighRank(seat, suit)) <= CardRank(ref)) return kNoCard;
+    Card best = kNoCard;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || CardSuit(c) != suit || CardRank(c) <= CardRank(ref)) continue;
+        if (best == kNoCard || CardRank(c) < CardRank(best)) best = c;
+    }
+    return best;
+}
+
+Card clsAIShared::PickClosestLoser(Seat seat, int suit, Card ref) {
+    if (seat == kNoSeat) return kNoCard;
+    if (ref == kNoCard || ref == 0) ref = m_game.Playfield().HighCard();
+    if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit) return kNoCard;
+    clsHand& hand = m_game.Hand();
+    if (hand.SuitCount(seat, suit) > 0) {
+        if (CardRank(PickLowRank(seat, suit)) > CardRank(ref)) return kNoCard;
+        Card best = kNoCard;
+        for (int slot = 0; slot < kDealtSlots; ++slot) {
+            const Card c = hand.GetCard(seat, slot);
+            if (c == kNoCard || CardSuit(c) != suit || CardRank(c) > CardRank(ref)) continue;
+            if (best == kNoCard || CardRank(c) > CardRank(best)) best = c;
+        }
+        return best;
+    }
+
+    // Void: throw the highest card, from the suit a shot can spare when the seat is shooting.
+    Card f = kNoCard;
+    if (m_game.AIHearts().IsShootingAppropriate(seat)) f = PickHighRank(seat, HatedSuit(seat));
+    if (f == kNoCard) f = PickHighRank(seat, kAnySuit);
+    hand.UnHideAllCards(seat);
+    if (CardSuit(f) != CardSuit(ref) || CardRank(f) < CardRank(ref)) return f;
+    return kNoCard;
+}
+
+int16_t clsAIShared::SuitShootValue(Seat seat, int suit) const {
+    const clsHand& hand = m_game.Hand();
+    int v = 0;
+    if (hand.HasCard(seat, suit, kRankAce)) v += 3;
+    if (hand.HasCard(seat, suit, kRankKing)) v += 2;
+    if (hand.HasCard(seat, suit, kRankQueen)) v += 1;
+    if (hand.HasCard(seat, suit, kRankJack)) v += 1;
+    if (suit == kSpades) v += hand.SuitCount(seat, kSpades) - 2;
+    const int rounds = m_game.Playfield().SuitRounds(suit);
+    if (rounds == 1) v -= 2;
+    if (rounds >= 2) v -= 4;
+    return int16_t(v);
+}
+
+int16_t clsAIShared::HatedSuit(Seat seat) {
+    const int last = m_game.Playfield().m_flgIsHeartsBroken ? kSpades : kClubs;
+    int16_t hated = kDiamonds;
+    int lowest = SuitShootValue(seat, kDiamonds);
+    for (int suit = kClubs; suit <= last; ++suit) {
+        const int v = SuitShootValue(seat, suit);
+        if (v < lowest) {
+            lowest = v;
+            hated = int16_t(suit);
+        }
+    }
+    return hated;
+}

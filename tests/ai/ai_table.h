@@ -1,0 +1,92 @@
+// A table for strategy-engine tests: the default opponents seated, trick play under way, and a
+// snapshot of every hand to prove that a question left the cards as they were.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "ai/bot.h"
+#include "core/engine.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/random_source.h"
+#include "core/table.h"
+#include "players/player.h"
+#include "rules/options.h"
+#include "rules/scorecard.h"
+#include "support/test_game.h"
+
+// Every slot of every seat: held, as dealt, and set aside.
+struct HandSnapshot {
+    std::array<std::array<Card, kSlots>, kSeats> cards{}, dealt{}, hidden{};
+
+    static HandSnapshot Of(const clsHand& hand) {
+        HandSnapshot s;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            s.hidden[size_t(seat)].fill(kNoCard);
+            for (int slot = 0; slot < kSlots; ++slot) {
+                s.cards[size_t(seat)][size_t(slot)] = hand.GetCard(seat, slot);
+                s.dealt[size_t(seat)][size_t(slot)] = hand.GetCardDealt(seat, slot);
+            }
+            for (Card v = 0; v < 52; ++v) {
+                const int16_t slot = hand.IsCardHidden(seat, v);
+                if (slot != kNone) s.hidden[size_t(seat)][size_t(slot)] = v;
+            }
+        }
+        return s;
+    }
+    bool operator==(const HandSnapshot&) const = default;
+};
+
+struct AiTable : TestGame {
+    // West Amber (3), North Wes (4), East Nicole (2); South "Guest" is coached by Wes.
+    AiTable() {
+        game.Opts().ResetOptions("");
+        game.Engine().m_strGameState = GameState::kNewTrick;
+        game.Playfield().ClearHand();
+        for (int seat = 0; seat < kSeats; ++seat)
+            SetHand(Seat(seat), "");
+    }
+
+    clsAIShared& ai() { return game.AIShared(); }
+    clsAIHearts& hearts() { return game.AIHearts(); }
+    clsHand& hand() { return game.Hand(); }
+    clsPlayfield& field() { return game.Playfield(); }
+    clsScorecard& score() { return game.Scorecard(); }
+
+    void OnTurn(Seat seat) { game.Indicator().SetPosition(seat); }
+    HandSnapshot Snapshot() { return HandSnapshot::Of(game.Hand()); }
+
+    // A question that may set cards aside only in the asking seat's hand, as the pickers do in
+    // trick play: every other hand is untouched, and restoring the seat gives back its hand.
+    void ExpectRestorable(const HandSnapshot& before, Seat seat, const std::string& what) {
+        HandSnapshot now = Snapshot();
+        for (int s = 0; s < kSeats; ++s) {
+            if (s == seat) continue;
+            EXPECT_EQ(now.cards[size_t(s)], before.cards[size_t(s)]) << what << ": " << SeatName(s);
+            EXPECT_EQ(now.hidden[size_t(s)], before.hidden[size_t(s)]) << what << ": " << SeatName(s);
+        }
+        EXPECT_EQ(now.dealt, before.dealt) << what;
+        game.Hand().UnHideAllCards(seat);
+        HandSnapshot restored = Snapshot();
+        HandSnapshot expected = before;
+        // Restoring brings back what the seat had set aside before the question as well.
+        for (int slot = 0; slot < kSlots; ++slot) {
+            Card& held = expected.cards[size_t(seat)][size_t(slot)];
+            Card& aside = expected.hidden[size_t(seat)][size_t(slot)];
+            if (held == kNoCard && aside != kNoCard) held = aside;
+            aside = kNoCard;
+        }
+        EXPECT_TRUE(restored == expected) << what << ": " << SeatName(seat) << "'s hand changed";
+    }
+};
+
+inline Card C(std::string_view name) {
+    return name.empty() ? kNoCard : ParseCardName(name);
+}
