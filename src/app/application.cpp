@@ -1,22 +1,30 @@
 #include "app/application.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/main_window_commands.h"
 #include "app/sdl_host.h"
 #include "core/deck.h"
 #include "core/engine.h"
 #include "core/game.h"
+#include "core/game_loop.h"
 #include "core/hand.h"
 #include "core/headless_host.h"
 #include "core/simulation.h"
+#include "core/table.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/menu_bar.h"
 #include "platform/game_folders.h"
+#include "platform/media/picture_file.h"
 #include "players/player.h"
+#include "rules/options.h"
+#include "view/frm_view.h"
+#include "view/table_painter.h"
 
 namespace {
 
@@ -68,37 +76,76 @@ int Simulate(const CommandLine& line) {
     return 0;
 }
 
-bool SaveWindow(SDL_Window* window, const std::string& file) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) return false;
-    return IMG_SavePNG(surface, file.c_str()) == 0;
+// Seats the personality each computer seat's option names, until the roster seats them itself.
+void SeatComputerPlayers(Game& game) {
+    clsPlayer& players = game.Player();
+    for (Seat seat : {kWest, kNorth, kEast}) {
+        const std::string name = SeatPersonalityName(players.m_astrSeatSetup[size_t(seat)]);
+        if (!name.empty() && players.GetName(seat) == "Host") players.SetName(seat, name);
+    }
 }
 
 int RunWindow(const CommandLine& line, const char* argv0) {
     SdlHost host(GameFolders::FromEnvironment(FindDataRoot(argv0)),
                  GameFolders::SettingsFileFromEnvironment());
     std::string error;
-    if (!host.OpenMainWindow(&error)) {
+    const int width = line.windowWidth > 0 ? line.windowWidth : 1024;
+    const int height = line.windowHeight > 0 ? line.windowHeight : 768;
+    if (!host.OpenMainWindow(&error, width, height)) {
         std::cerr << "tambhearts: cannot open the window: " << error << "\n";
         return 1;
     }
     if (!host.Settings().LoadProblem().empty())
         host.ShowMsgBox(host.Settings().LoadProblem(), MsgBoxButtons::Ok, "TambHearts");
 
+    Game game(host);
+    game.Opts().ResetOptions("");
+    SeatComputerPlayers(game);
+    clsEngine& engine = game.Engine();
+
+    frmView view(game);
+    view.Files().multipleInstances =
+        std::any_of(line.other.begin(), line.other.end(),
+                    [](const std::string& a) { return a.find("multiple") != std::string::npos; });
+    MenuBar menu;
+    menu.menus = BuildMainMenus("TambHearts", TAMB_VERSION);
+    SetMenuItems(menu, game, true);
+    menu.onOpen = [&](MenuItem& opening) { RefreshMainMenus(menu, game, &opening); };
+    menu.onCommand = [&](const MenuItem& item) { RunMainWindowCommand(item, game, view, host); };
+    host.Attach(&view, &menu);
+    // Every wait of the engine unwinds once the window closes.
+    host.onQuit = [&engine] {
+        engine.m_flgShuttingDown = true;
+        engine.m_flgNewGame = true;
+    };
+
+    view.LoadImageSet(false);
+    engine.m_strGameState = GameState::kStartupDone;
+    view.LoadImageSet(false);
+    SetMenuItems(menu, game, false);
+    host.Relayout();
+
+    int result = 0;
     if (!line.screenshotFile.empty()) {
-        // Let the window manager map and expose the window before reading it back.
-        for (int i = 0; i < 20 && !host.QuitRequested(); ++i)
-            host.Sleep(10);
-        host.Paint();
-        if (!SaveWindow(host.MainWindow(), line.screenshotFile)) {
-            std::cerr << "tambhearts: cannot save the screenshot: " << SDL_GetError() << "\n";
-            return 1;
-        }
-        return 0;
+        // The table is saved once the cards are dealt and the engine first waits for South.
+        host.afterPump = [&] {
+            if (!game.Table().m_flgNotSelected || engine.m_flgShuttingDown) return;
+            host.Paint();
+            std::string saveError;
+            if (!SavePng(host.WindowPicture(), line.screenshotFile, &saveError)) {
+                std::cerr << "tambhearts: cannot save the screenshot: " << saveError << "\n";
+                result = 1;
+            }
+            host.RequestQuit();
+        };
     }
-    while (!host.QuitRequested())
-        host.Sleep(10);
-    return 0;
+    while (!host.QuitRequested()) {
+        PlayGame(game);
+        engine.m_flgNewGame = engine.m_flgShuttingDown;
+        if (engine.m_flgShuttingDown) break;
+    }
+    engine.m_strGameState = GameState::kFinalShutdown;
+    return result;
 }
 
 }  // namespace

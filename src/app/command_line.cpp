@@ -52,6 +52,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.version = true;
         } else if (arg == "--screenshot") {
             if (auto v = value("a file name")) line.screenshotFile = *v;
+        } else if (arg == "--window-size") {
+            if (auto v = value("a size WIDTHxHEIGHT")) {
+                const size_t x = v->find('x');
+                int64_t w = 0, h = 0;
+                if (x != std::string::npos && ParseInt(v->substr(0, x), w) && ParseInt(v->substr(x + 1), h) &&
+                    w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+                    line.windowWidth = int(w);
+                    line.windowHeight = int(h);
+                } else {
+                    line.error = "--window-size needs a size WIDTHxHEIGHT, not \"" + *v + "\"";
+                }
+            }
         } else if (arg == "--deal") {
             number("a seed", line.dealSeed);
         } else if (arg == "--dealer") {
@@ -94,7 +106,8 @@ std::string UsageText() {
            "\n"
            "  --help                 show this text and end\n"
            "  --version              show the version and end\n"
-           "  --screenshot FILE      save the table window as a PNG after start-up, then end\n"
+           "  --screenshot FILE      save the table window as a PNG once the cards are dealt, then end\n"
+           "  --window-size WxH      open the window at that size (at least 624x430)\n"
            "  --deal SEED [--dealer SEAT]\n"
            "                         print the four hands that seed deals (dealer 3, East, by default)\n"
            "  --simulate N [--seed S] [--json] [--log FILE]\n"

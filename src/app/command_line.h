@@ -9,7 +9,9 @@
 struct CommandLine {
     bool help = false;
     bool version = false;
-    std::string screenshotFile;  // save the table window after start-up, then end
+    std::string screenshotFile;  // save the table window once the cards are dealt, then end
+    int windowWidth = 0;         // --window-size WxH: the window's size at start (0: default)
+    int windowHeight = 0;
 
     std::optional<int64_t> dealSeed;  // --deal SEED: print that deal and end
     int dealer = 3;

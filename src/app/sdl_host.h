@@ -1,5 +1,6 @@
-// The program's host: one SDL main window on the one thread. Every wait pumps SDL events
-// and sleeps in slices of at most 10 ms, so the window never stops answering.
+// The program's host: one SDL main window on the one thread. The table window's contents and
+// our menu bar are drawn into one software surface that SDL only shows. Every wait pumps SDL
+// events and sleeps in slices of at most 10 ms, so the window never stops answering.
 #pragma once
 
 #include <SDL.h>
@@ -7,11 +8,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/general_random.h"
 #include "core/host.h"
 #include "platform/game_folders.h"
+#include "platform/media/surface.h"
 #include "platform/settings_store.h"
+
+class frmView;
+class MenuBar;
 
 class SdlHost : public Host {
 public:
@@ -20,12 +26,26 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Starts SDL video and opens the main window; false (with SDL's reason) when it cannot.
-    bool OpenMainWindow(std::string* error);
+    // Starts SDL video and opens the main window at the size given; false (with SDL's reason)
+    // when it cannot.
+    bool OpenMainWindow(std::string* error, int width = 1024, int height = 768);
     SDL_Window* MainWindow() const { return m_window; }
     bool QuitRequested() const { return m_quitRequested; }
-    // Called after the events of a pump when the window needs painting.
-    std::function<void(SDL_Surface*)> onPaint;
+    void RequestQuit();
+
+    // The table window's contents and the menu bar; painting goes through them once attached.
+    void Attach(frmView* view, MenuBar* menu);
+    // The whole window as last shown (menu bar, table, status panes).
+    const Surface& WindowPicture() const { return m_windowPicture; }
+    // Resizes the window (the default size, a size the table asked for).
+    void SetWindowSize(int width, int height);
+    // The client area changed or the menus' layout did: tells the table window its size.
+    void Relayout();
+
+    // Called once the window was asked to close (the close box, the Exit command).
+    std::function<void()> onQuit;
+    // Called after every pump, once the events are handled.
+    std::function<void()> afterPump;
 
     void PumpMessages() override;
     int64_t TickCount() const override;
@@ -52,16 +72,26 @@ public:
     bool PicturesLoaded() const override { return true; }
     GeneralRandom& Random() override { return m_random; }
 
-    // Paints now and shows the result.
+    // Repaints the table when something changed and shows the window.
     void Paint();
 
 private:
+    void SetIcon();
+    void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key, bool down);
+    void Present();
+
     GameFolders m_folders;
     SettingsStore m_settings;
     GeneralRandom m_random;
     SDL_Window* m_window = nullptr;
     bool m_sdlStarted = false;
     bool m_quitRequested = false;
-    bool m_needsPaint = true;
+    bool m_needsPresent = true;
+    bool m_altAlone = false;
+    frmView* m_view = nullptr;
+    MenuBar* m_menu = nullptr;
+    Surface m_windowPicture;
+    std::string m_shownCaption;
     std::string m_status;
 };

@@ -21,6 +21,12 @@ TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
     EXPECT_EQ(deal.dealSeed, -5);
     EXPECT_EQ(deal.dealer, 2);
     EXPECT_EQ(ParseCommandLine({"--deal", "1"}).dealer, 3) << "East deals by default";
+
+    const CommandLine shot = ParseCommandLine({"--window-size", "1920x1080", "--screenshot", "t.png"});
+    ASSERT_TRUE(shot.error.empty()) << shot.error;
+    EXPECT_EQ(shot.windowWidth, 1920);
+    EXPECT_EQ(shot.windowHeight, 1080);
+    EXPECT_EQ(shot.screenshotFile, "t.png");
 }
 
 TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
@@ -31,6 +37,7 @@ TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
         {{"--simulate"}, "--simulate needs"},         {{"--simulate", "lots"}, "not \"lots\""},
         {{"--simulate", "0"}, "at least one game"},   {{"--deal", "3x"}, "--deal needs a seed"},
         {{"--dealer", "9"}, "--dealer needs a seat"}, {{"--screenshot"}, "--screenshot needs"},
+        {{"--window-size", "big"}, "not \"big\""},    {{"--window-size", "800x"}, "--window-size needs"},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);

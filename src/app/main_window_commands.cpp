@@ -1,0 +1,113 @@
+#include "app/main_window_commands.h"
+
+#include <SDL.h>
+
+#include "app/sdl_host.h"
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "core/view_options.h"
+#include "dialogs/menu_bar.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+#include "view/frm_view.h"
+#include "view/table_layout.h"
+
+namespace {
+
+void Refresh(frmView& view, SdlHost& host) {
+    host.Relayout();
+    view.RedrawTable();
+}
+
+void Relayout(frmView& view) {
+    view.SizeFaces();
+    view.RedrawTable();
+}
+
+}  // namespace
+
+void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host) {
+    const std::string& command = item.Command();
+    clsEngine& engine = game.Engine();
+    ViewOptions& options = game.ViewOpts();
+    clsPlayer& players = game.Player();
+    clsTable& table = game.Table();
+    clsHand& hand = game.Hand();
+
+    if (command == "E&xit") {
+        host.RequestQuit();
+    } else if (command == "&New Game...") {
+        if (!engine.m_flgPlayoutGame) engine.m_flgNewGame = true;
+    } else if (command == "&Scale graphics") {
+        options.flgScaleGfx = !options.flgScaleGfx;
+        Refresh(view, host);
+    } else if (command == "Shado&ws") {
+        options.m_flgDrawShadows = !options.m_flgDrawShadows;
+        view.ResetPaintStatistics();
+        Refresh(view, host);
+    } else if (command == "&Animations") {
+        options.m_flgViewAnimation = !options.m_flgViewAnimation;
+    } else if (command == "Dec&k cut selection") {
+        game.Deck().m_flgCutDeck = !game.Deck().m_flgCutDeck;
+    } else if (command == "Dim i&nvalid cards") {
+        options.m_flgDimInvalid = !options.m_flgDimInvalid;
+        view.RedrawTable();
+    } else if (command == "Di&m player faces") {
+        options.m_flgDimFaces = !options.m_flgDimFaces;
+        view.RedrawTable();
+    } else if (command == "&Trickcard") {
+        game.Trickcard().m_flgVisible = !game.Trickcard().m_flgVisible;
+        Relayout(view);
+    } else if (command == "A&vatar") {
+        players.m_flgViewAvatar = !players.m_flgViewAvatar;
+        Relayout(view);
+    } else if (command == "&Faces") {
+        players.m_flgViewFaces = !players.m_flgViewFaces;
+        Refresh(view, host);
+    } else if (command == "&Prompt") {
+        // The prompt moves between the table and the status bar.
+        const std::string text = !view.Prompt().empty() ? view.Prompt() : view.GetStatbarText();
+        view.setStatusPrompt("");
+        table.m_flgViewPrompt = !table.m_flgViewPrompt;
+        view.setStatusPrompt(text);
+    } else if (command == "&Indicator") {
+        game.Indicator().m_flgVisible = !game.Indicator().m_flgVisible;
+        view.RedrawTable();
+    } else if (command == "S&corepad") {
+        game.Scorecard().SetVisible(!game.Scorecard().m_flgIsVisible);
+        view.RedrawTable();
+    } else if (command == "Status bar") {
+        table.m_flgViewStatusbar = !table.m_flgViewStatusbar;
+        Refresh(view, host);
+    } else if (command == "&All cards") {
+        if (!engine.flgAllowPractice) return;
+        if (engine.flgConfirmPractice && !hand.m_flgViewCards &&
+            !host.AskYesNo("Are you sure you want to view all the players' cards?"))
+            return;
+        hand.m_flgViewCards = !hand.m_flgViewCards;
+        Relayout(view);
+    } else if (command == "Partn&er's cards") {
+        if (!engine.flgAllowPractice) return;
+        if (engine.flgConfirmPractice && !hand.m_flgViewPartnersCards &&
+            !host.AskYesNo("Are you sure you want to view your partner's cards?"))
+            return;
+        hand.m_flgViewPartnersCards = !hand.m_flgViewPartnersCards;
+        Relayout(view);
+    } else if (command == "&Default size") {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(host.MainWindow());
+        const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+        const WindowSize size = DefaultWindowSize(known ? mode.w : 0, known ? mode.h : 0,
+                                                  view.m_flgChatVisible, view.m_iChatHeight);
+        host.SetWindowSize(size.width, size.height);
+        SDL_SetWindowPosition(host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        if (!engine.IsState(GameState::kStartup)) view.RedrawTable();
+    } else if (command == "&Refresh") {
+        Refresh(view, host);
+    }
+}

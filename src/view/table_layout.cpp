@@ -1,0 +1,129 @@
+#include "view/table_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+int RoundToInt(double value) {
+    return int(std::nearbyint(value));
+}
+
+WindowSize DefaultWindowSize(int screenWidth, int screenHeight, bool chatVisible, int chatHeight) {
+    if (screenWidth == 640) return {640, 454};
+    WindowSize size{662, 510};
+    if (chatVisible) {
+        size.width += RoundToInt(0.6 * chatHeight);
+        size.height += RoundToInt(0.6 * chatHeight);
+    }
+    if (screenHeight > 0) size.height = std::min(size.height, screenHeight);
+    return size;
+}
+
+WindowSize GrowToMinimumClient(WindowSize window, WindowSize client) {
+    if (client.height > 0 && client.height < kMinClientHeight)
+        window.height = RoundToInt(double(window.height) / client.height * kMinClientHeight);
+    if (client.width > 0 && client.width < kMinClientWidth)
+        window.width = RoundToInt(double(window.width) / client.width * kMinClientWidth);
+    return window;
+}
+
+ViewArea ComputeViewArea(int clientWidth, int clientHeight, bool statusBar, bool startup, int paneHeight) {
+    ViewArea area;
+    if (statusBar && !startup && clientHeight > 0) {
+        area.viewHeight = clientHeight - paneHeight - 1;
+        area.paneHeight = paneHeight;
+    } else if (clientHeight < 400 || clientWidth < 500) {
+        area.useDefaultSize = true;
+        area.viewHeight = clientHeight;
+    } else {
+        area.viewHeight = clientHeight;
+    }
+    area.viewWidth = clientWidth;
+    area.rightPaneWidth = area.viewWidth / 3;
+    area.leftPaneX = 0;
+    area.leftPaneWidth = clientWidth - area.rightPaneWidth - 6;
+    area.rightPaneX = area.leftPaneX + area.leftPaneWidth + 3;
+    area.paneY = clientHeight - paneHeight;
+    return area;
+}
+
+GraphicsScale ChooseGraphicsScale(int w, int h, bool scaleGraphics) {
+    if (!scaleGraphics) return {1.0f, 1.0f};
+    if (w < 600) return {0.75f, 1.0f};
+    if ((w >= 600 && w <= 750) || h < 400) return {1.0f, 1.0f};
+    if ((w > 750 && w < 1000) || h < 550) return {1.0f, 1.0f};
+    if ((w >= 1000 && w < 1500) || h < 700) return {1.5f, 1.5f};
+    return {2.0f, 2.0f};
+}
+
+float LargePictureFactor(float factor) {
+    if (factor >= 1.5f && factor <= 2.0f) return 1.0f + (factor - 1.5f) * 0.666f;
+    return factor;
+}
+
+SeatLayout ComputeSeatLayout(const SeatLayoutInput& in) {
+    SeatLayout out;
+    const int W = in.width, H = in.height;
+    const int fW = in.frameWidth, fH = in.frameHeight;
+    const int cX = in.cardX, cY = in.cardY;
+    const int chat = in.chatHeight;
+    out.faceWidth = fW;
+    out.faceHeight = fH;
+    out.cardXPercent = in.cardXPercent;
+
+    int b = H / 2 - fH / 2;
+    if (!in.deckLoaded || cY == 0 || cX == 0) return out;
+    b -= cY / 2;
+
+    constexpr int S = 0, Wst = 1, N = 2, E = 3;
+    out.faceX[Wst] = 24;
+    out.faceY[Wst] = std::max(b, 1) - chat / 4;
+    out.faceX[E] = W - fW - 24;
+    out.faceY[E] = out.faceY[Wst];
+
+    const bool faceUp = in.allCards || in.partnerCards;
+    if (in.playing == 3 && in.westEmpty) {
+        out.faceX[N] = 12;
+    } else if (in.playing == 3 && in.eastEmpty) {
+        out.faceX[N] = RoundToInt(W - 24 - fW - 1.25 * cX);
+    } else {
+        out.faceX[N] = W / 2 - fW / 2 - cX - 4;
+        if (chat > 0) out.faceX[N] -= cX / 4;
+        if (faceUp) out.faceX[N] += cX;
+    }
+    out.faceY[N] = 4;
+
+    out.faceX[S] = in.hintBarLeft + in.hintBarWidth + 12;
+    out.faceY[S] = H - chat - fH - 4;
+
+    out.cardsLeft[S] = in.avatar ? out.faceX[S] + fW + 12 : out.faceX[S] + 24;
+    out.cardsTop[S] = in.chatVisible && H < 500 ? H - chat - cY / 2 - 2 : H - chat - cY - 2;
+
+    out.cardsLeft[Wst] = out.faceX[Wst];
+    out.cardsTop[Wst] = RoundToInt(out.faceY[Wst] + fH / 2.0 + 12);
+    out.cardsTop[E] = out.cardsTop[Wst];
+
+    if (in.allCards)
+        out.cardsLeft[N] = out.faceX[N];
+    else if (!in.faces)
+        out.cardsLeft[N] = RoundToInt(W / 2 - 0.75 * cX);
+    else
+        out.cardsLeft[N] = RoundToInt(out.faceX[N] + fW - 0.25 * cY);
+    out.cardsTop[N] = out.faceY[N];
+    if (faceUp) out.cardsTop[N] = out.cardsTop[N] - in.textHeightX + 12;
+
+    if (in.allCards)
+        out.cardsLeft[E] = RoundToInt(out.faceX[E] + fW - 10.4 * cX * ((in.cardXPercent - 0.25) / 2 + 0.25));
+    else
+        out.cardsLeft[E] = RoundToInt(out.faceX[E] + fW - 1.25 * in.backWidth);
+
+    out.cardYPercent = std::clamp(float(H / 4 - cY) / float(3 * cY), 0.2f, 1.0f);
+    const int room = W - out.faceX[S] - 36 - (in.avatar ? fW + 12 : 0);
+    out.cardXPercent = std::clamp(float(room) / float((std::max(in.southCards, 13) + 3) * cX), 0.2f, 0.8f);
+
+    out.trickTop = out.cardsTop[Wst];
+    out.trickLeft = (W - cX) / 2;
+    out.trickXOffset = cX / 3;
+    out.trickYOffset = cY / 3;
+    out.valid = true;
+    return out;
+}

@@ -1,0 +1,83 @@
+// The arithmetic of the table window: the graphics scale chosen from the window's size, the
+// window's size limits, the table surface and status panes inside the client area, and where
+// every seat's frame and hand and the trick sit. Pure functions of their inputs, so every rule
+// can be checked at any size without a window.
+#pragma once
+
+#include <array>
+
+// --- Window size ---
+inline constexpr int kMinWindowWidth = 624;  // the window cannot be dragged smaller
+inline constexpr int kMinWindowHeight = 430;
+inline constexpr int kMinClientWidth = 624;
+inline constexpr int kMinClientHeight = 360;
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+// The size "Default size" gives the window.
+WindowSize DefaultWindowSize(int screenWidth, int screenHeight, bool chatVisible, int chatHeight);
+// The window size that brings a too small client area up to the minimum (window and client
+// sizes differ by the frame and menu bar); the size as given when nothing is too small.
+WindowSize GrowToMinimumClient(WindowSize window, WindowSize client);
+
+// The table surface and the two status panes inside the client area.
+struct ViewArea {
+    bool useDefaultSize = false;  // the client area is too small without a status bar
+    int viewWidth = 0;
+    int viewHeight = 0;
+    int leftPaneX = 0, leftPaneWidth = 0;
+    int rightPaneX = 0, rightPaneWidth = 0;
+    int paneY = 0, paneHeight = 0;
+};
+ViewArea ComputeViewArea(int clientWidth, int clientHeight, bool statusBar, bool startup, int paneHeight);
+
+// --- Graphics scale ---
+struct GraphicsScale {
+    float gfx = 1.0f;    // sngGfxScale
+    float cards = 1.0f;  // the card pictures' scale
+};
+GraphicsScale ChooseGraphicsScale(int viewWidth, int viewHeight, bool scaleGraphics);
+// The factor a picture is scaled by when it was loaded from its large ("150") variant.
+float LargePictureFactor(float factor);
+
+// --- Seats ---
+struct SeatLayoutInput {
+    int width = 0;  // the table surface
+    int height = 0;
+    int frameWidth = 0;  // the player frame picture
+    int frameHeight = 0;
+    int cardX = 0;  // one card cell
+    int cardY = 0;
+    int backWidth = 0;  // the card back
+    bool deckLoaded = true;
+    int chatHeight = 0;  // room kept for the chat panel, 0 when hidden
+    bool chatVisible = false;
+    int hintBarLeft = 14;  // the scorepad's hint bar
+    int hintBarWidth = 0;
+    int playing = 4;
+    bool westEmpty = false;
+    bool eastEmpty = false;
+    bool allCards = false;      // every hand face up
+    bool partnerCards = false;  // North's hand face up
+    bool avatar = true;         // South's own frame shown
+    bool faces = true;          // the other seats' frames shown
+    int textHeightX = 0;        // height of "X" in the table font
+    int southCards = 13;
+    float cardXPercent = 0.25f;  // the step in force before this layout
+};
+
+struct SeatLayout {
+    bool valid = false;
+    std::array<int, 4> faceX{}, faceY{};
+    std::array<int, 4> cardsLeft{}, cardsTop{};
+    int faceWidth = 0, faceHeight = 0;
+    float cardXPercent = 0.25f;
+    float cardYPercent = 0.25f;
+    int trickTop = 0, trickLeft = 0, trickXOffset = 0, trickYOffset = 0;
+};
+SeatLayout ComputeSeatLayout(const SeatLayoutInput& in);
+
+// A number as the original arithmetic stores it in an integer: to nearest, halves to even.
+int RoundToInt(double value);

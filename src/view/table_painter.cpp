@@ -1,0 +1,450 @@
+#include "view/table_painter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ai/ai_shared.h"
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/table.h"
+#include "core/view_options.h"
+#include "platform/media/draw.h"
+#include "platform/media/text.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+#include "view/frm_view.h"
+#include "view/text_helpers.h"
+
+namespace {
+
+constexpr Colour kHintTint = Rgb(255, 255, 97);
+constexpr Colour kDimFace = Rgb(64, 64, 64);
+constexpr int kDimOpacity = 170;
+
+bool InState(const Game& game, const char* state) {
+    return game.Engine().IsState(state);
+}
+
+}  // namespace
+
+std::string SeatPersonalityName(std::string_view setup) {
+    const size_t dash = setup.find('-');
+    const size_t paren = setup.find('(');
+    return std::string(setup.substr(0, std::min(dash, paren)));
+}
+
+std::string SeatFaceName(const Game& game, int seat) {
+    if (seat <= 0 || seat >= kSeats) return "Unknown.gif";
+    const std::string name = SeatPersonalityName(game.Player().m_astrSeatSetup[size_t(seat)]);
+    return name.empty() ? "Unknown.gif" : name + ".gif";
+}
+
+TablePainter::TablePainter(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+
+Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
+    const std::string_view first = ratingClass.substr(0, ratingClass.find(' '));
+    if (first == "Grandmaster") return kBlack;
+    if (first == "Master") return Rgb(192, 0, 0);
+    if (first == "Expert") return Rgb(128, 0, 128);
+    if (first == "Specialist") return Rgb(192, 0, 192);
+    if (first == "Professional") return Rgb(128, 64, 0);
+    if (first == "Challenger") return Rgb(255, 255, 128);
+    if (first == "Apprentice" || first == "Novice") return Rgb(255, 255, 200);
+    return Rgb(64, 64, 255);
+}
+
+// --- One card ---
+
+void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity) {
+    const clsDeck& deck = m_game.Deck();
+    const clsWin32& win32 = m_view.Win32();
+    Surface& picCard = m_view.picCard;
+    if (card >= 0 && card <= 51) {
+        const int cX = deck.m_iCardX, cY = deck.m_iCardY;
+        if (picCard.Width() != cX || picCard.Height() != cY) picCard.Resize(cX, cY);
+        CopyRect(picCard, 0, 0, m_view.picCards, CardRank(Card(card)) * cX, CardSuit(Card(card)) * cY, cX,
+                 cY);
+        picCard.SetHasAlpha(m_view.picCards.HasAlpha());
+        if (opacity < 255) {
+            // Faded against the bare table, never against what is already drawn there, and
+            // keeping the card's own shape.
+            const int op = std::max(0, opacity);
+            const Surface& table = m_view.picTableBuf;
+            for (int j = 0; j < cY; ++j) {
+                uint32_t* row = picCard.Row(j);
+                for (int i = 0; i < cX; ++i) {
+                    const uint32_t ca = row[i] >> 24;
+                    const uint32_t under = ScalePixel(table.Pixel(x + i, y + j) | 0xFF000000u, ca);
+                    row[i] = ScalePixel(row[i], uint32_t(op)) + ScalePixel(under, uint32_t(255 - op));
+                }
+            }
+        }
+        if (tint != kNoTint && win32.shadowsOn) {
+            const uint32_t t = Premultiply(tint);
+            for (int j = 0; j < cY; ++j) {
+                uint32_t* row = picCard.Row(j);
+                for (int i = 0; i < cX; ++i) {
+                    const uint32_t ca = row[i] >> 24;
+                    row[i] = ScalePixel(row[i], 255 - 64) + ScalePixel(ScalePixel(t, ca), 64);
+                }
+            }
+        }
+        m_view.m_iCardRoundness =
+            win32.BlitRoundedCard(surface, picCard, x, y, win32.shadowsOn ? 8 : 0, m_view.m_iCardRoundness);
+    } else if (card == kCardOutline) {
+        const int w = deck.m_iCardX, h = deck.m_iCardY;
+        DrawLine(surface, x, y, x + w, y, tint);
+        DrawLine(surface, x + w, y, x + w, y + h, tint);
+        DrawLine(surface, x + w, y + h, x, y + h, tint);
+        DrawLine(surface, x, y + h, x, y, tint);
+    } else {
+        const Surface* back = &m_view.picDeck;
+        Surface tinted;
+        if (shadow && tint != kNoTint && win32.shadowsOn && !win32.playoutGame) {
+            tinted = *back;
+            const uint32_t t = Premultiply(tint);
+            for (int j = 0; j < tinted.Height(); ++j) {
+                uint32_t* row = tinted.Row(j);
+                for (int i = 0; i < tinted.Width(); ++i)
+                    row[i] = ScalePixel(row[i], 255 - 64) + ScalePixel(ScalePixel(t, row[i] >> 24), 64);
+            }
+            back = &tinted;
+        }
+        win32.BlitRoundedCard(surface, *back, x, y, shadow ? 8 : 0, m_view.m_iCardRoundness);
+    }
+}
+
+// --- Hands ---
+
+bool TablePainter::IsHandFaceUp(Seat seat) const {
+    const clsHand& hand = m_game.Hand();
+    return seat == kSouth || hand.m_flgViewCards || (seat == kNorth && hand.m_flgViewPartnersCards);
+}
+
+int TablePainter::SouthCardLift(int slot) const {
+    const clsHand& hand = m_game.Hand();
+    const Card c = hand.GetCard(kSouth, slot);
+    const int full = RoundToInt(16 * m_game.Deck().m_sngScaleFactor);
+    if (c != kNoCard && hand.GetPopupStatus(c)) return full;
+    if (slot == hand.m_iHighLight) return full / 4;
+    return 0;
+}
+
+bool TablePainter::SouthCardDimmed(int slot) const {
+    const clsEngine& engine = m_game.Engine();
+    if (!engine.IsState(GameState::kNewTrick) && !engine.IsState("NewPlay")) return false;
+    if (!m_game.ViewOpts().m_flgDimInvalid || engine.AnyPlayout()) return false;
+    if (m_game.Playfield().TrickLeader() == kSouth) return false;
+    return m_game.Hand().CardExists(kSouth, slot) && !m_game.Table().IsValidPlay(slot, kSouth, false);
+}
+
+std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
+    if (m_game.Player().IsNotPlaying(seat) || m_game.Engine().m_flgReplayToRound) return {};
+    if (seat == kSouth) return SouthPlaces();
+    return IsHandFaceUp(seat) ? FaceUpPlaces(seat) : HiddenPlaces(seat);
+}
+
+void TablePainter::DrawCards(Seat seat) {
+    if (seat == kSouth && !m_game.Player().IsNotPlaying(seat)) DrawPassedCardsNote();
+    for (const CardPlace& place : HandPlaces(seat))
+        DrawCard(m_view.picView, place.card, place.x, place.y, true, place.tint, place.opacity);
+}
+
+std::vector<CardPlace> TablePainter::SouthPlaces() const {
+    std::vector<CardPlace> places;
+    const clsHand& hand = m_game.Hand();
+    const clsDeck& deck = m_game.Deck();
+    const SeatLayout& layout = m_view.Layout();
+    const clsAIShared& ai = m_game.AIShared();
+    const bool high = m_game.Scorecard().m_flgSortHigh;
+    int v = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const int slot = high ? kSlots - 1 - i : i;
+        const Card c = hand.GetCard(kSouth, slot);
+        if (c == kNoCard) continue;
+        CardPlace place;
+        place.card = c;
+        place.slot = slot;
+        place.x = layout.cardsLeft[kSouth] + RoundToInt(v * deck.m_iCardX * deck.m_sngCardXPercent);
+        place.y = layout.cardsTop[kSouth] - SouthCardLift(slot);
+        if (ai.m_flgHinting && ai.m_strHintCards.find(CardName(c)) != std::string::npos)
+            place.tint = kHintTint;
+        place.opacity = SouthCardDimmed(slot) ? kDimOpacity : 255;
+        places.push_back(place);
+        ++v;
+    }
+    return places;
+}
+
+std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
+    std::vector<CardPlace> places;
+    const clsHand& hand = m_game.Hand();
+    const clsDeck& deck = m_game.Deck();
+    const SeatLayout& layout = m_view.Layout();
+    const int cX = deck.m_iCardX, cY = deck.m_iCardY;
+    const double s = (deck.m_sngCardXPercent - 0.25) / 2 + 0.25;
+    const double across = cX * s;
+    const double down = cY * deck.m_sngCardYPercent;
+    const int textX = TextHeight(m_view.picView);
+    const clsPlayer& players = m_game.Player();
+
+    int r = 0, c = 0, suit = kNone, runInSuit = 0;
+    std::array<int, 4> placedOfSuit{};
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card card = hand.GetCard(seat, slot);
+        if (card == kNoCard) continue;
+        const int cardSuit = CardSuit(card);
+        // A new row at each change of suit and after eight cards of one suit.
+        if (cardSuit != suit || runInSuit == 8) {
+            ++r;
+            runInSuit = 0;
+            c = 0;
+            if (seat == kEast)
+                c = std::min(7, hand.SuitCount(seat, cardSuit) - 1 - placedOfSuit[size_t(cardSuit)]);
+        } else {
+            c += seat == kEast ? -1 : 1;
+        }
+        suit = cardSuit;
+        ++runInSuit;
+        ++placedOfSuit[size_t(cardSuit)];
+
+        CardPlace place;
+        place.card = card;
+        place.slot = slot;
+        if (seat == kWest) {
+            place.x = layout.cardsLeft[kWest] + RoundToInt(c * across);
+            place.y = layout.cardsTop[kWest] - cY / 2 + RoundToInt(r * down);
+        } else if (seat == kEast) {
+            place.x = m_view.picView.Width() - 12 - cX - RoundToInt(c * across);
+            place.y = layout.cardsTop[kEast] - cY / 2 + RoundToInt(r * down);
+        } else {
+            place.x = layout.faceX[kNorth] + RoundToInt(c * across);
+            if (hand.m_flgViewCards || hand.m_flgViewPartnersCards || !players.m_flgViewFaces)
+                place.y = layout.cardsTop[kNorth] + textX + RoundToInt(r * down);
+            else
+                place.y = std::max(2, layout.cardsTop[kNorth] + 18 + RoundToInt(r * down));
+        }
+        places.push_back(place);
+    }
+    return places;
+}
+
+std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
+    std::vector<CardPlace> places;
+    const int n = m_game.Hand().CountCards(seat);
+    const SeatLayout& layout = m_view.Layout();
+    const int x = layout.cardsLeft[size_t(seat)], y = layout.cardsTop[size_t(seat)];
+    const int backWidth = m_view.picDeck.IsEmpty() ? m_game.Deck().m_iCardX : m_view.picDeck.Width();
+    const CardPlace first{kNoCard, -2, x, y, kNoTint, 255};
+    const CardPlace second{kNoCard, -2, x + backWidth / 4, y, kNoTint, 255};
+    // North lays its right-hand back first, so the left one covers it.
+    if (seat == kNorth) {
+        if (n >= 2) places.push_back(second);
+        if (n >= 1) places.push_back(first);
+    } else {
+        if (n >= 1) places.push_back(first);
+        if (n >= 2) places.push_back(second);
+    }
+    return places;
+}
+
+void TablePainter::DrawPassedCardsNote() {
+    const clsHand& hand = m_game.Hand();
+    const clsEngine& engine = m_game.Engine();
+    if (!hand.m_flgViewCards && !hand.m_flgViewPartnersCards) return;
+    std::string first = engine.m_strPassedCards, second = engine.m_strPassedCards2;
+    if (first.empty()) std::swap(first, second);
+    if (first.empty()) return;
+    Surface& view = m_view.picView;
+    const FontSpec saved = view.font;
+    view.font.size = std::max(4.0, view.font.size - 3);
+    const int lineHeight = TextHeight(view);
+    const int top = 4 + m_view.picTrickcard.Height();
+    int line = 0;
+    for (const std::string& text : {first, second}) {
+        if (text.empty()) continue;
+        const int y = line * lineHeight + 5 + top;
+        DrawText(view, 5, y, text, Rgb(0, 0, 128));
+        DrawText(view, 4, y - 1, text, Rgb(255, 255, 0));
+        ++line;
+    }
+    view.font = saved;
+}
+
+// --- The trick ---
+
+void TablePainter::DrawTrick() {
+    const clsPlayfield& field = m_game.Playfield();
+    if (!field.GetView() || m_game.Engine().m_flgReplayToRound) return;
+    const SeatLayout& layout = m_view.Layout();
+    const Seat leader = WrapSeat(field.TrickLeader());
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat seat = WrapSeat(leader + i);
+        const Card card = field.GetCard(seat);
+        if (card == kNoCard) continue;
+        int x = layout.trickLeft, y = layout.trickTop;
+        if (seat == kSouth) y += layout.trickYOffset;
+        if (seat == kWest) x -= layout.trickXOffset;
+        if (seat == kNorth) y -= layout.trickYOffset;
+        if (seat == kEast) x += layout.trickXOffset;
+        DrawCard(m_view.picView, card, x, y, true, kNoTint, 255);
+    }
+}
+
+// --- Seats ---
+
+void TablePainter::DrawSeat(Seat seat) {
+    if (InState(m_game, GameState::kStartup) || InState(m_game, GameState::kStartupDone)) return;
+    DrawCards(seat);
+    const clsPlayer& players = m_game.Player();
+    if (players.IsNotPlaying(seat)) return;
+    const bool frameOn = seat == kSouth ? players.m_flgViewAvatar : players.m_flgViewFaces;
+    if (!frameOn) return;
+    const clsHand& hand = m_game.Hand();
+    if ((seat != kSouth && hand.m_flgViewCards) || (seat == kNorth && hand.m_flgViewPartnersCards)) {
+        DrawTakenLabel(seat);
+        return;
+    }
+    const SeatLayout& layout = m_view.Layout();
+    const clsWin32& win32 = m_view.Win32();
+    const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
+    if (win32.shadowsOn && !win32.playoutGame)
+        win32.DrawShadow(m_view.picView, x, y, m_view.picFrame.Width(), m_view.picFrame.Height(), 8, 0);
+    DrawPlayerFrame(seat, m_view.picView, x, y);
+}
+
+void TablePainter::DrawTakenLabel(Seat seat) {
+    const clsDeck& deck = m_game.Deck();
+    const SeatLayout& layout = m_view.Layout();
+    clsWin32& win32 = m_view.Win32();
+    const std::string text =
+        TakenLabelText(m_game.Player().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
+    const int labelHeight = win32.GetBrassButtonHeight(7);
+    const int labelWidth = win32.GetBrassButtonWidth(7);
+    const int step = RoundToInt(deck.m_iCardY * deck.m_sngCardYPercent);
+    int bottom = 0, left = 0;
+    if (seat == kNorth) {
+        bottom = layout.cardsTop[kNorth] + TextHeight(m_view.picView) + step;
+        left = layout.faceX[kNorth] + 1;
+    } else {
+        bottom = layout.cardsTop[size_t(seat)] - deck.m_iCardY / 2 + step;
+        left = seat == kEast ? m_view.picView.Width() - 12 - labelWidth : layout.cardsLeft[size_t(seat)] + 1;
+    }
+    win32.DrawBrassButton(m_view.picView, left, bottom - 4 - labelHeight, text, 7, -2, false, -2, "Arial");
+}
+
+void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, int,
+                                   const std::string& nameOverride) {
+    const bool onTable = seat >= 0 && seat < 20;
+    const float scale = onTable ? m_view.sngGfxScale() : 1.0f;
+    const Surface& frame = m_view.picFrame;
+    const int fW = frame.Width(), fH = frame.Height();
+    const int m = onTable ? RoundToInt(8 * scale) : 8;
+
+    const std::array<std::pair<int, int>, 4> corners{
+        {{x, y}, {x + fW - 1, y}, {x, y + fH - 1}, {x + fW - 1, y + fH - 1}}};
+    std::array<uint32_t, 4> savedCorners{};
+    for (size_t i = 0; i < 4; ++i)
+        savedCorners[i] = surface.Pixel(corners[i].first, corners[i].second);
+
+    BlendRect(surface, x, y, frame);
+
+    const int faceSeat = seat >= 0 && seat < kSeats ? seat : 0;
+    const Surface& face = m_view.IsSmiling(faceSeat) ? m_view.picHappyFaces[size_t(faceSeat)]
+                                                     : m_view.picFaces[size_t(faceSeat)];
+    const int faceW = face.IsEmpty() ? fW - 2 * m : face.Width();
+    const int faceH = face.IsEmpty() ? fW - 2 * m : face.Height();
+    BlendRect(surface, x + m, y + m, face);
+
+    const clsEngine& engine = m_game.Engine();
+    const bool tableSeat = seat >= 0 && seat < kSeats;
+    if (tableSeat && m_game.ViewOpts().m_flgDimFaces && seat != m_game.Indicator().GetPosition() &&
+        !engine.AnyPlayout())
+        BlendFill(surface, x + m, y + m, faceW, faceH, kDimFace, 128);
+
+    // The name on the frame's plate.
+    const std::string name = !nameOverride.empty() ? nameOverride : m_game.Player().GetName(faceSeat);
+    const Colour colour = GetRatingColor(seat == kSouth ? "" : "Robot");
+    const FontSpec saved = surface.font;
+    surface.font = m_view.picView.font;
+    surface.font.bold = true;
+    const int top = y + m + faceH + RoundToInt(1 * scale);
+    const int bottom = y + fH - m + RoundToInt(4 * scale);
+    const int left = x + m, width = fW - 2 * m;
+    std::string shown = name;
+    while (shown.size() > 1 && TextWidth(surface, shown) > width)
+        shown.pop_back();
+    const int textY = top + (bottom - top - TextHeight(surface)) / 2;
+    DrawText(surface, left + (width - TextWidth(surface, shown)) / 2, textY, shown, colour);
+    surface.font = saved;
+
+    if (tableSeat && seat == m_game.Player().m_iPosTaunting && seat != kSouth &&
+        m_game.Player().m_flgViewFaces)
+        DrawTauntBalloon(surface, RoundToInt(x + m + 0.85 * fW - 21), y + m);
+    if (tableSeat) DrawDealerTab(seat, surface, x, y, m);
+
+    for (size_t i = 0; i < 4; ++i)
+        surface.SetPixel(corners[i].first, corners[i].second, savedCorners[i]);
+}
+
+void TablePainter::DrawTauntBalloon(Surface& surface, int d, int f) {
+    FillRect(surface, d + 1, f + 1, 21, 15, kWhite);
+    const std::array<std::pair<int, int>, 12> outline{{{d + 2, f},
+                                                       {d + 20, f},
+                                                       {d + 22, f + 2},
+                                                       {d + 22, f + 14},
+                                                       {d + 20, f + 16},
+                                                       {d + 11, f + 16},
+                                                       {d + 5, f + 22},
+                                                       {d + 8, f + 16},
+                                                       {d + 2, f + 16},
+                                                       {d, f + 14},
+                                                       {d, f + 2},
+                                                       {d + 2, f}}};
+    for (size_t i = 0; i + 1 < outline.size(); ++i)
+        DrawLine(surface, outline[i].first, outline[i].second, outline[i + 1].first, outline[i + 1].second,
+                 kBlack);
+    const int ends[] = {12, 11, 10, 9};
+    for (int k = 0; k < 4; ++k)
+        DrawLine(surface, d + 8, f + 15 + k, d + ends[k], f + 15 + k, kWhite);
+    DrawLine(surface, d + 7, f + 19, d + 8, f + 19, kWhite);
+}
+
+std::string TablePainter::TakenLabelText(const std::string& name, int points) {
+    return name + " (took " + std::to_string(points) + (points == 1 ? " point)" : " points)");
+}
+
+std::string TablePainter::DealerTabText(Seat seat) const {
+    const clsEngine& engine = m_game.Engine();
+    if (m_game.Player().IsNotPlaying(seat) || engine.IsState(GameState::kNewTrick)) return "";
+    if (seat != m_game.Player().GetDealer()) return "";
+    return engine.IsState(GameState::kNewHand) && m_game.Deck().m_flgShuffling ? "Dealing" : "D";
+}
+
+void TablePainter::DrawDealerTab(Seat seat, Surface& surface, int x, int y, int m) {
+    const std::string tab = DealerTabText(seat);
+    if (tab.empty()) return;
+    const bool dealing = tab == "Dealing";
+    const float scale = m_view.sngGfxScale();
+    const Surface& icon = m_view.picDealer;
+    const int iconW = icon.Width(), iconH = icon.Height();
+    const int R = x + m_view.picFrame.Width() - m;
+    const int f = y + m;
+    const int e = f + iconH;
+    const FontSpec saved = surface.font;
+    surface.font = m_view.picView.font;
+    const int w = TextWidth(surface, "Dealing");
+    const int left = dealing ? R - (w + RoundToInt(scale)) - 1 : R - iconW - RoundToInt(2 * scale);
+    DrawLine(surface, left, e, left, e - iconH - 1, kBlack);
+    DrawLine(surface, left, e, R, e, kBlack);
+    FillRect(surface, left + 1, e - iconH, R - 1 - (left + 1), iconH - 1, kWhite);
+    if (dealing)
+        DrawText(surface, R - 1 - w, f - RoundToInt(scale), "Dealing", kBlack);
+    else
+        MaskedBlit(surface, icon, m_view.picDealerMask, left + RoundToInt(scale), f);
+    surface.font = saved;
+}

@@ -1,0 +1,72 @@
+// What sits at each seat and in the middle of the table: the hands (South face up in a fan,
+// the others as backs or face up in suit rows), the trick, and each seat's frame with face,
+// name, dealer tab and taunt balloon. Draws into the table window's surface.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cards.h"
+#include "platform/media/surface.h"
+
+class frmView;
+class Game;
+
+// "Amber-3(S1M1P0A2)" -> "Amber": the personality named by a seat's option text.
+std::string SeatPersonalityName(std::string_view setup);
+// The face picture's bare name for a seat ("Amber.gif"; South without a profile picture
+// shows the unknown face).
+std::string SeatFaceName(const Game& game, int seat);
+
+inline constexpr Colour kNoTint = 0;
+inline constexpr int kCardOutline = -1;
+
+// Where one card of a hand is drawn and how.
+struct CardPlace {
+    Card card = kNoCard;  // kNoCard: a back
+    int slot = -2;
+    int x = 0;
+    int y = 0;
+    Colour tint = kNoTint;
+    int opacity = 255;
+};
+
+class TablePainter {
+public:
+    explicit TablePainter(frmView& view);
+
+    // One card: a face (0..51), an outline (-1) or a back (anything else).
+    void DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity);
+    void DrawCards(Seat seat);
+    void DrawTrick();
+    // The seat's hand, then its frame.
+    void DrawSeat(Seat seat);
+    void DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, int personality = -2,
+                         const std::string& nameOverride = "");
+
+    // The colour of a name by the first word of its rating class ("Robot" for the computer).
+    static Colour GetRatingColor(std::string_view ratingClass);
+    // "Amber (took 3 points)", "took 1 point" in the singular.
+    static std::string TakenLabelText(const std::string& name, int points);
+    // The dealer's tab: "D", "Dealing" while the deck is shuffled, "" for other seats and in play.
+    std::string DealerTabText(Seat seat) const;
+
+    // The cards of a hand in drawing order, where the layout puts them.
+    std::vector<CardPlace> HandPlaces(Seat seat) const;
+    bool SouthCardDimmed(int slot) const;
+    int SouthCardLift(int slot) const;
+    bool IsHandFaceUp(Seat seat) const;
+
+private:
+    std::vector<CardPlace> SouthPlaces() const;
+    std::vector<CardPlace> FaceUpPlaces(Seat seat) const;
+    std::vector<CardPlace> HiddenPlaces(Seat seat) const;
+    void DrawPassedCardsNote();
+    void DrawTakenLabel(Seat seat);
+    void DrawTauntBalloon(Surface& surface, int d, int f);
+    void DrawDealerTab(Seat seat, Surface& surface, int x, int y, int inset);
+
+    frmView& m_view;
+    Game& m_game;
+};

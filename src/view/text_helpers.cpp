@@ -1,0 +1,56 @@
+#include "view/text_helpers.h"
+
+#include <algorithm>
+
+#include "platform/media/text.h"
+#include "platform/text_file.h"
+
+void TextOutAt(Surface& surface, std::string_view text, int x, int y) {
+    DrawText(surface, x, y, text);
+}
+
+void TextOutCentred(Surface& surface, std::string_view text, int x, int y) {
+    DrawText(surface, x - TextWidth(surface, text) / 2, y, text);
+}
+
+void ShadowText(Surface& surface, std::string_view text, int x, int y, Colour colour, Colour shadowColour) {
+    DrawText(surface, x + 1, y + 1, text, shadowColour);
+    DrawText(surface, x, y, text, colour);
+}
+
+void CentredLines(Surface& surface, std::string_view text, int x, int y, Colour colour, bool shadow) {
+    const int lineHeight = TextHeight(surface);
+    int i = 0;
+    for (const std::string& line : SplitLines(text)) {
+        const int left = x - TextWidth(surface, line) / 2;
+        if (shadow) DrawText(surface, left - 2, y + i * lineHeight + 2, line, kBlack);
+        DrawText(surface, left, y + i * lineHeight, line, colour);
+        ++i;
+    }
+}
+
+void DrawTextLeft(Surface& surface, int x, int y, std::string_view text) {
+    DrawText(surface, x, y, text);
+}
+
+void DrawTextRight(Surface& surface, int x, int y, std::string_view text) {
+    DrawText(surface, x - TextWidth(surface, text), y, text);
+}
+
+void DrawTextRightShadow(Surface& surface, std::string_view text, int x, int y, Colour shadowColour) {
+    const int left = x - TextWidth(surface, text);
+    DrawText(surface, left + 1, y + 1, text, shadowColour);
+    DrawText(surface, left, y, text);
+}
+
+void DrawTextLeftShadow(Surface& surface, std::string_view text, int x, int y, Colour shadowColour) {
+    DrawText(surface, x + 1, y + 1, text, shadowColour);
+    DrawText(surface, x, y, text);
+}
+
+int TextBlockWidth(const Surface& surface, std::string_view text) {
+    int widest = 0;
+    for (const std::string& line : SplitLines(text))
+        widest = std::max(widest, TextWidth(surface, line));
+    return widest;
+}

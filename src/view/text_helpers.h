@@ -1,0 +1,23 @@
+// Single-line and multi-line text helpers. They write with the surface's own font and colour;
+// shadows take the colour given.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/media/surface.h"
+
+void TextOutAt(Surface& surface, std::string_view text, int x, int y);
+void TextOutCentred(Surface& surface, std::string_view text, int x, int y);
+void ShadowText(Surface& surface, std::string_view text, int x, int y, Colour colour, Colour shadowColour);
+// Each line centred on x, line i at y + i x the height of "X"; with a shadow each line first
+// in black at (x - 2, y + 2).
+void CentredLines(Surface& surface, std::string_view text, int x, int y, Colour colour, bool shadow);
+void DrawTextLeft(Surface& surface, int x, int y, std::string_view text);
+// Ends at x.
+void DrawTextRight(Surface& surface, int x, int y, std::string_view text);
+void DrawTextRightShadow(Surface& surface, std::string_view text, int x, int y, Colour shadowColour);
+void DrawTextLeftShadow(Surface& surface, std::string_view text, int x, int y, Colour shadowColour);
+// The widest line in pixels.
+int TextBlockWidth(const Surface& surface, std::string_view text);

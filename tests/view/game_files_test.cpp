@@ -1,0 +1,169 @@
+// The game-file search path, large picture variants, listings and the safe picture loader.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/game_folders.h"
+#include "platform/settings_store.h"
+#include "view/game_files.h"
+#include "view_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Roots {
+    ScratchFolder scratch;
+    fs::path data = scratch / "data";
+    fs::path user = scratch / "user";
+    GameFolders folders{data, user};
+    SettingsStore settings;
+    GameFiles files{folders, settings};
+};
+
+TEST(GameFiles, SearchPathPutsThePlayerFirstThenSkinPluginsDataAndCommonFiles) {
+    Roots r;
+    r.settings.Set("Skin", "Current", "Glass");
+    r.files.activePlugins = {"Art - Cats"};
+    const std::vector<fs::path> expected{r.user,
+                                         r.user / "Common Files" / "Skins",
+                                         r.user / "Common Files" / "Skins" / "Glass",
+                                         r.user / "Common Files" / "Plugins" / "Art - Cats",
+                                         r.data,
+                                         r.user / "Common Files"};
+    EXPECT_EQ(r.files.GameSearchPath(), expected);
+
+    r.settings.Set("Skin", "Current", "<default>");
+    EXPECT_EQ(r.files.CurrentSkinFolder(), r.user / "Common Files" / "Skins") << "no skin: the skins folder";
+}
+
+TEST(GameFiles, FindGameFileTakesTheFirstFolderOfThePathThatHoldsTheFile) {
+    // Each row puts the picture into some folders; the earliest folder of the path must win.
+    const struct {
+        std::vector<const char*> holders;
+        const char* winner;
+    } cases[] = {
+        {{"data"}, "data"},
+        {{"data", "skin"}, "skin"},
+        {{"data", "plugin"}, "plugin"},
+        {{"skin", "plugin", "data"}, "skin"},
+        {{"user", "skin", "data"}, "user"},
+        {{"common"}, "common"},
+        {{"common", "data"}, "data"},
+    };
+    for (const auto& c : cases) {
+        Roots r;
+        r.settings.Set("Skin", "Current", "Glass");
+        r.files.activePlugins = {"Extra"};
+        const std::map<std::string, fs::path> folder{
+            {"user", r.user},
+            {"skin", r.user / "Common Files" / "Skins" / "Glass"},
+            {"plugin", r.user / "Common Files" / "Plugins" / "Extra"},
+            {"data", r.data},
+            {"common", r.user / "Common Files"}};
+        for (const char* holder : c.holders)
+            WritePicture(folder.at(holder) / "Images" / "Frame.png", 2, 2, kWhite);
+        const std::string found = r.files.FindGameFile("\\Images\\Frame.gif");
+        EXPECT_EQ(found, (folder.at(c.winner) / "Images" / "Frame.png").string()) << c.winner;
+        EXPECT_EQ(r.files.LastSearchedName(), "\\Images\\Frame.gif");
+    }
+}
+
+TEST(GameFiles, FindGameFileAnswersNothingForMissingOrEscapingNames) {
+    Roots r;
+    WritePicture(r.scratch / "outside.png", 2, 2, kWhite);
+    WritePicture(r.data / "Images" / "a.png", 2, 2, kWhite);
+    EXPECT_EQ(r.files.FindGameFile("\\Images\\missing.gif"), "");
+    EXPECT_EQ(r.files.FindGameFile("\\Images\\..\\..\\outside.gif"), "");
+    EXPECT_EQ(r.files.FindGameFile("\\IMAGES\\A.GIF"), (r.data / "Images" / "a.png").string())
+        << "names match without regard to case";
+}
+
+TEST(GameFiles, FacesComeFromTheProgramFolderUnlessTheSkinHasItsOwn) {
+    Roots r;
+    WritePicture(r.data / "Faces" / "Amber.png", 4, 4, kWhite);
+    EXPECT_EQ(r.files.FindGameFile("\\Faces\\Amber.gif"), (r.data / "Faces" / "Amber.png").string());
+    r.settings.Set("Skin", "Current", "Glass");
+    WritePicture(r.user / "Common Files" / "Skins" / "Glass" / "Faces" / "Amber.png", 4, 4, kWhite);
+    EXPECT_EQ(r.files.FindGameFile("\\Faces\\Amber.gif"),
+              (r.user / "Common Files" / "Skins" / "Glass" / "Faces" / "Amber.png").string());
+}
+
+TEST(GameFiles, LargeVariantsAreUsedFromScaleOneAndAHalfAndNeverListed) {
+    EXPECT_EQ(GameFiles::LargeImageName("Classic.gif"), "Classic150.gif");
+    EXPECT_EQ(GameFiles::LargeImageName("/x/Cards/Modern.png"), "/x/Cards/Modern150.png");
+    EXPECT_EQ(GameFiles::LargeImageName("NoDot"), "");
+
+    const struct {
+        float scale;
+        bool flgLarge;
+        const char* targetName;
+        int expectedWidth;
+    } cases[] = {
+        {1.0f, true, "picCards", 10},  {1.5f, true, "picCards", 15},    {2.0f, true, "picCards", 15},
+        {1.5f, false, "picCards", 10}, {1.5f, true, "picUnscaled", 10},
+    };
+    for (const auto& c : cases) {
+        Roots r;
+        WritePicture(r.data / "Cards" / "Classic.png", 10, 4, kWhite);
+        WritePicture(r.data / "Cards" / "Classic150.png", 15, 6, kWhite);
+        r.files.gfxScale = c.scale;
+        Surface target;
+        target.name = c.targetName;
+        ASSERT_TRUE(r.files.SafeFindLoadPicture(target, "\\Cards\\Classic.gif", c.flgLarge));
+        EXPECT_EQ(target.Width(), c.expectedWidth) << c.scale << " " << c.flgLarge << " " << c.targetName;
+    }
+
+    Roots r;
+    for (const char* name : {"Classic.png", "Classic150.png", "Tartan.png", "Blue.jpg", "notes.txt"})
+        WriteBytes(r.data / "Decks" / name, "x");
+    WriteBytes(r.user / "Decks" / "classic.gif", "x");
+    std::vector<std::string> list;
+    EXPECT_EQ(r.files.ListGameFiles(list, "\\Decks\\*.*"), 3);
+    EXPECT_EQ(list, (std::vector<std::string>{"Blue.jpg", "Tartan.png", "classic.gif"}))
+        << "the player's classic.gif hides the game's Classic.png; no 150 variant, no text file";
+}
+
+TEST(GameFiles, APictureThatFailsToLoadIsRenamedOnlyInsideTheUserRoot) {
+    const struct {
+        const char* root;
+        bool multiple;
+        bool renamed;
+    } cases[] = {{"user", false, true}, {"data", false, false}, {"user", true, false}};
+    for (const auto& c : cases) {
+        Roots r;
+        const fs::path folder = std::string(c.root) == "user" ? r.user : r.data;
+        const fs::path file = folder / "Images" / "Broken.png";
+        WriteBytes(file, "not a picture at all");
+        WriteBytes(folder / "Images" / "Broken.bad", "an older casualty");
+        r.files.multipleInstances = c.multiple;
+        Surface target(3, 3, kWhite);
+        target.tag = "old";
+        EXPECT_FALSE(r.files.SafeFindLoadPicture(target, "\\Images\\Broken.gif", false));
+        EXPECT_TRUE(target.IsEmpty());
+        EXPECT_EQ(fs::exists(file), !c.renamed) << c.root << " multiple=" << c.multiple;
+        if (c.renamed) {
+            std::ifstream in(folder / "Images" / "Broken.bad");
+            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(content, "not a picture at all") << "the older .bad file was replaced";
+        }
+        EXPECT_FALSE(r.settings.Has("Profile", "DeleteCorruptPic")) << "the crash marker is cleared";
+    }
+}
+
+TEST(GameFiles, AMissingPictureLeavesTheTargetAsItWasAndAnUnchangedOneIsNotReloaded) {
+    Roots r;
+    Surface target(3, 3, kWhite);
+    target.tag = "old";
+    EXPECT_FALSE(r.files.SafeFindLoadPicture(target, "\\Images\\Missing.gif", false));
+    EXPECT_EQ(target.Width(), 3);
+    EXPECT_EQ(target.tag, "old");
+
+    WritePicture(r.data / "Images" / "Seen.png", 5, 5, kWhite);
+    ASSERT_TRUE(r.files.SafeFindLoadPicture(target, "\\Images\\Seen.gif", false));
+    target.SetPixel(0, 0, 0xFF123456u);  // a change that a reload would undo
+    ASSERT_TRUE(r.files.SafeFindLoadPicture(target, "\\Images\\Seen.gif", false));
+    EXPECT_EQ(target.Pixel(0, 0), 0xFF123456u);
+}
+
+}  // namespace
