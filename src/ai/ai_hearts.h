@@ -32,6 +32,23 @@ public:
     // Points the seat still needs to land exactly on its next gate; 0 without gates.
     int16_t PointsToNextGate(Seat seat) const;
 
+    // --- Play selection: the mood of a decision and the routine that plays it ---
+    int16_t ChoosePlayMood(int16_t personality, Seat seat);
+    Card PlayToHelp(Seat seat);
+    Card LowestEquivalentCard(Seat seat, Card card);
+    // Leading.
+    Card ChooseLead(Seat seat);
+    Card LeadToTake(Seat seat, bool shooting);
+    // Following suit when avoiding points and in normal play.
+    Card PlayToAvoid(Seat seat);
+    Card PlayNormal(Seat seat);
+    // Discarding when void in the suit led.
+    Card DiscardHigh(Seat seat);
+    Card PlayLowOrDiscard(Seat seat);
+    // Taking tricks, stopping another seat's shot, the Jack of Diamonds.
+    Card PlayToTake(Seat seat, bool shooting);
+    Card PlayForJOD(Seat seat);
+
     // --- Moon shots ---
     // No seat (or team) can take every point of this hand any more.
     bool IsPointsSplit();
@@ -43,6 +60,8 @@ public:
     // its own score (negative).
     int16_t ChooseShotPoints(Seat seat, int16_t bonus) const;
 
+    // The mood of the latest decision.
+    int16_t m_iMood = 4;
     bool m_flgIncludePassInWinCheck = false;
     bool m_flgNeedSplitSound = false;
     bool m_flgSplitThisTrick = false;
