@@ -298,19 +298,7 @@ std::string clsOpts::RemoveDefaultOptsFromString(std::string_view opts) const {
 }
 
 std::string clsOpts::GetDefaultPlus(std::string_view customOpts) const {
-    std::string work = m_strGameOpts + "," + m_strScoringOpts + ",";
-    for (const std::string& item : Entries(customOpts)) {
-        const OptionEntry entry = SplitOptionEntry(item);
-        if (entry.key.empty()) continue;
-        const std::string pattern = "," + std::string(entry.key) + ":";
-        const size_t at = work.find(pattern);
-        if (at == std::string::npos) continue;
-        const size_t end = work.find(',', at + pattern.size());
-        if (end == std::string::npos) continue;
-        ReplaceEntries(work, work.substr(at, end - at), pattern + std::string(entry.value));
-    }
-    work.pop_back();
-    return work;
+    return EditOptsString(m_strGameOpts + "," + m_strScoringOpts, customOpts, EditMode::Replace);
 }
 
 std::string clsOpts::GetCustomOptsString() {
