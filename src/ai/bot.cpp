@@ -1,4 +1,5 @@
 #include "ai/bot.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,13 +25,6 @@ namespace {
 constexpr const char* kSkinsFolder = "Common Files\\Skins\\";
 constexpr const char* kPluginsFolder = "Common Files\\Plugins";
 constexpr const char* kPictureExtensions[] = {".gif", ".jpg", ".bmp", ".png"};
-
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // The personality number a stored or typed trait text stands for; text that is no number is 0.
 int16_t TraitNumber(std::string_view text) {
@@ -126,13 +120,13 @@ std::vector<std::string> clsBot::PlayerPlugins() const {
             std::error_code typeEc;
             if (!it->is_directory(typeEc)) continue;
             const std::string name = it->path().filename().string();
-            if (!IsSafeNameComponent(name) || !seen.insert(Folded(name)).second) continue;
+            if (!IsSafeNameComponent(name) || !seen.insert(FoldedAscii(name)).second) continue;
             if (folders.Find(std::string(kPluginsFolder) + "\\" + name + "\\Pers.txt"))
                 plugins.push_back(name);
         }
     }
     std::sort(plugins.begin(), plugins.end(),
-              [](const std::string& a, const std::string& b) { return Folded(a) < Folded(b); });
+              [](const std::string& a, const std::string& b) { return FoldedAscii(a) < FoldedAscii(b); });
     return plugins;
 }
 
@@ -207,7 +201,7 @@ std::string clsBot::FindFacePicture(std::string_view name, bool happy) const {
     const std::vector<std::string> plugins = skin.empty() ? PlayerPlugins() : std::vector<std::string>{};
     // A name that already is a picture's file name is looked up as it stands; a dot inside a
     // personality's name ("Dr. Who") does not make it one.
-    const std::string folded = Folded(name);
+    const std::string folded = FoldedAscii(name);
     const bool hasExtension = std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
                                           [&](const char* ext) { return folded.ends_with(ext); });
     const std::vector<std::string> extensions =
@@ -358,7 +352,7 @@ void clsBot::ApplyTraitsText(std::string_view text, int16_t personality) {
         if (found == std::string_view::npos) return std::nullopt;
         return digitAt(found + markLength);
     };
-    const std::string folded = Folded(text);
+    const std::string folded = FoldedAscii(text);
     const std::optional<int16_t> values[4] = {
         after(text.find("(S"), 2),
         after(folded.find('m'), 1),

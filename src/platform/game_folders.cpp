@@ -1,6 +1,7 @@
 // Game names come written for a case-blind Windows file system; here they are matched against
 // the two roots one component at a time, and nothing from outside can climb out of them.
 #include "platform/game_folders.h"
+#include "platform/ascii.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -13,25 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string FoldedAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = FoldAscii(c);
-    return out;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
-}
 
 bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

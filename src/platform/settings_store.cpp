@@ -1,6 +1,7 @@
 // The settings file is plain INI so a player can read it, with backslash escapes so that no
 // name or value (a profile name with "=" or a line break in it) can change its structure.
 #include "platform/settings_store.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,16 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameSectionName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
+    return EqualsIgnoringCase(a, b);
 }
 
 std::string_view TrimBlanks(std::string_view s) {

@@ -1,0 +1,24 @@
+// Case folding for names the game compares without regard to case: file names, section
+// names, personality names. Only ASCII letters fold; other bytes (UTF-8 included) compare exactly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string FoldedAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = FoldAscii(c);
+    return out;
+}
+
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    return true;
+}
