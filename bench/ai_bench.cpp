@@ -100,4 +100,15 @@ void PlayDecision(benchmark::State& state) {
 }
 BENCHMARK(PlayDecision);
 
+void PassDecision(benchmark::State& state) {
+    OverPositions(state, [](Game& game) {
+        game.Engine().m_strGameState = GameState::kNewPass;
+        std::array<int16_t, 3> slots{};
+        game.AIHearts().ChoosePass(3, kWest, slots[0], slots[1], slots[2]);
+        game.Engine().m_strGameState = GameState::kNewTrick;
+        return slots[0] + slots[1] + slots[2];
+    });
+}
+BENCHMARK(PassDecision);
+
 }  // namespace

@@ -1,6 +1,443 @@
-// Choosing the card to play: forced plays, the mood, and its routine.
+// Choosing the card to play: forced plays, the mood of the decision and its routine, the Hearts
+// card facts the play and pass rules share, helping another seat's shot, and the cheapest card
+// that does the same job as a given one.
 #include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/table.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
 
-int16_t clsAIHearts::ChoosePlayMood(int16_t, Seat) { return m_iMood; }
-Card clsAIHearts::PlayToHelp(Seat) { return kNoCard; }
-Card clsAIHearts::LowestEquivalentCard(Seat, Card card) { return card; }
+namespace {
+
+constexpr Card kKingOfSpades = 50;
+constexpr Card kAceOfSpades = 51;
+
+bool ValidSeat(Seat seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
+// The seat with the highest game score; of equal scores the later seat.
+Seat HighestScorer(const clsScorecard& score) {
+    Seat high = 0;
+    for (int seat = 1; seat < kSeats; ++seat)
+        if (score.GetScore(seat) >= score.GetScore(high)) high = Seat(seat);
+    return high;
+}
+
+// Every "shoot" of the explanation reads "capture points" when points are wanted.
+void ShootToCapture(std::string& text) {
+    static constexpr std::string_view kShoot = "shoot";
+    static constexpr std::string_view kCapture = "capture points";
+    for (size_t at = text.find(kShoot); at != std::string::npos; at = text.find(kShoot, at + kCapture.size()))
+        text.replace(at, kShoot.size(), kCapture);
+}
+
+}  // namespace
+
+bool clsAIHearts::HintWanted() const {
+    return m_game.Indicator().GetPosition() == kSouth && !m_game.AIShared().m_flgIgnoreHintText;
+}
+
+// --- Card predicates ---
+
+bool clsAIHearts::IsJODStillOut() const {
+    return m_game.Scorecard().m_iJODBonus < 0 && m_game.Playfield().CardWonBy(kJackOfDiamonds) == kNoSeat;
+}
+
+bool clsAIHearts::IsJODCatcher(Card card) const {
+    return CardSuit(card) == kDiamonds && CardRank(card) >= kRankJack && IsJODStillOut();
+}
+
+bool clsAIHearts::IsSpadeLeadSafe(Seat seat, Card card) const {
+    if (card == kNoCard || CardSuit(card) != kSpades || !IsQSStillOut()) return true;
+    return CardRank(card) < kRankQueen && !IsQSInHand(seat);
+}
+
+bool clsAIHearts::IsExitCard(Seat seat, Card card) const {
+    if (card == kNoCard) return false;
+    const clsAIShared& ai = m_game.AIShared();
+    const int suit = CardSuit(card);
+    for (int other = 0; other < kSeats; ++other) {
+        if (other == seat) continue;
+        const Card low = ai.PickLowRank(Seat(other), suit);
+        if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
+    }
+    if (card == kKingOfSpades || card == kAceOfSpades) {
+        const Seat queen = m_game.Hand().WhoHasCardValue(kQueenOfSpades);
+        if (queen != kNoSeat && queen != seat) return true;
+    }
+    return false;
+}
+
+int16_t clsAIHearts::CountExitCards(Seat seat) const {
+    const clsHand& hand = m_game.Hand();
+    int16_t n = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c != kNoCard && c != kQueenOfSpades && IsExitCard(seat, c)) ++n;
+    }
+    return n;
+}
+
+bool clsAIHearts::IsHighSpadeSafe(Seat seat) {
+    const clsPlayfield& field = m_game.Playfield();
+    const bool spadesLed = field.PlayedCards() > 0 && field.m_iSuitLed == kSpades;
+    if (!spadesLed || !IsQSStillOut()) return true;
+    if (field.PlayedCards() == 3) return true;
+    const Card high = m_game.AIShared().PickHighRank(seat, kSpades);
+    if (high == kNoCard) return true;
+    if (IsQSInHand(seat) && CardRank(high) > kRankQueen) return true;
+    return CardRank(high) <= kRankJack;
+}
+
+bool clsAIHearts::IsLeadAllowed(Seat seat, Card card) const {
+    if (card == kNoCard) return false;
+    const clsScorecard& rules = m_game.Scorecard();
+    if (CardSuit(card) != kHearts || !rules.m_flgHeartsMustBreak || m_game.Playfield().m_flgIsHeartsBroken)
+        return true;
+    // Cards set aside by the deciding routine still belong to the seat: the gate is about its
+    // whole hand, as the legality test sees it.
+    const clsHand& hand = m_game.Hand();
+    int others = 0;
+    bool queen = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || CardSuit(c) == kHearts) continue;
+        ++others;
+        queen = queen || c == kQueenOfSpades;
+    }
+    int hiddenHearts = 0;
+    for (int rank = 0; rank < 13; ++rank)
+        if (hand.IsCardHidden(seat, CardValue(int16_t(rank), kHearts)) != kNone) ++hiddenHearts;
+    const int hiddenOthers = hand.CountHiddenCards(seat) - hiddenHearts;
+    if (hand.IsCardHidden(seat, kQueenOfSpades) != kNone) queen = true;
+    others += hiddenOthers;
+    return others == 0 || (others == 1 && queen && rules.m_flgLeadHeartsBeforeQS);
+}
+
+bool clsAIHearts::IsWinnerNotHighScorer() const {
+    return m_game.Playfield().CalcTrickWinner() != HighestScorer(m_game.Scorecard());
+}
+
+bool clsAIHearts::MustTakeTrick(Seat seat) const {
+    const clsPlayfield& field = m_game.Playfield();
+    const clsHand& hand = m_game.Hand();
+    const int n = field.PlayedCards();
+    if (n == 0 || hand.SuitCount(seat, field.m_iSuitLed) == 0) return false;
+    const clsAIShared& ai = m_game.AIShared();
+    const Card low = ai.PickLowRank(seat, field.m_iSuitLed);
+    if (low == kNoCard) return false;
+    if (ai.HighestNotPlayed(low)) return true;
+    const int high = CardRank(field.HighCard());
+    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), field.m_iSuitLed) == 0 && high < CardRank(low))
+        return true;
+    return n == 3 && high < CardRank(low);
+}
+
+bool clsAIHearts::IsHeartDiscardOk(Seat seat) {
+    if (!IsHeartPlayOk(seat)) return false;
+    const clsHand& hand = m_game.Hand();
+    const int hearts = hand.SuitCount(seat, kHearts);
+    if (hearts >= 2 || (hearts > 0 && hearts == hand.CountCards(seat))) return true;
+    clsAIShared& ai = m_game.AIShared();
+    if (hearts == 1 && (IsPointsSplit() || ai.GetSkill(ai.GetPers(seat)) == 0)) return true;
+    Seat shooter = 0;
+    for (int s = 0; s < kSeats; ++s) {
+        if (IsSeatShooting(Seat(s))) {
+            shooter = Seat(s);
+            break;
+        }
+    }
+    const clsPlayfield& field = m_game.Playfield();
+    return shooter != seat && !(field.PlayedCards() > 0 && field.TrickLeader() == shooter) &&
+           field.GetCard(shooter) != kNoCard;
+}
+
+bool clsAIHearts::IsShootingSun(Seat seat) {
+    return m_game.Scorecard().m_iSunshotBonus > 5 && m_game.Playfield().WonAllTricks(seat) &&
+           IsShootingAppropriate(seat);
+}
+
+// --- The decision ---
+
+int16_t clsAIHearts::LowestLegalSlot(Seat seat) const {
+    const clsHand& hand = m_game.Hand();
+    const clsTable& table = m_game.Table();
+    const clsPlayfield& field = m_game.Playfield();
+    const int led = field.PlayedCards() > 0 ? field.m_iSuitLed : kNone;
+    int16_t best = kNone;
+    int bestKey = 1 << 30;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || !table.IsValidPlay(slot, seat, false)) continue;
+        const int key = (CardSuit(c) == led ? 0 : 100) + CardRank(c) * 4 + CardSuit(c);
+        if (key < bestKey) {
+            bestKey = key;
+            best = int16_t(slot);
+        }
+    }
+    return best;
+}
+
+int16_t clsAIHearts::ChoosePlay(int16_t pers, Seat seat, int) {
+    if (!ValidSeat(seat)) return kNone;
+    clsHand& hand = m_game.Hand();
+    clsAIShared& ai = m_game.AIShared();
+    const clsPlayfield& field = m_game.Playfield();
+    const clsScorecard& rules = m_game.Scorecard();
+    if (pers == -3) pers = m_game.Table().m_iHelpStyle;
+    hand.UnHideAllCards(seat);
+    const int held = hand.CountCards(seat);
+    if (held == 0) return kNone;
+    const int n = field.PlayedCards();
+    const int led = n > 0 ? field.m_iSuitLed : kNone;
+
+    Card card = kNoCard;
+    if (held == 1) {
+        card = ai.PickLowRank(seat, kAnySuit);
+        if (card == kNoCard) {
+            for (int slot = 0; slot < kSlots && card == kNoCard; ++slot)
+                card = hand.GetCard(seat, slot);
+        }
+        ai.AddHintText("play your last remaining ", card, "");
+    } else if (hand.HasCardValue(seat, kTwoOfClubs) && (rules.m_flgTwoLead || rules.m_flgLowClub)) {
+        card = kTwoOfClubs;
+        ai.AddHintText("play your ", card, ", as required");
+    } else if (field.GetRound() == 1 && rules.m_flgLowClub && hand.SuitCount(seat, kClubs) > 0) {
+        card = ai.PickLowRank(seat, kClubs);
+        ai.AddHintText("play your low Club, the ", card, ", as required");
+    } else if (led != kNone && hand.SuitCount(seat, led) == 1) {
+        card = ai.PickLowRank(seat, led);
+        ai.AddHintText("play your last remaining ", card, ", following suit as required");
+    } else {
+        m_iMood = ChoosePlayMood(pers, seat);
+        switch (m_iMood) {
+            case MoodAvoid:
+                card = PlayToAvoid(seat);
+                break;
+            case MoodTake:
+                card = PlayToTake(seat, true);
+                break;
+            case MoodHelp:
+                card = PlayToHelp(seat);
+                break;
+            case MoodStop:
+                card = PlayToTake(seat, false);
+                break;
+            default:
+                card = PlayNormal(seat);
+                break;
+        }
+        if (card == kNoCard) {
+            hand.UnHideAllCards(seat);
+            if (led != kNone) card = ai.PickLowRank(seat, led);
+            if (card == kNoCard) card = ai.PickLowRank(seat, kAnySuit);
+            if (card != kNoCard) ai.AddHintText("play the low ", card, "");
+        }
+    }
+    if (rules.m_flgReverse && HintWanted()) ShootToCapture(ai.m_strHintText);
+
+    int16_t slot = hand.Card2Index(seat, card);
+    hand.UnHideAllCards(seat);
+    // The table's rules have the last word: a card they refuse (or none) gives way to the lowest
+    // legal card, so a computer seat never stalls the game or breaks a rule.
+    if (slot == kNone || hand.GetCard(seat, slot) != card || !m_game.Table().IsValidPlay(slot, seat, false))
+        slot = LowestLegalSlot(seat);
+    return slot;
+}
+
+int16_t clsAIHearts::ChoosePlayMood(int16_t pers, Seat seat) {
+    CalcHeartPlayOk(seat);
+    clsAIShared& ai = m_game.AIShared();
+    const clsScorecard& score = m_game.Scorecard();
+    const clsPlayfield& field = m_game.Playfield();
+    const bool teams = score.m_flgIsTeams;
+    const Seat partner = WrapSeat(seat + 2);
+
+    if (score.m_flgReverse) {
+        if (IsPointsSplit()) {
+            if (teams && field.PlayedCards() > 0 && field.CalcTrickWinner() == partner) {
+                ai.AddHintText("let partner take trick and ", kNoCard, "");
+                return MoodHelp;
+            }
+            ai.AddHintText("aggressively take points and ", kNoCard, "");
+            return MoodTake;
+        }
+        const int hp = score.GetHandPoints(seat);
+        const bool queenOut = IsQSStillOut();
+        const int qs = score.m_iQSBonus;
+        if (score.m_flgSpotScoring && queenOut && hp >= 50) {
+            ai.AddHintText("stop taking points and ", kNoCard, "");
+            return MoodAvoid;
+        }
+        if (score.m_flgSpotScoring && !queenOut && hp >= qs + 40) {
+            ai.AddHintText("aggressively avoid points and ", kNoCard, "");
+            return MoodAvoid;
+        }
+        if (queenOut && hp >= 8) {
+            ai.AddHintText("stop taking points and ", kNoCard, "");
+            return MoodAvoid;
+        }
+        if (!queenOut && hp >= qs + 6) {
+            ai.AddHintText("aggressively avoid points and ", kNoCard, "");
+            return MoodAvoid;
+        }
+        ai.AddHintText("take points and ", kNoCard, "");
+        return MoodTake;
+    }
+
+    if (IsPointsSplit() || ai.GetSkill(pers) == 0) {
+        ai.AddHintText("avoid point cards and ", kNoCard, "");
+        return MoodAvoid;
+    }
+    const bool tutorial = m_game.Engine().m_iTutorialStep > 0;
+    if (!tutorial && IsShootingAppropriate(seat)) {
+        ai.AddHintText("try to shoot and ", kNoCard, "");
+        return MoodTake;
+    }
+    if (teams && IsSeatShooting(partner) && score.GetHandPoints(partner) >= 1) {
+        ai.AddHintText("assist moonshot attempt and ", kNoCard, "");
+        return MoodHelp;
+    }
+
+    int16_t mood = kNone;
+    if (!tutorial) {
+        const clsHand& hand = m_game.Hand();
+        for (int i = 1; i <= 3; ++i) {
+            const Seat s = WrapSeat(seat + i);
+            if ((teams && s == partner) || !IsSeatShooting(s)) continue;
+            auto stop = [&] {
+                if (HintWanted())
+                    ai.AddHintText("aggressively stop " + m_game.Player().GetName(s) +
+                                       "'s possible moonshot attempt and ",
+                                   kNoCard, "");
+                mood = MoodStop;
+            };
+            if (IsQSStillOut() && !IsQSInHand(seat)) {
+                Seat holder = hand.WhoHasCardValue(kQueenOfSpades);
+                if (holder == kNoSeat) holder = field.IsCardInTrick(kQueenOfSpades);
+                if (holder != kNoSeat && field.GetCard(holder) != kNoCard) stop();
+                continue;
+            }
+            const int lowman = score.GetWinner(false);
+            const int loser = score.GetLoser(false);
+            const int mine = score.GetScore(seat);
+            if (seat != lowman && s == loser && mine + 26 < score.GetScore(s)) {
+                ai.AddHintText("help loser's possible moonshot attempt and ", kNoCard, "");
+                mood = MoodHelp;
+            } else if (seat != lowman && mine + score.m_iMoonshotBonus < score.m_iGameEndScore &&
+                       s != lowman && score.GetScore(lowman) < score.GetScore(s) && seat == loser) {
+                ai.AddHintText("help non-lowman's possible moonshot attempt and ", kNoCard, "");
+                mood = MoodHelp;
+            } else {
+                stop();
+            }
+        }
+    }
+    if (mood == MoodStop && field.PointsInTrick() + score.GetScore(seat) + 1 >= score.m_iGameEndScore) {
+        ai.AddHintText("avoid point cards to prevent game loss and ", kNoCard, "");
+        return MoodAvoid;
+    }
+    return mood == kNone ? MoodNormal : mood;
+}
+
+Card clsAIHearts::PlayToHelp(Seat seat) {
+    clsAIShared& ai = m_game.AIShared();
+    const clsHand& hand = m_game.Hand();
+    const clsPlayfield& field = m_game.Playfield();
+    const int n = field.PlayedCards();
+    if (n == 0) return ChooseLead(seat);
+    const int led = field.m_iSuitLed;
+    const bool holdsLed = hand.SuitCount(seat, led) > 0;
+    Card card = kNoCard;
+
+    if (n >= 2 && field.CalcTrickWinner() == WhoIsShooting()) {
+        const Card high = field.HighCard();
+        if (!holdsLed) {
+            card = DiscardHigh(seat);
+            ai.AddHintText("give the high point ", card, " to partner");
+        } else if (led == kSpades && (high == kKingOfSpades || high == kAceOfSpades) &&
+                   hand.HasCardValue(seat, kQueenOfSpades) &&
+                   (field.GetRound() > 1 || m_game.Scorecard().m_flgPointsOnFirstTrick)) {
+            card = kQueenOfSpades;
+            ai.AddHintText("give the high point ", card, " to partner");
+        } else if (field.PointsInTrick() > 0) {
+            card = ai.PickClosestLoser(seat, led, high);
+            if (card != kNoCard) ai.AddHintText("dump the ", card, " to partner");
+        } else {
+            card = ai.PickHighRank(seat, led);
+            if (card != kNoCard) ai.AddHintText("give the high point ", card, " to partner");
+        }
+    } else if (!holdsLed) {
+        card = PlayLowOrDiscard(seat);
+        if (card != kNoCard) ai.AddHintText("dump the ", card, " since partner is losing");
+    } else {
+        card = PlayToTake(seat, false);
+        if (card != kNoCard) ai.AddHintText("aggressively play the ", card, " since partner is losing");
+    }
+
+    if (card == kNoCard) {
+        card = ai.PickLowRank(seat, led);
+        if (card != kNoCard) ai.AddHintText("play low ", card, "");
+    }
+    if (card == kNoCard) {
+        card = PlayLowOrDiscard(seat);
+        if (card != kNoCard) ai.AddHintText("play lowest ", card, "");
+    }
+    return card;
+}
+
+Card clsAIHearts::LowestEquivalentCard(Seat seat, Card card) {
+    if (!ValidSeat(seat) || card == kNoCard) return card;
+    clsHand& hand = m_game.Hand();
+    clsAIShared& ai = m_game.AIShared();
+    const clsPlayfield& field = m_game.Playfield();
+    const int16_t suit = CardSuit(card);
+    const int count = hand.SuitCount(seat, suit);
+    if (count <= 1) return card;
+
+    if (!ai.HighestNotPlayed(card)) {
+        Card x = card;
+        while (CardRank(x) > 0 && hand.HasCardValue(seat, Card(x - 1)))
+            --x;
+        return x;
+    }
+    if (hand.AllSuitCount(suit) == count) {
+        const Card low = ai.PickLowRank(seat, suit);
+        return low != kNoCard ? low : card;
+    }
+
+    // Walk down past the cards already played: a card of the seat's with nothing but played
+    // cards between it and `card` wins or loses exactly where `card` would.
+    Card x = card;
+    while (true) {
+        if (CardRank(x) == 0) {
+            hand.UnHideAllCards(seat);
+            if (hand.HasCardValue(seat, x)) {
+                if (field.PlayedCards() == 0 && hand.SuitCount(seat, kHearts) < hand.CountCards(seat))
+                    hand.HideSuit(seat, kHearts);
+                return x;
+            }
+            break;
+        }
+        const int16_t slot = hand.Card2Index(seat, x);
+        if (slot != kNone && hand.GetCard(seat, slot) == x) hand.HideCard(seat, slot);
+        const Card lower = Card(x - 1);
+        if (hand.HasCardValue(seat, lower)) {
+            x = lower;
+            continue;
+        }
+        if (field.CardWonBy(lower) == kNoSeat) break;
+        x = lower;
+    }
+    hand.UnHideAllCards(seat);
+    if (hand.HasCardValue(seat, x)) return x;
+    // A reference of value 0 would mean "the trick's high card" to the picker.
+    const Card above = x == 0 ? ai.PickLowRank(seat, suit) : ai.PickClosestWinner(seat, suit, x);
+    return above != kNoCard ? above : card;
+}

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "ai/ai_hearts.h"
+#include "ai/bot.h"
 #include "core/engine.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -21,14 +22,26 @@
 
 namespace {
 
-// Whether the seat went for the moon this hand, as the strategy engine saw it.
-bool MoonShotTried(const Game&, Seat) {
-    return false;
+// Whether the seat went for the moon this hand, as the strategy engine saw it: it played to
+// take every point at least once.
+bool MoonShotTried(const Game& game, Seat seat) {
+    return seat >= 0 && seat < kSeats && game.AIHearts().m_flgTriedShot[size_t(seat)];
 }
 
-// Seats a roster personality by name.
-bool SeatByName(Game&, Seat, const std::string&) {
-    return false;
+// Seats a roster personality by name. South is computer-played too: its decisions follow the
+// hint personality, and its name is what the report counts it under.
+bool SeatByName(Game& game, Seat seat, const std::string& name) {
+    const int16_t personality = game.Bot().FindPerson(name);
+    if (personality < 0 || personality >= kPersonalities) return false;
+    clsPlayer& players = game.Player();
+    if (seat == kSouth) {
+        players.SetMyOfflineName(name);
+        game.Table().m_iHelpStyle = personality;
+        return true;
+    }
+    // Seated directly rather than through the table, which would throw a hand in progress away.
+    players.SetPosition(seat, name, false);
+    return players.GetStyle(seat) == personality && players.GetName(seat) == name;
 }
 
 // Fans the events of the games out to the checker, the log and the tallies.
@@ -38,6 +51,7 @@ public:
         : m_checker(checker), m_log(log), m_report(report) {}
     void HandDealt(const Game& g) override {
         m_checker.HandDealt(g);
+        g.AIHearts().m_flgTriedShot.fill(false);
         if (m_log) m_log->HandDealt(g);
         for (int seat = 0; seat < kSeats; ++seat)
             m_before[size_t(seat)] = g.Scorecard().GetScore(seat);

@@ -1,0 +1,119 @@
+// What the lead, follow and take rules read about one decision: the deciding seat, the trick on
+// the table, and short names for the questions they ask over and over. Internal to the engine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
+#include "core/cards.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+
+namespace play_rules {
+
+inline constexpr int kRankThree = 1;
+inline constexpr int kRankFour = 2;
+inline constexpr int kRankFive = 3;
+inline constexpr int kRankSix = 4;
+inline constexpr int kRankSeven = 5;
+inline constexpr int kRankNine = 7;
+inline constexpr Card kKingOfSpades = 50;
+inline constexpr Card kAceOfSpades = 51;
+
+struct Decision {
+    Decision(Game& game, Seat who)
+        : g(game),
+          ai(game.AIShared()),
+          hearts(game.AIHearts()),
+          hand(game.Hand()),
+          field(game.Playfield()),
+          score(game.Scorecard()),
+          seat(who) {}
+
+    Game& g;
+    clsAIShared& ai;
+    clsAIHearts& hearts;
+    clsHand& hand;
+    clsPlayfield& field;
+    clsScorecard& score;
+    Seat seat;
+
+    int n() const { return field.PlayedCards(); }
+    bool Leading() const { return field.PlayedCards() == 0; }
+    int Led() const { return field.m_iSuitLed; }
+    int P() const { return field.PointsInTrick(); }
+    int R(int suit) const { return field.SuitRounds(suit); }
+    int Round() const { return field.GetRound(); }
+    int RoundsLeft() const { return field.GetRoundsLeft(); }
+    Card TrickHigh() const { return field.HighCard(); }
+    int HighRank() const { return CardRank(field.HighCard()); }
+    Seat TrickWinner() const { return field.CalcTrickWinner(); }
+    bool Teams() const { return score.m_flgIsTeams; }
+    Seat Partner() const { return Teams() ? WrapSeat(seat + 2) : kNoSeat; }
+    bool PartnerWinning() const { return Teams() && n() > 0 && TrickWinner() == WrapSeat(seat + 2); }
+    Seat Next(int k = 1) const { return WrapSeat(seat + k); }
+    bool Tutorial() const { return g.Engine().m_iTutorialStep > 0; }
+    int Pers() const { return ai.GetPers(seat); }
+    int Skill() const { return ai.GetSkill(Pers()); }
+    int Memory() const { return ai.GetMemory(Pers()); }
+    int Aggress() const { return ai.GetAggress(Pers()); }
+    // The rules that depend on which cards are boss.
+    bool CountsCards() const { return Skill() >= 1 && Memory() >= 1; }
+
+    int Count(int suit) const { return hand.SuitCount(seat, suit); }
+    int Total() const { return hand.CountCards(seat); }
+    bool Void() const { return Count(Led()) == 0; }
+    bool Holds(Card c) const { return hand.HasCardValue(seat, c); }
+    bool HoldsQS() const { return hearts.IsQSInHand(seat); }
+    bool QSVisible() const { return hand.HasCardValue(seat, kQueenOfSpades); }
+    bool QSOut() const { return hearts.IsQSStillOut(); }
+    bool Boss(Card c) const { return ai.HighestNotPlayed(c); }
+    bool HeartsOk() const { return hearts.IsHeartPlayOk(seat); }
+    // Any other seat holds a card of the suit.
+    bool OthersHold(int suit) const { return hand.AllSuitCount(suit) > Count(suit); }
+    // "A low card": a Two or a Three.
+    bool LowCard() const { return ai.BelowRankCount(seat, kAnySuit, 2) >= 1; }
+
+    Card Low(int suit) const { return ai.PickLowRank(seat, suit); }
+    Card High(int suit) { return ai.PickHighRank(seat, suit); }
+    Card Med(int suit) { return ai.PickMedRank(seat, suit); }
+    // The cheapest card of the suit over the trick's high card, and the dearest one under it.
+    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, suit, 0); }
+    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, suit, 0); }
+
+    void Hide(Card c) {
+        const int16_t slot = hand.Card2Index(seat, c);
+        if (slot != kNone && hand.GetCard(seat, slot) == c) hand.HideCard(seat, slot);
+    }
+    void HideSuit(int suit) { hand.HideSuit(seat, suit); }
+    void Restore() { hand.UnHideAllCards(seat); }
+    void Restore(Card c) {
+        const int16_t slot = hand.IsCardHidden(seat, c);
+        if (slot != kNone) hand.UnHideCard(seat, slot);
+    }
+
+    // Only South's decisions are explained; phrases with names in them are built only then, so
+    // the other seats' decisions allocate nothing.
+    bool Hinting() const { return g.Indicator().GetPosition() == kSouth && !ai.m_flgIgnoreHintText; }
+    void Say(std::string_view prefix, Card c = kNoCard, std::string_view suffix = {}) {
+        ai.AddHintText(prefix, c, suffix);
+    }
+    // Answers the card after its phrase; kNoCard passes through without a phrase.
+    Card Play(Card c, std::string_view prefix, std::string_view suffix = {}) {
+        if (c != kNoCard) Say(prefix, c, suffix);
+        return c;
+    }
+};
+
+inline std::string SeatWord(Game& g, Seat seat) {
+    return g.Player().GetName(seat);
+}
+
+}  // namespace play_rules

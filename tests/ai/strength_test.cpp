@@ -1,0 +1,127 @@
+// Whole games under every preset with the strength harness, and the play routines asked in
+// positions from random deals: every answer is a card the seat may legally play.
+#include <algorithm>
+#include <random>
+
+#include "ai_table.h"
+#include "core/simulation.h"
+#include "core/trickcard.h"
+
+namespace {
+
+TEST(StrengthHarness, EveryPresetPlaysWholeGamesWithoutAnIllegalCard) {
+    for (const char* preset : {"Modern", "Classic", "Jacks", "Team", "Spot", "Reverse", "Gates"}) {
+        SimulationOptions options;
+        options.games = 2;
+        options.seed = 7;
+        options.variation = preset;
+        options.seats = {"Cleo", "Starla", "Chuckles", "Wes"};
+        const SimulationReport report = RunSimulation(options);
+        EXPECT_EQ(report.failure, "") << preset;
+        EXPECT_EQ(report.illegalPlays, 0) << preset;
+        EXPECT_GT(report.hands, 0) << preset;
+        EXPECT_EQ(report.personalities.size(), 4u) << preset;
+    }
+}
+
+TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
+    SimulationOptions options;
+    options.games = 3;
+    options.duplicate = true;
+    options.seats = {"Cleo", "Rasha", "Sparky", "Chuckles"};
+    const SimulationReport report = RunSimulation(options);
+    ASSERT_EQ(report.failure, "");
+    EXPECT_EQ(report.hands, 12);
+    for (const PersonalityReport& p : report.personalities)
+        EXPECT_EQ(p.hands, 12) << p.name;
+
+    options.seats = {"Cleo", "Rasha", "Nobody", "Chuckles"};
+    EXPECT_NE(RunSimulation(options).failure, "");
+}
+
+// A hand dealt from `seed` and played with random legal cards up to `plays` cards, South to
+// play next (the deal is turned until South is on turn).
+struct RandomPosition : AiTable {
+    RandomPosition(unsigned seed, int plays) {
+        std::mt19937 rng(seed);
+        std::array<Card, 52> deck{};
+        for (int i = 0; i < 52; ++i)
+            deck[size_t(i)] = Card(i);
+        std::shuffle(deck.begin(), deck.end(), rng);
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int slot = 0; slot < kDealtSlots; ++slot) {
+                hand().SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
+                hand().SetCard(seat, slot, deck[size_t(seat * 13 + slot)]);
+            }
+        Seat turn = hand().WhoHasCardValue(kTwoOfClubs);
+        field().SetLeader(turn);
+        for (int played = 0; played < plays || turn != kSouth; ++played) {
+            if (played > 40) break;
+            OnTurn(turn);
+            std::vector<int> legal;
+            for (int slot = 0; slot < kSlots; ++slot)
+                if (hand().GetCard(turn, slot) != kNoCard && game.Table().IsValidPlay(slot, turn, false))
+                    legal.push_back(slot);
+            const int slot = legal[rng() % legal.size()];
+            const Card c = hand().GetCard(turn, slot);
+            hand().SetCard(turn, slot, kNoCard);
+            field().AddCard(turn, c);
+            if (CardSuit(c) == kHearts || c == kQueenOfSpades) field().m_flgIsHeartsBroken = true;
+            turn = WrapSeat(turn + 1);
+            if (field().PlayedCards() == 4) {
+                const Seat winner = field().CalcTrickWinner();
+                score().SetHandPoints(winner, score().GetHandPoints(winner) + field().PointsInTrick());
+                field().TrickTaken(field().TrickLeader(), winner);
+                game.Trickcard().AddTaken(winner);
+                field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+                field().m_iSuitLed = kNone;
+                field().SetLeader(winner);
+                turn = winner;
+            }
+        }
+    }
+};
+
+TEST(PlayRoutines, AnswerOnlyLegalCardsAndLeaveTheHandsAsTheyWere) {
+    for (const char* preset : {"Modern", "Jacks", "Team", "Gates"}) {
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            for (int routine = 0; routine < 5; ++routine) {
+                RandomPosition t(seed, int(seed % 40));
+                t.game.Opts().SetGameToPreset(preset);
+                if (t.hand().CountCards(kSouth) == 0) continue;
+                t.OnTurn(kSouth);
+                t.hearts().CalcHeartPlayOk(kSouth);
+                const HandSnapshot before = t.Snapshot();
+                clsAIHearts& h = t.hearts();
+                Card c = kNoCard;
+                switch (routine) {
+                    case 0:
+                        c = h.PlayToAvoid(kSouth);
+                        break;
+                    case 1:
+                        c = h.PlayNormal(kSouth);
+                        break;
+                    case 2:
+                        c = h.PlayToTake(kSouth, true);
+                        break;
+                    case 3:
+                        c = h.PlayToTake(kSouth, false);
+                        break;
+                    case 4:
+                        c = h.PlayForJOD(kSouth);
+                        break;
+                }
+                t.ExpectRestorable(before, kSouth, "routine " + std::to_string(routine));
+                if (c == kNoCard) continue;
+                const int16_t slot = t.hand().Card2Index(kSouth, c);
+                ASSERT_NE(slot, kNone) << preset << " seed " << seed << " routine " << routine << ": "
+                                       << CardName(c) << " is not South's";
+                EXPECT_TRUE(t.game.Table().IsValidPlay(slot, kSouth, false))
+                    << preset << " seed " << seed << " routine " << routine << ": " << CardName(c) << " from "
+                    << t.hand().GetCardsString(kSouth) << ", round " << t.field().GetRound();
+            }
+        }
+    }
+}
+
+}  // namespace
