@@ -108,9 +108,6 @@ private:
     // Whether the engine is explaining this decision (South's, with hint text wanted): phrases
     // with a built part are only built then, so other seats' decisions allocate nothing.
     bool HintWanted() const;
-    // ChoosePlay's last resort and its legality net: the lowest card of the suit led, else the
-    // lowest legal card.
-    int16_t LowestLegalSlot(Seat seat) const;
 
     // Hand points as the moon rules weigh them (spot scoring counts a quarter).
     int HandPointsForShot(Seat seat) const;

@@ -165,25 +165,6 @@ bool clsAIHearts::IsShootingSun(Seat seat) {
 
 // --- The decision ---
 
-int16_t clsAIHearts::LowestLegalSlot(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
-    const clsTable& table = m_game.Table();
-    const clsPlayfield& field = m_game.Playfield();
-    const int led = field.PlayedCards() > 0 ? field.m_iSuitLed : kNone;
-    int16_t best = kNone;
-    int bestKey = 1 << 30;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const Card c = hand.GetCard(seat, slot);
-        if (c == kNoCard || !table.IsValidPlay(slot, seat, false)) continue;
-        const int key = (CardSuit(c) == led ? 0 : 100) + CardRank(c) * 4 + CardSuit(c);
-        if (key < bestKey) {
-            bestKey = key;
-            best = int16_t(slot);
-        }
-    }
-    return best;
-}
-
 int16_t clsAIHearts::ChoosePlay(int16_t pers, Seat seat, int) {
     if (!ValidSeat(seat)) return kNone;
     clsHand& hand = m_game.Hand();
@@ -247,7 +228,7 @@ int16_t clsAIHearts::ChoosePlay(int16_t pers, Seat seat, int) {
     // The table's rules have the last word: a card they refuse (or none) gives way to the lowest
     // legal card, so a computer seat never stalls the game or breaks a rule.
     if (slot == kNone || hand.GetCard(seat, slot) != card || !m_game.Table().IsValidPlay(slot, seat, false))
-        slot = LowestLegalSlot(seat);
+        slot = m_game.Table().LowestLegalSlot(seat);
     return slot;
 }
 

@@ -160,26 +160,9 @@ Seat clsEngine::PlayCard(Seat seat) {
     }
 
     // A chooser that found nothing must not skip the turn: the lowest legal card is played.
-    if (slot == kNone && m_game.Hand().CountCards(seat) > 0) slot = LowestLegalSlot(seat);
+    if (slot == kNone && m_game.Hand().CountCards(seat) > 0) slot = m_game.Table().LowestLegalSlot(seat);
     PlayChosenCard(seat, slot);
     return result;
-}
-
-int16_t clsEngine::LowestLegalSlot(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
-    const clsTable& table = m_game.Table();
-    int16_t best = kNone;
-    int bestKey = 1 << 30;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const Card c = hand.GetCard(seat, slot);
-        if (c == kNoCard || !table.IsValidPlay(slot, seat, false)) continue;
-        const int key = CardRank(c) * 4 + CardSuit(c);
-        if (key < bestKey) {
-            bestKey = key;
-            best = int16_t(slot);
-        }
-    }
-    return best;
 }
 
 int16_t clsEngine::ComputerChoice(Seat seat) {

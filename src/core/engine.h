@@ -91,7 +91,6 @@ private:
     bool SouthChoosesPass(Seat receiver, int count, std::string& names);
     // Ends the passing with the hands as dealt when a re-pass or replay was asked for.
     bool PassingInterrupted();
-    int16_t LowestLegalSlot(Seat seat) const;
     void PlayChosenCard(Seat seat, int16_t slot);
 
     Game& m_game;

@@ -106,3 +106,21 @@ void clsTable::setAIPlayers(const std::string& west, const std::string& east, co
     SetAIPlayer(kNorth, north);
     if (!m_game.Engine().IsState(GameState::kStartup)) m_game.Bot().SavePersonalities();
 }
+
+int16_t clsTable::LowestLegalSlot(Seat seat) const {
+    const clsHand& hand = m_game.Hand();
+    const clsPlayfield& field = m_game.Playfield();
+    const int led = field.PlayedCards() > 0 ? field.m_iSuitLed : kNone;
+    int16_t best = kNone;
+    int bestKey = 1 << 30;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hand.GetCard(seat, slot);
+        if (c == kNoCard || !IsValidPlay(slot, seat, false)) continue;
+        const int key = (CardSuit(c) == led ? 0 : 100) + CardRank(c) * 4 + CardSuit(c);
+        if (key < bestKey) {
+            bestKey = key;
+            best = int16_t(slot);
+        }
+    }
+    return best;
+}

@@ -17,6 +17,9 @@ public:
     // a refusal is put on the status bar and an accepted card clears it.
     bool IsValidPlay(int slot, Seat seat, bool explain) const;
     bool JustStarted() const;
+    // The slot of the seat's lowest card that may be played now, the suit led first; kNone when
+    // it holds none. The last resort of any chooser, so no turn is ever skipped.
+    int16_t LowestLegalSlot(Seat seat) const;
     // Seats the named computer personality. Outside start-up and the tutorial the hand restarts
     // from its deal with the new opponent (and a game just begun starts its scores again).
     void SetAIPlayer(Seat seat, const std::string& name);
