@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
+#include "app/table_session.h"
 #include "core/deck.h"
 #include "core/engine.h"
 #include "core/game.h"
@@ -103,27 +104,17 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     SeatComputerPlayers(game);
     clsEngine& engine = game.Engine();
 
-    frmView view(game);
+    TableSession session(host, game);
+    frmView& view = session.view;
     view.Files().multipleInstances =
         std::any_of(line.other.begin(), line.other.end(),
                     [](const std::string& a) { return a.find("multiple") != std::string::npos; });
-    MenuBar menu;
-    menu.menus = BuildMainMenus("TambHearts", TAMB_VERSION);
-    SetMenuItems(menu, game, true);
-    menu.onOpen = [&](MenuItem& opening) { RefreshMainMenus(menu, game, &opening); };
-    menu.onCommand = [&](const MenuItem& item) { RunMainWindowCommand(item, game, view, host); };
-    host.Attach(&view, &menu);
     // Every wait of the engine unwinds once the window closes.
     host.onQuit = [&engine] {
         engine.m_flgShuttingDown = true;
         engine.m_flgNewGame = true;
     };
-
-    view.LoadImageSet(false);
-    engine.m_strGameState = GameState::kStartupDone;
-    view.LoadImageSet(false);
-    SetMenuItems(menu, game, false);
-    host.Relayout();
+    session.Start();
 
     int result = 0;
     if (!line.screenshotFile.empty()) {
@@ -138,6 +129,12 @@ int RunWindow(const CommandLine& line, const char* argv0) {
             }
             host.RequestQuit();
         };
+    }
+    // A test hook: synthetic clicks and keys read from a file as it grows.
+    std::unique_ptr<InputScript> script;
+    if (const char* file = std::getenv("TAMB_INPUT_SCRIPT"); file && *file && line.screenshotFile.empty()) {
+        script = std::make_unique<InputScript>(host, session, file);
+        host.afterPump = [&script] { script->Step(); };
     }
     while (!host.QuitRequested()) {
         PlayGame(game);

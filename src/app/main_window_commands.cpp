@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "ai/ai_hearts.h"
+#include "ai/ai_shared.h"
 #include "app/sdl_host.h"
 #include "core/deck.h"
 #include "core/engine.h"
@@ -13,6 +15,7 @@
 #include "core/view_options.h"
 #include "dialogs/menu_bar.h"
 #include "players/player.h"
+#include "rules/options.h"
 #include "rules/scorecard.h"
 #include "view/frm_view.h"
 #include "view/table_layout.h"
@@ -29,9 +32,42 @@ void Relayout(frmView& view) {
     view.RedrawTable();
 }
 
+// The coach's suggestion for South's turn, shown in the speech box and on the cards.
+void ShowHint(Game& game, frmView& view) {
+    clsEngine& engine = game.Engine();
+    clsAIShared& ai = game.AIShared();
+    clsHand& hand = game.Hand();
+    if (!game.Table().m_flgNotSelected) return;
+    const int16_t style = game.Table().m_iHelpStyle;
+    ai.m_strHintText.clear();
+    ai.m_strHintCards.clear();
+    if (engine.IsState(GameState::kNewPass)) {
+        std::array<int16_t, 3> slots{kNone, kNone, kNone};
+        game.AIHearts().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
+        std::string names;
+        for (int16_t slot : slots) {
+            const Card c = hand.GetCard(kSouth, slot);
+            if (c == kNoCard) continue;
+            names += (names.empty() ? "" : ",") + CardName(c);
+        }
+        ai.m_strHintCards = names;
+        if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest passing " + names + ".";
+    } else if (engine.IsState(GameState::kNewTrick)) {
+        const int16_t slot = game.AIHearts().ChoosePlay(style, kSouth, 0);
+        const Card c = hand.GetCard(kSouth, slot);
+        if (c == kNoCard) return;
+        ai.m_strHintCards = CardName(c);
+        if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest playing the " + CardName(c) + ".";
+    } else {
+        return;
+    }
+    ai.m_flgHinting = true;
+    view.RedrawTable();
+}
+
 }  // namespace
 
-void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host) {
+void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host, int seat) {
     const std::string& command = item.Command();
     clsEngine& engine = game.Engine();
     ViewOptions& options = game.ViewOpts();
@@ -109,5 +145,37 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHo
         if (!engine.IsState(GameState::kStartup)) view.RedrawTable();
     } else if (command == "&Refresh") {
         Refresh(view, host);
+    } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
+        if (engine.flgAllowPractice && engine.m_iTutorialStep == 0 && engine.IsState(GameState::kNewTrick))
+            engine.m_flgUndoPlay = true;
+    } else if (command == "&Computer playout") {
+        if (!engine.flgAllowPractice) return;
+        engine.m_flgPlayout = !engine.m_flgPlayout;
+        if (!engine.m_flgPlayout) {
+            engine.m_flgPlayoutGame = false;
+            engine.m_flgDemoMode = false;
+        }
+    } else if (command == "&Hint" || command == "Hint") {
+        ShowHint(game, view);
+    } else if (command == "Popup:Recommended") {
+        if (table.m_flgNotSelected) engine.m_flgAutoplayMode = true;
+    } else if (command == "Popup:HL") {
+        game.Opts().SetOpt("HL", engine.m_flgHighlight ? "N" : "Y");
+        hand.m_iHighLight = kNone;
+        view.RedrawTable();
+    } else if (command == "Popup:PA") {
+        game.Opts().SetOpt("PA", engine.m_flgPlayAhead ? "N" : "Y");
+    } else if (command.rfind("SortAlgo:", 0) == 0) {
+        // The raised cards stay the same cards when the hand is sorted again.
+        const std::string raised = hand.GetPassSelectionString();
+        game.Opts().SetOpt("SortAlgo", command.substr(9));
+        hand.SortHands();
+        hand.SetPassSelectionString(raised);
+        hand.m_iHighLight = kNone;
+        Refresh(view, host);
+    } else if (command == "Popup:Details" || command == "View Player &Details...") {
+        const int who = seat >= 0 && seat < 4 ? seat : 0;
+        host.ShowMsgBox(players.GetName(who) + (who == kSouth ? " (you)" : " (computer player)"),
+                        MsgBoxButtons::Ok, "Player details");
     }
 }

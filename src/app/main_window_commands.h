@@ -7,4 +7,5 @@ class Game;
 class frmView;
 class SdlHost;
 
-void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host);
+// `seat` is the seat a pop-up menu acts on (the player or scorepad menu), -2 otherwise.
+void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host, int seat = -2);

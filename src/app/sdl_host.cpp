@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "dialogs/menu_bar.h"
+#include "dialogs/modal_box.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
 #include "view/frm_view.h"
+#include "view/table_input.h"
 #include "view/table_layout.h"
 
 namespace {
@@ -14,7 +16,51 @@ namespace {
 // The felt colour shown before the table pictures exist.
 constexpr Colour kFelt = Rgb(0x1d, 0x6b, 0x3a);
 
+int ShiftState(Uint16 mod) {
+    int shift = 0;
+    if (mod & KMOD_SHIFT) shift |= kShiftKey;
+    if (mod & KMOD_CTRL) shift |= kCtrlKey;
+    if (mod & KMOD_ALT) shift |= kAltKey;
+    return shift;
+}
+
+int ShiftStateNow() {
+    return ShiftState(Uint16(SDL_GetModState()));
+}
+
 }  // namespace
+
+int TableKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return int('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return int(key);
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return TableKey::kBack;
+        case SDLK_TAB:
+            return TableKey::kTab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return TableKey::kEnter;
+        case SDLK_ESCAPE:
+            return TableKey::kEscape;
+        case SDLK_SPACE:
+            return TableKey::kSpace;
+        case SDLK_LEFT:
+            return TableKey::kLeft;
+        case SDLK_UP:
+            return TableKey::kUp;
+        case SDLK_RIGHT:
+            return TableKey::kRight;
+        case SDLK_DOWN:
+            return TableKey::kDown;
+        case SDLK_DELETE:
+            return TableKey::kDelete;
+        case SDLK_F1:
+            return TableKey::kF1;
+        default:
+            return 0;
+    }
+}
 
 SdlHost::SdlHost(GameFolders folders, std::filesystem::path settingsFile)
     : m_folders(std::move(folders)),
@@ -22,6 +68,8 @@ SdlHost::SdlHost(GameFolders folders, std::filesystem::path settingsFile)
       m_random(static_cast<uint64_t>(TickCountMs()) ^ 0x5deece66dULL) {}
 
 SdlHost::~SdlHost() {
+    if (m_handCursor) SDL_FreeCursor(m_handCursor);
+    if (m_arrowCursor) SDL_FreeCursor(m_arrowCursor);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_sdlStarted) SDL_Quit();
 }
@@ -115,7 +163,14 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key, bool down) {
         return;
     }
     m_altAlone = false;
-    if (!down || !m_menu) return;
+    if (!down) {
+        if (m_input && (!m_menu || !m_menu->IsActive())) {
+            const int tableKey = TableKeyCode(code);
+            if (tableKey != 0) m_input->frmView_KeyUp(tableKey, ShiftState(key.keysym.mod));
+        }
+        return;
+    }
+    if (!m_menu) return;
     const bool letter = code >= SDLK_a && code <= SDLK_z;
     if (alt && letter) {
         m_menu->AltLetter(char(code));
@@ -153,9 +208,13 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key, bool down) {
                 return;
         }
     }
-    if (ctrl && letter) {
-        m_menu->RunShortcut(std::string("Ctrl+") + char(code - SDLK_a + 'A'));
-    }
+    if (ctrl && letter && m_menu->RunShortcut(std::string("Ctrl+") + char(code - SDLK_a + 'A'))) return;
+    if (!m_input) return;
+    const int tableKey = TableKeyCode(code);
+    if (tableKey == 0) return;
+    m_input->frmView_KeyDown(tableKey, ShiftState(key.keysym.mod));
+    if (!ctrl && !alt && tableKey >= 32 && tableKey < 128 && tableKey != TableKey::kEnter)
+        m_input->frmView_KeyPress(char(tableKey));
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -177,6 +236,9 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                     m_needsPresent = true;
                     break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (m_input) m_input->Activated();
+                    break;
                 default:
                     break;
             }
@@ -188,15 +250,41 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             HandleKey(event.key, false);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (m_menu && event.button.button == SDL_BUTTON_LEFT)
-                m_menu->MouseDown(event.button.x, event.button.y);
+        case SDL_MOUSEBUTTONUP: {
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            const int x = event.button.x, y = event.button.y;
+            const bool left = event.button.button == SDL_BUTTON_LEFT;
+            const bool right = event.button.button == SDL_BUTTON_RIGHT;
+            if (!left && !right) break;
+            if (m_menu) {
+                if (left && (down ? m_menu->MouseDown(x, y) : m_menu->MouseUp(x, y))) break;
+                // Another button anywhere closes an open menu and does nothing else.
+                if (right && m_menu->IsOpen()) {
+                    if (down) m_menu->Close();
+                    break;
+                }
+            }
+            const int top = m_menu ? m_menu->Height() : 0;
+            if (!m_input || y < top) break;
+            const int button = left ? kLeftButton : kRightButton;
+            if (down)
+                m_input->picView_MouseDown(button, ShiftStateNow(), x, y - top);
+            else
+                m_input->picView_MouseUp(button, ShiftStateNow(), x, y - top);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (m_menu && event.button.button == SDL_BUTTON_LEFT)
-                m_menu->MouseUp(event.button.x, event.button.y);
-            break;
+        }
         case SDL_MOUSEMOTION:
-            if (m_menu) m_menu->MouseMove(event.motion.x, event.motion.y);
+            if (m_menu && m_menu->MouseMove(event.motion.x, event.motion.y)) break;
+            if (m_input) {
+                const int top = m_menu ? m_menu->Height() : 0;
+                m_input->picView_MouseMove(event.motion.x, event.motion.y - top, TickCountMs());
+                UpdateCursor();
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (m_input && !(m_menu && m_menu->IsOpen()))
+                m_input->picView_Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                       : event.wheel.y);
             break;
         default:
             break;
@@ -211,6 +299,80 @@ void SdlHost::PumpMessages() {
     if (m_menu && m_menu->TakeRedraw()) m_needsPresent = true;
     if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
     if (afterPump) afterPump();
+}
+
+void SdlHost::UpdateCursor() {
+    const bool hand = m_input && m_input->WantsHandCursor();
+    if (hand == m_showingHand) return;
+    m_showingHand = hand;
+    if (!m_handCursor) m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!m_arrowCursor) m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* cursor = hand ? m_handCursor : m_arrowCursor;
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
+    switch (event.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            answer = m_modal->cancelAnswer;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                RequestQuit();
+                answer = m_modal->cancelAnswer;
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Relayout();
+            }
+            m_needsPresent = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const int chosen = m_modal->ButtonAt(event.button.x, event.button.y);
+                if (chosen != 0) answer = chosen;
+            }
+            break;
+        case SDL_KEYUP: {
+            // Keys act at release, so the key that closes the box does not reach the table.
+            const SDL_Keycode code = event.key.keysym.sym;
+            const int tableKey = TableKeyCode(code);
+            const char letter = code >= SDLK_a && code <= SDLK_z ? char(code) : 0;
+            const int chosen = m_modal->AnswerForKey(tableKey, letter);
+            if (chosen != 0) answer = chosen;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int SdlHost::RunModal(ModalBox& box) {
+    if (m_menu) m_menu->Close();
+    ModalBox* outer = m_modal;
+    m_modal = &box;
+    if (m_view) m_view->PaintIfNeeded();
+    m_needsPresent = true;
+    int answer = 0;
+    while (answer == 0) {
+        SDL_Event event;
+        while (answer == 0 && SDL_PollEvent(&event))
+            HandleModalEvent(event, answer);
+        if (answer != 0) break;
+        if (m_view) m_view->RunTimers(TickCountMs());
+        if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
+        if (afterPump) afterPump();
+        if (m_quitRequested) {
+            answer = box.cancelAnswer != 0 ? box.cancelAnswer : box.defaultAnswer;
+            break;
+        }
+        SleepMs(10);
+    }
+    m_modal = outer;
+    // Keys held while the box was up must not act on the table afterwards.
+    if (m_input) m_input->Activated();
+    m_needsPresent = true;
+    Paint();
+    return answer;
 }
 
 int64_t SdlHost::TickCount() const {
@@ -255,6 +417,10 @@ void SdlHost::Present() {
         m_windowPicture.Fill(kFelt);
     }
     if (m_menu) m_menu->Draw(m_windowPicture);
+    if (m_modal && m_view) {
+        m_modal->Layout(w, h, m_view->Win32());
+        m_modal->Draw(m_windowPicture, m_view->Win32());
+    }
 
     SDL_Surface* target = SDL_GetWindowSurface(m_window);
     if (!target) return;
@@ -293,36 +459,32 @@ void SdlHost::SetPrompt(const std::string& text) {
 void SdlHost::PlaySoundSlot(int16_t) {}
 
 int SdlHost::ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) {
-    SDL_MessageBoxButtonData data[3];
-    int count = 0;
-    auto add = [&](int id, const char* label, Uint32 flags) { data[count++] = {flags, id, label}; };
+    ModalBox box;
+    box.caption = title.empty() ? "TambHearts" : title;
+    box.lines = {text};
     switch (buttons) {
         case MsgBoxButtons::Ok:
-            add(kAnswerOk, "OK",
-                SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            box.buttons = {{"OK", kAnswerOk, 'o'}};
+            box.defaultAnswer = box.cancelAnswer = kAnswerOk;
             break;
         case MsgBoxButtons::OkCancel:
-            add(kAnswerOk, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(kAnswerCancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            box.buttons = {{"OK", kAnswerOk, 'o'}, {"Cancel", kAnswerCancel, 'c'}};
+            box.defaultAnswer = kAnswerOk;
+            box.cancelAnswer = kAnswerCancel;
             break;
         case MsgBoxButtons::YesNo:
-            add(kAnswerYes, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(kAnswerNo, "No", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            box.buttons = {{"Yes", kAnswerYes, 'y'}, {"No", kAnswerNo, 'n'}};
+            box.defaultAnswer = kAnswerYes;
+            box.cancelAnswer = kAnswerNo;
             break;
         case MsgBoxButtons::YesNoCancel:
-            add(kAnswerYes, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-            add(kAnswerNo, "No", 0);
-            add(kAnswerCancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            box.buttons = {{"Yes", kAnswerYes, 'y'}, {"No", kAnswerNo, 'n'}, {"Cancel", kAnswerCancel, 'c'}};
+            box.defaultAnswer = kAnswerYes;
+            box.cancelAnswer = kAnswerCancel;
             break;
     }
-    const std::string caption = title.empty() ? "TambHearts" : title;
-    SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, m_window, caption.c_str(), text.c_str(), count, data, nullptr};
-    int answer = kAnswerCancel;
-    if (SDL_ShowMessageBox(&box, &answer) != 0 || answer < 0)
-        answer = buttons == MsgBoxButtons::Ok ? kAnswerOk : kAnswerCancel;
-    m_needsPresent = true;
-    return answer;
+    if (!m_window || !m_view) return box.defaultAnswer;
+    return RunModal(box);
 }
 
 bool SdlHost::AskYesNo(const std::string& question) {
@@ -330,11 +492,13 @@ bool SdlHost::AskYesNo(const std::string& question) {
 }
 
 void SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
-    std::string text;
-    for (const std::string& line : info.lines)
-        text += line + "\n\n";
-    if (m_view) Paint();
-    ShowMsgBox(text, MsgBoxButtons::Ok, info.caption);
+    ModalBox box;
+    box.caption = info.caption;
+    box.lines = info.lines;
+    box.buttons = {{"Continue", kAnswerOk, 'c'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+    if (!m_window || !m_view) return;
+    RunModal(box);
 }
 
 bool SdlHost::AskShotChoice(const ShotInfo& info) {
@@ -344,7 +508,14 @@ bool SdlHost::AskShotChoice(const ShotInfo& info) {
 }
 
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
-    ShowMsgBox(info.text, MsgBoxButtons::Ok, info.caption);
+    ModalBox box;
+    box.caption = info.caption;
+    box.lines = {info.text};
+    if (!info.statistics.empty()) box.lines.push_back(info.statistics);
+    box.buttons = {{"Continue", kAnswerOk, 'c'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+    if (!m_window || !m_view) return;
+    RunModal(box);
 }
 
 std::optional<std::string> SdlHost::InputText(const std::string&, const std::string&) {

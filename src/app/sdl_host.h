@@ -18,6 +18,12 @@
 
 class frmView;
 class MenuBar;
+class ModalBox;
+class TableInput;
+
+// The table's key code for an SDL key (letters upper case, Enter 13, the arrows 37..40); 0 for
+// keys the table does not know.
+int TableKeyCode(SDL_Keycode key);
 
 class SdlHost : public Host {
 public:
@@ -35,6 +41,13 @@ public:
 
     // The table window's contents and the menu bar; painting goes through them once attached.
     void Attach(frmView* view, MenuBar* menu);
+    // Pointer and keys on the table go here once the menus have had their turn.
+    void AttachInput(TableInput* input) { m_input = input; }
+    // Shows a modal box over the table and waits for one of its buttons; the close box answers
+    // its cancel answer.
+    int RunModal(ModalBox& box);
+    // A modal box is up (tests and input scripts look at it).
+    const ModalBox* OpenModal() const { return m_modal; }
     // The whole window as last shown (menu bar, table, status panes).
     const Surface& WindowPicture() const { return m_windowPicture; }
     // Resizes the window (the default size, a size the table asked for).
@@ -79,6 +92,8 @@ private:
     void SetIcon();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
+    void HandleModalEvent(const SDL_Event& event, int& answer);
+    void UpdateCursor();
     void Present();
 
     GameFolders m_folders;
@@ -91,6 +106,11 @@ private:
     bool m_altAlone = false;
     frmView* m_view = nullptr;
     MenuBar* m_menu = nullptr;
+    TableInput* m_input = nullptr;
+    ModalBox* m_modal = nullptr;
+    SDL_Cursor* m_handCursor = nullptr;
+    SDL_Cursor* m_arrowCursor = nullptr;
+    bool m_showingHand = false;
     Surface m_windowPicture;
     std::string m_shownCaption;
     std::string m_status;

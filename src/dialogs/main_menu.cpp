@@ -92,6 +92,125 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     return menus;
 }
 
+namespace {
+
+MenuItem Command(std::string caption, std::string command) {
+    MenuItem item = Item(std::move(caption));
+    item.command = std::move(command);
+    return item;
+}
+
+MenuItem Hidden(MenuItem item) {
+    item.visible = false;
+    return item;
+}
+
+MenuItem* FindItem(std::vector<MenuItem>& items, std::string_view command) {
+    for (MenuItem& item : items) {
+        if (item.Command() == command) return &item;
+        if (MenuItem* inner = FindItem(item.items, command)) return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<MenuItem> BuildPopupMenus() {
+    std::vector<MenuItem> menus;
+    MenuItem smart = Hidden(Command("S&mart", "SortAlgo:Smart"));
+    smart.enabled = false;
+    menus.push_back(Hidden(
+        Menu("South popup menu",
+             {Command("Pop up valid plays", "Popup:HL"), Command("Dim invalid cards", "Dim i&nvalid cards"),
+              Command("Allow play ahead", "Popup:PA"),
+              Menu("&Sort cards by...",
+                   {Command("&Diamonds", "SortAlgo:D"), Command("&Clubs", "SortAlgo:C"),
+                    Command("&Hearts", "SortAlgo:H"), Command("&Spades", "SortAlgo:S"),
+                    Command("&Rank", "SortAlgo:Rank"), Command("M&anual", "SortAlgo:Manual"), smart}),
+              Hidden(Command("&Discard this card", "Popup:Discard"))})));
+    menus.push_back(Hidden(Menu(
+        "Popup menu",
+        {Command("&Undo play", "&Take back"), Command("&Display hint", "&Hint"),
+         Command("&Computer playout", "&Computer playout"), Command("Play &recommended", "Popup:Recommended"),
+         Separator(), Command("&Next jukebox selection", "&Next jukebox selection"),
+         Menu("&Throw pie at...",
+              {Command("West", "Pie:1"), Command("North", "Pie:2"), Command("East", "Pie:3")})})));
+    menus.push_back(Hidden(Menu("Player popup menu", {Command("&Change Player...", "Popup:ChangePlayer"),
+                                                      Command("&Throw Pie", "Popup:ThrowPie"),
+                                                      Command("View Player &Details...", "Popup:Details")})));
+    menus.push_back(Hidden(Menu("Scorepad menu", {Command("Show Details for ", "Popup:Details"),
+                                                  Command("Show &last trick...", "&Last trick"),
+                                                  Command("Show &game summary...", "&Game info summary"),
+                                                  Command("Show &passed cards...", "&Passed cards"),
+                                                  Command("Show &last hand scoring...", "Last ha&nd scoring"),
+                                                  Command("Show &score history...", "Sc&ore history")})));
+    menus.push_back(
+        Hidden(Menu("Trick card menu", {Command("Show &last trick...", "&Last trick"),
+                                        Command("Show play &history...", "Play &history"), Separator(),
+                                        Command("&Combine bids", "Popup:CombineBids"),
+                                        Command("Show hand points", "Popup:HandPoints"),
+                                        Command("Show &passed cards...", "&Passed cards")})));
+    return menus;
+}
+
+void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
+    const clsEngine& engine = game.Engine();
+    const bool tutorial = engine.m_iTutorialStep > 0;
+    const bool practice = engine.flgAllowPractice;
+    const int round = game.Playfield().GetRound();
+    const bool inTrick = engine.IsState(GameState::kNewTrick);
+    const bool passed = !engine.m_strPassedCards.empty() || !engine.m_strPassedCards2.empty();
+    auto set = [&](std::string_view command, auto&& change) {
+        if (MenuItem* item = FindItem(menu.items, command)) change(*item);
+    };
+    const std::string name = menu.caption;
+    if (name == "South popup menu") {
+        set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_flgHighlight; });
+        set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOpts().m_flgDimInvalid; });
+        set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_flgPlayAhead; });
+        static const std::pair<const char*, int> kSorts[] = {{"SortAlgo:D", 0},    {"SortAlgo:C", 1},
+                                                             {"SortAlgo:H", 2},    {"SortAlgo:S", 3},
+                                                             {"SortAlgo:Rank", 4}, {"SortAlgo:Manual", 6}};
+        for (const auto& [command, mode] : kSorts)
+            set(command, [&](MenuItem& i) { i.checked = game.Hand().GetSortHandAlgo() == mode; });
+    } else if (name == "Popup menu") {
+        set("&Take back", [&](MenuItem& i) { i.enabled = practice && !tutorial; });
+        set("&Hint", [&](MenuItem& i) { i.enabled = !tutorial; });
+        set("&Computer playout", [&](MenuItem& i) {
+            i.enabled = practice && !tutorial;
+            i.checked = engine.m_flgPlayout;
+        });
+        set("Popup:Recommended", [&](MenuItem& i) {
+            i.visible =
+                practice && !tutorial &&
+                (engine.IsState(GameState::kNewPass) || inTrick || engine.IsState(GameState::kNewHand));
+            i.caption = engine.IsState(GameState::kNewPass)   ? "Pass &recommended"
+                        : engine.IsState(GameState::kNewHand) ? "Bid &recommended"
+                                                              : "Play &recommended";
+        });
+        set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
+        for (int s = 1; s < 4; ++s)
+            set("Pie:" + std::to_string(s), [&](MenuItem& i) {
+                i.caption = game.Player().GetName(s);
+                i.visible = !game.Player().IsNotPlaying(s);
+            });
+    } else if (name == "Scorepad menu") {
+        set("Popup:Details",
+            [&](MenuItem& i) { i.caption = "Show Details for " + game.Player().GetName(seat); });
+        set("Last ha&nd scoring", [&](MenuItem& i) { i.enabled = !tutorial; });
+        set("Sc&ore history", [&](MenuItem& i) { i.enabled = !tutorial; });
+    } else if (name == "Trick card menu") {
+        set("Popup:CombineBids", [&](MenuItem& i) { i.enabled = false; });
+        set("Popup:HandPoints", [&](MenuItem& i) { i.enabled = false; });
+        set("&Last trick", [&](MenuItem& i) { i.enabled = round >= 2 && inTrick; });
+        set("Play &history", [&](MenuItem& i) {
+            i.enabled = round >= 2 && practice;
+            i.caption = round > 13 ? "Show previous play &history..." : "Show play &history...";
+        });
+        set("&Passed cards", [&](MenuItem& i) { i.enabled = inTrick && passed && practice; });
+    }
+}
+
 void SetMenuItems(MenuBar& bar, const Game& game, bool disable) {
     const bool tutorial = game.Engine().m_iTutorialStep > 0;
     for (const char* menu :

@@ -15,5 +15,10 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem* opening = 
 // The start-up state: every menu disabled and the deck cut item hidden (true), or the menus
 // of a running game (false).
 void SetMenuItems(MenuBar& bar, const Game& game, bool disable);
+// The pop-up menus of the table: hidden entries of the bar, opened at the pointer.
+std::vector<MenuItem> BuildPopupMenus();
+// Sets a pop-up menu's captions, checks and enables before it opens; `seat` is the seat the
+// scorepad and player menus act on.
+void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat);
 // File, Options, Help, Difficulty and Multiplayer on; Sound, View and Practice outside a tutorial.
 void EnableMenus(MenuBar& bar, const Game& game);

@@ -144,8 +144,12 @@ MenuBar::Box MenuBar::PopupBox(size_t level) const {
     }
     Box box;
     if (level == 0) {
-        const Box title = TitleBox(m_open[0]);
-        box = {title.x, Height(), w, h};
+        if (m_popup) {
+            box = {m_popupX, m_popupY, w, h};
+        } else {
+            const Box title = TitleBox(m_open[0]);
+            box = {title.x, Height(), w, h};
+        }
     } else {
         const Box parent = PopupBox(level - 1);
         const Box item = ItemBox(level - 1, m_open[level]);
@@ -241,8 +245,26 @@ int MenuBar::FirstSelectable(const std::vector<MenuItem>& list, int from, int st
     return -1;
 }
 
+bool MenuBar::OpenPopup(std::string_view name, int x, int y) {
+    for (int i = 0; i < int(menus.size()); ++i) {
+        const MenuItem& menu = menus[size_t(i)];
+        if (menu.visible || (menu.caption != name && menu.Text() != name)) continue;
+        OpenTop(i, false);
+        if (m_open.empty()) return false;
+        m_popup = true;
+        m_hotTop = -1;
+        // The first item's middle under the point given.
+        m_popupX = std::max(0, x - 8);
+        m_popupY = std::max(0, y - 2 - ItemHeight(menu.items.empty() ? menu : menu.items[0]) / 2);
+        Changed();
+        return true;
+    }
+    return false;
+}
+
 void MenuBar::OpenTop(int menu, bool highlightFirst) {
     if (menu < 0 || menu >= int(menus.size())) return;
+    m_popup = false;
     m_open.assign(1, menu);
     m_hotTop = menu;
     if (onOpen) onOpen(menus[size_t(menu)]);
@@ -272,6 +294,7 @@ void MenuBar::Close() {
     m_open.clear();
     m_hilite.clear();
     m_hotTop = -1;
+    m_popup = false;
     m_pressedInMenu = false;
     Changed();
 }
@@ -479,7 +502,7 @@ bool MenuBar::Key(MenuKey key) {
             const std::vector<MenuItem>& list = ListAt(level);
             if (lit >= 0 && list[size_t(lit)].HasSubmenu() && list[size_t(lit)].enabled)
                 OpenSub(lit);
-            else
+            else if (!m_popup)
                 OpenTop(neighbourTop(m_open[0], 1), true);
             break;
         }
@@ -488,7 +511,7 @@ bool MenuBar::Key(MenuKey key) {
                 m_open.pop_back();
                 m_hilite.pop_back();
                 Changed();
-            } else {
+            } else if (!m_popup) {
                 OpenTop(neighbourTop(m_open[0], -1), true);
             }
             break;
@@ -499,6 +522,8 @@ bool MenuBar::Key(MenuKey key) {
             if (level > 0) {
                 m_open.pop_back();
                 m_hilite.pop_back();
+            } else if (m_popup) {
+                Close();
             } else {
                 m_hotTop = m_open[0];
                 m_open.clear();

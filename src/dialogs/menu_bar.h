@@ -55,6 +55,10 @@ public:
     bool Key(MenuKey key);
     // A letter while the bar has the keyboard: the item (or menu) with that accelerator.
     bool Letter(char letter);
+    // Opens a menu that has no title on the bar (a hidden top-level entry, found by caption)
+    // as a pop-up with its first item at (x, y) of the window.
+    bool OpenPopup(std::string_view name, int x, int y);
+    bool IsPopupOpen() const { return m_popup && !m_open.empty(); }
     // Runs the item whose shortcut text is given ("Ctrl+N") when it is enabled.
     bool RunShortcut(std::string_view shortcut);
 
@@ -93,6 +97,8 @@ private:
     int FirstSelectable(const std::vector<MenuItem>& list, int from, int step) const;
     void Changed() { m_redraw = true; }
 
+    bool m_popup = false;  // the open menu is a pop-up at m_popupX, m_popupY
+    int m_popupX = 0, m_popupY = 0;
     int m_hotTop = -1;          // the title that has the keyboard, -1 none
     std::vector<int> m_open;    // [top menu, submenu item at level 0, ...]
     std::vector<int> m_hilite;  // the highlighted item of each open level, -1 none

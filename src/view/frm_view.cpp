@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/hand.h"
 #include "core/host.h"
+#include "core/playfield.h"
 #include "core/table.h"
 #include "core/view_options.h"
 #include "platform/game_folders.h"
@@ -17,6 +18,7 @@
 #include "players/player.h"
 #include "rules/options.h"
 #include "rules/scorecard.h"
+#include "view/scorepad_painter.h"
 #include "view/table_painter.h"
 #include "view/text_helpers.h"
 
@@ -55,7 +57,8 @@ std::string LowerAscii(std::string s) {
 frmView::frmView(Game& game)
     : m_game(game),
       m_files(game.GetHost().Folders(), game.GetHost().Settings()),
-      m_painter(std::make_unique<TablePainter>(*this)) {
+      m_painter(std::make_unique<TablePainter>(*this)),
+      m_scorepad(std::make_unique<ScorepadPainter>(*this)) {
     picView.font.name = game.ViewOpts().m_strFontName;
     picView.font.size = ScaleFontSize(10, m_win32.dpi);
     for (Surface& pane : picHelp) {
@@ -470,6 +473,9 @@ void frmView::PaintForm() {
                 m_painter->DrawSeat(seat);
             m_painter->DrawTrick();
             m_painter->DrawSeat(kSouth);
+            m_scorepad->DrawScorepad();
+            m_scorepad->DrawTrickcard();
+            m_scorepad->DrawIndicator();
         }
         PaintStatusPanes();
         CalcCaptionText();
@@ -595,6 +601,10 @@ void frmView::SetAnimationTimer(const std::string& tag) {
 }
 
 void frmView::RunTimers(int64_t now) {
+    // The cards South received stay raised a while, then the refresh timer lowers them.
+    clsTable& table = m_game.Table();
+    if (table.m_strRefreshTag == "LowerCards" && m_refreshTag != "LowerCards")
+        SetAnimationTimer("LowerCards");
     if (m_refreshDue < 0 || now < m_refreshDue) return;
     const std::string tag = m_refreshTag;
     m_refreshDue = -1;
@@ -605,6 +615,12 @@ void frmView::RunTimers(int64_t now) {
         RedrawTable();
     }
     if (tag == "Refresh" || tag == "FullRefresh" || tag == "FullRefresh2") {
+        RedrawTable();
+    } else if (tag == "LowerCards") {
+        if (table.m_strRefreshTag == "LowerCards") {
+            m_game.Hand().ResetPassCards();
+            table.m_strRefreshTag.clear();
+        }
         RedrawTable();
     } else if (tag == "Smiling") {
         m_smiling.fill(false);
@@ -658,6 +674,7 @@ std::vector<std::string> LineWrapText(const Surface& surface, const std::string&
 }  // namespace
 
 void frmView::DrawPrompt() {
+    m_promptW = m_promptH = 0;
     if (m_prompt.empty() || !m_game.Table().m_flgViewPrompt || !m_layout.valid) return;
     const float s = m_gfxScale;
     Surface& view = picView;
@@ -677,9 +694,23 @@ void frmView::DrawPrompt() {
     const int drawnWidth = widest + 8;
     const int boxHeight = RoundToInt(lineHeight * n * 1.1 + 4);
     const int chat = m_flgChatVisible ? m_iChatHeight : 0;
-    const int y = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
+    int y = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
+    // Large cards reach up to the box: while cards lie in the middle it moves above North's
+    // card of the trick, never over the trick itself (nor over North's frame).
+    const int trickTop = m_layout.trickTop - m_layout.trickYOffset;
+    const int trickBottom = m_layout.trickTop + m_layout.trickYOffset + m_game.Deck().m_iCardY;
+    const clsPlayfield& field = m_game.Playfield();
+    const bool trickShown = field.GetView() && field.PlayedCards() > 0;
+    if (trickShown && !m_game.Deck().m_flgCuttingDeck && y + boxHeight > trickTop && y < trickBottom) {
+        const int northBottom = m_layout.faceY[kNorth] + m_layout.faceHeight;
+        y = std::max(northBottom + 4, trickTop - boxHeight - 6);
+    }
     const int x = view.Width() / 2 - drawnWidth / 2;
     const int w = drawnWidth + 4;
+    m_promptX = x;
+    m_promptY = y;
+    m_promptW = w;
+    m_promptH = boxHeight;
 
     if (m_win32.shadowsOn) {
         m_win32.DrawShadow(view, x, y, w, boxHeight, 8, 0);

@@ -17,6 +17,7 @@
 
 class Game;
 class TablePainter;
+class ScorepadPainter;
 
 class frmView {
 public:
@@ -96,6 +97,13 @@ public:
     Game& GetGame() const { return m_game; }
     GameFiles& Files() { return m_files; }
     TablePainter& Painter() { return *m_painter; }
+    ScorepadPainter& Scorepad() { return *m_scorepad; }
+    const ScorepadPainter& Scorepad() const { return *m_scorepad; }
+    // The prompt box as last drawn (empty when none).
+    int PromptX() const { return m_promptX; }
+    int PromptY() const { return m_promptY; }
+    int PromptWidth() const { return m_promptW; }
+    int PromptHeight() const { return m_promptH; }
     clsWin32& Win32() { return m_win32; }
     const clsWin32& Win32() const { return m_win32; }
     float sngGfxScale() const { return m_gfxScale; }
@@ -143,6 +151,8 @@ private:
     GameFiles m_files;
     clsWin32 m_win32;
     std::unique_ptr<TablePainter> m_painter;
+    std::unique_ptr<ScorepadPainter> m_scorepad;
+    int m_promptX = 0, m_promptY = 0, m_promptW = 0, m_promptH = 0;
     float m_gfxScale = 1.0f;
 
     int m_clientWidth = 0;

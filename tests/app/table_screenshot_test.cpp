@@ -20,6 +20,7 @@
 #include "rules/options.h"
 #include "support/test_game.h"
 #include "view/frm_view.h"
+#include "view/scorepad_painter.h"
 #include "view/table_painter.h"
 
 namespace {
@@ -97,10 +98,17 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
     ASSERT_TRUE(layout.valid);
 
     const Surface& frame = view.picFrame;
+    // At the smallest sizes the scorepad (and its shadow) lies over the top of West's frame.
+    view.Scorepad().Resize();
+    const PadRect pad = view.Scorepad().ScorepadRect();
+    auto underPad = [&](int x, int y) {
+        return x >= pad.x - 8 && x < pad.x + pad.w + 8 && y - top >= pad.y && y - top < pad.y + pad.h + 8;
+    };
     for (int seat = 0; seat < 4; ++seat) {
         const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)] + top;
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2},
                               std::pair{frame.Width() - 4, frame.Height() / 3}}) {
+            if (underPad(x + dx, y + dy)) continue;
             const Colour want = frame.ColourAt(dx, dy), got = shot.ColourAt(x + dx, y + dy);
             EXPECT_NEAR(ColourRed(got), ColourRed(want), 3)
                 << size << " seat " << seat << " at " << dx << "," << dy;
@@ -111,7 +119,9 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
         const bool north = seat == 2;
         const int fx = north ? x + frame.Width() / 2 : x + frame.Width() + 3;
         const int fy = north ? y + frame.Height() + 12 : y + 3;
-        EXPECT_TRUE(IsFelt(shot.ColourAt(fx, fy))) << size << " beside seat " << seat;
+        if (!underPad(fx, fy)) {
+            EXPECT_TRUE(IsFelt(shot.ColourAt(fx, fy))) << size << " beside seat " << seat;
+        }
     }
 
     const std::vector<CardPlace> south = view.Painter().HandPlaces(kSouth);

@@ -1,0 +1,138 @@
+#include "dialogs/modal_box.h"
+
+#include <algorithm>
+
+#include "platform/media/draw.h"
+#include "platform/media/text.h"
+#include "view/drawing_toolkit.h"
+
+namespace {
+
+constexpr Colour kPanel = Rgb(250, 246, 232);
+constexpr Colour kBorder = Rgb(120, 90, 40);
+constexpr Colour kTitleBar = Rgb(86, 62, 28);
+constexpr Colour kText = Rgb(20, 20, 20);
+constexpr int kPad = 16;
+
+FontSpec BodyFont() {
+    return FontSpec{"Microsoft Sans Serif", 11, false, false, false};
+}
+
+FontSpec TitleFont() {
+    return FontSpec{"Microsoft Sans Serif", 11, true, false, false};
+}
+
+std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
+    std::vector<std::string> out;
+    std::string rest = text;
+    // CR LF, LF and the two characters backslash-n all break a line.
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '\r') continue;
+        if (rest[i] == '\n' || (rest[i] == '\\' && i + 1 < rest.size() && rest[i + 1] == 'n')) {
+            if (rest[i] == '\\') ++i;
+            pieces.push_back(piece);
+            piece.clear();
+            continue;
+        }
+        piece += rest[i];
+    }
+    pieces.push_back(piece);
+    const FontSpec font = BodyFont();
+    for (const std::string& p : pieces) {
+        std::string line;
+        size_t start = 0;
+        while (start <= p.size()) {
+            const size_t blank = p.find(' ', start);
+            const std::string word =
+                p.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && TextWidth(font, candidate) > maxWidth) {
+                out.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            if (blank == std::string::npos) break;
+            start = blank + 1;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+void ModalBox::Layout(int windowWidth, int windowHeight, const clsWin32& win32) {
+    const int buttonW = std::max(win32.GetBrassButtonWidth(brassSize), 60);
+    const int buttonH = std::max(win32.GetBrassButtonHeight(brassSize), 24);
+    const int maxText = std::clamp(windowWidth - 120, 200, 560);
+    m_wrapped.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) m_wrapped.emplace_back();
+        for (std::string& line : Wrap(lines[i], maxText))
+            m_wrapped.push_back(std::move(line));
+    }
+    m_lineHeight = TextHeight(BodyFont()) + 2;
+    int textW = TextWidth(TitleFont(), caption) + 20;
+    for (const std::string& line : m_wrapped)
+        textW = std::max(textW, TextWidth(BodyFont(), line));
+    const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
+    w = std::max(textW, rowW) + 2 * kPad;
+    const int titleH = TextHeight(TitleFont()) + 10;
+    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + kPad + buttonH + kPad;
+    x = std::max(0, (windowWidth - w) / 2);
+    y = std::max(0, (windowHeight - h) / 2);
+    int bx = x + (w - rowW) / 2;
+    for (ModalButton& b : buttons) {
+        b.x = bx;
+        b.y = y + h - kPad - buttonH;
+        b.w = buttonW;
+        b.h = buttonH;
+        bx += buttonW + 12;
+    }
+}
+
+void ModalBox::Draw(Surface& window, const clsWin32& win32) const {
+    BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
+    win32.DrawShadow(window, x, y, w, h, 8, 0);
+    FillRect(window, x, y, w, h, kBorder);
+    FillRect(window, x + 2, y + 2, w - 4, h - 4, kPanel);
+    const int titleH = TextHeight(TitleFont()) + 10;
+    FillRect(window, x + 2, y + 2, w - 4, titleH - 2, kTitleBar);
+    window.font = TitleFont();
+    DrawText(window, x + kPad, y + 6, caption, kWhite);
+    window.font = BodyFont();
+    int ty = y + titleH + kPad;
+    for (const std::string& line : m_wrapped) {
+        DrawText(window, x + kPad, ty, line, kText);
+        ty += m_lineHeight;
+    }
+    for (const ModalButton& b : buttons) {
+        if (win32.GetBrassButtonWidth(brassSize) > 0) {
+            win32.DrawBrassButton(window, b.x, b.y, b.caption, brassSize);
+        } else {
+            FillRect(window, b.x, b.y, b.w, b.h, Rgb(200, 160, 60));
+            window.font = BodyFont();
+            DrawText(window, b.x + (b.w - TextWidth(window, b.caption)) / 2, b.y + 4, b.caption, kText);
+        }
+        if (b.answer == defaultAnswer)
+            StrokeRoundedRect(window, b.x - 2, b.y - 2, b.w + 4, b.h + 4, 4, 1, kBorder);
+    }
+}
+
+int ModalBox::ButtonAt(int px, int py) const {
+    for (const ModalButton& b : buttons)
+        if (px >= b.x && py >= b.y && px < b.x + b.w && py < b.y + b.h) return b.answer;
+    return 0;
+}
+
+int ModalBox::AnswerForKey(int keyCode, char letter) const {
+    if (keyCode == 13 || keyCode == 32) return defaultAnswer;
+    if (keyCode == 27) return cancelAnswer;
+    if (letter >= 'A' && letter <= 'Z') letter = char(letter - 'A' + 'a');
+    for (const ModalButton& b : buttons)
+        if (b.key != 0 && b.key == letter) return b.answer;
+    return 0;
+}

@@ -1,0 +1,384 @@
+#include "view/scorepad_painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/ai_shared.h"
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/indicator.h"
+#include "core/random_source.h"
+#include "core/trickcard.h"
+#include "core/view_options.h"
+#include "platform/media/draw.h"
+#include "platform/media/text.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+#include "view/drawing_toolkit.h"
+#include "view/frm_view.h"
+#include "view/table_layout.h"
+
+namespace {
+
+constexpr Colour kNavy = Rgb(0, 0, 128);
+constexpr Colour kGreen = Rgb(0, 128, 0);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kHintBack = Rgb(255, 255, 97);
+
+// Pixels at a graphics scale of 1.
+constexpr int kNamesLeft = 8;
+constexpr int kScoreLeft = 110;
+constexpr int kBagsOrHandLeft = 140;
+constexpr int kNoBagOffset = 24;
+constexpr int kHeaderTop = 14;
+constexpr int kLine1Top = 30;
+constexpr int kLine2Top = 48;
+constexpr int kLine3Top = 66;
+constexpr int kLine4Top = 84;
+constexpr int kTickApart = 4;
+constexpr int kTickHeight = 10;
+constexpr int kMadeLeft = 130;
+constexpr int kHintButtonSize = 4;
+
+std::string Left(const std::string& text, size_t n) {
+    return text.substr(0, std::min(n, text.size()));
+}
+
+void TextCentred(Surface& s, int x, int y, const std::string& text, Colour colour) {
+    DrawText(s, x - TextWidth(s, text) / 2, y, text, colour);
+}
+
+}  // namespace
+
+ScorepadPainter::ScorepadPainter(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+
+int ScorepadPainter::Scaled(double v) const {
+    return RoundToInt(v * m_view.sngGfxScale());
+}
+
+void ScorepadPainter::Resize() {
+    const Surface& pad = m_view.picTrickcard;
+    const int n = m_game.Player().GetNumPlaying() >= 4 ? 4 : 3;
+    m_notepadHeight = pad.Height();
+    if (!m_view.m_flgChatVisible && pad.Height() > 0)
+        m_notepadHeight = std::max(1, pad.Height() - Scaled(76 - 19 * n));
+
+    const clsWin32& win32 = m_view.Win32();
+    const int bw = win32.GetBrassButtonWidth(kHintButtonSize);
+    const int bh = win32.GetBrassButtonHeight(kHintButtonSize);
+    const int H = m_view.picView.Height();
+    const int chat = m_view.m_flgChatVisible ? m_view.m_iChatHeight : 0;
+    const int menuTop = H - m_notepadHeight - 4 - chat + m_notepadHeight - bh - 4;
+    m_menuButton = {14, menuTop, bw, bh};
+    m_undoButton = {14, menuTop - 4 - bh, bw, bh};
+    m_hintButton = {14, menuTop - 8 - 2 * bh, bw, bh};
+}
+
+PadRect ScorepadPainter::ScorepadRect() const {
+    if (!m_game.Scorecard().m_flgIsVisible) return {};
+    return {GetLeft(), GetTop(), m_view.picTrickcard.Width(), m_notepadHeight};
+}
+
+PadRect ScorepadPainter::TrickcardRect() const {
+    if (!m_game.Trickcard().m_flgVisible) return {};
+    const int w = m_view.picTrickcard.Width();
+    return {m_view.picView.Width() - w - 4, 4, w, m_notepadHeight};
+}
+
+int ScorepadPainter::GetTopPos(int seat) const {
+    const clsPlayer& players = m_game.Player();
+    if (seat < 0 || seat > 3 || players.IsNotPlaying(seat)) return -2;
+    if (m_game.Scorecard().m_flgIsTeams) {
+        static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
+        return GetTop() + Scaled(kTeamRows[seat]);
+    }
+    int k = 0;
+    for (int s = 0; s < seat; ++s)
+        if (!players.IsNotPlaying(s)) ++k;
+    return GetTop() + Scaled(kLine1Top) + RoundToInt(18 * m_view.sngGfxScale() * k);
+}
+
+void ScorepadPainter::DrawNotepad(int x, int y) {
+    const Surface& pad = m_view.picTrickcard;
+    if (pad.IsEmpty()) return;
+    const int h = m_notepadHeight > 0 ? m_notepadHeight : pad.Height();
+    m_view.Win32().DrawShadow(m_view.picView, x, y, pad.Width(), h, 8, 0);
+    // A shorter pad keeps its bottom edge: the rows in the middle are left out.
+    const int bottom = std::min(12, h / 3);
+    BlendRect(m_view.picView, x, y, pad, 0, 0, pad.Width(), h - bottom);
+    BlendRect(m_view.picView, x, y + h - bottom, pad, 0, pad.Height() - bottom, pad.Width(), bottom);
+}
+
+void ScorepadPainter::DrawScorepad() {
+    const clsEngine& engine = m_game.Engine();
+    clsScorecard& score = m_game.Scorecard();
+    const clsPlayer& players = m_game.Player();
+    Surface& view = m_view.picView;
+    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
+    Resize();
+    const float s = m_view.sngGfxScale();
+
+    if (score.m_flgIsVisible) {
+        const int L = GetLeft(), T = GetTop();
+        DrawNotepad(L, T);
+        const FontSpec saved = view.font;
+        const bool hashes = m_game.Trickcard().m_flgViewHashes;
+        const int c = Scaled(kScoreLeft + (hashes ? 0 : kNoBagOffset));
+        const int scoreX = L + c - Scaled(16);
+        const int handX = L + Scaled(kBagsOrHandLeft) - Scaled(6);
+        TextCentred(view, scoreX, T + Scaled(kHeaderTop), "Score", kNavy);
+        if (hashes) TextCentred(view, handX, T + Scaled(kHeaderTop), "Hnd", kNavy);
+
+        const Seat leader = Seat(score.GetWinner(false));
+        const Seat last = Seat(score.GetLoser(false));
+        const Seat onTurn = m_game.Indicator().GetPosition();
+        const bool teams = score.m_flgIsTeams;
+        for (int seat = 0; seat < 4; ++seat) {
+            const int top = GetTopPos(seat);
+            if (top == -2) continue;
+            Colour colour = kNavy;
+            if (!teams && leader != last) {
+                if (seat == leader) colour = kGreen;
+                if (seat == last) colour = kRed;
+            }
+            for (int other = 0; other < 4; ++other)
+                if (other != seat && !players.IsNotPlaying(other) &&
+                    score.GetScore(other) == score.GetScore(seat) && !teams)
+                    colour = kNavy;
+            const std::string name = Left(players.GetName(seat), 8);
+            if (seat == onTurn) DrawText(view, L + Scaled(kNamesLeft) + 1, top + 1, name, kWhite);
+            DrawText(view, L + Scaled(kNamesLeft), top, name, colour);
+            if (teams) continue;
+            TextCentred(view, scoreX, top, std::to_string(score.GetScore(seat)), colour);
+            if (hashes) {
+                const int points = score.GetHandPoints(seat);
+                TextCentred(view, handX, top, (points > 0 ? "+" : "") + std::to_string(points), colour);
+            }
+        }
+        if (teams) {
+            const int mid = RoundToInt(2 * s);
+            const int nsTop = (GetTopPos(kSouth) + GetTopPos(kNorth)) / 2 + mid;
+            const int weTop = (GetTopPos(kWest) + GetTopPos(kEast)) / 2 + mid;
+            TextCentred(view, scoreX, nsTop, std::to_string(score.GetScore(kTeamNorthSouth)), kNavy);
+            TextCentred(view, scoreX, weTop, std::to_string(score.GetScore(kTeamWestEast)), kNavy);
+            if (hashes) {
+                const int ns = score.GetHandPoints(kSouth) + score.GetHandPoints(kNorth);
+                const int we = score.GetHandPoints(kWest) + score.GetHandPoints(kEast);
+                TextCentred(view, handX, nsTop, (ns > 0 ? "+" : "") + std::to_string(ns), kNavy);
+                TextCentred(view, handX, weTop, (we > 0 ? "+" : "") + std::to_string(we), kNavy);
+            }
+            const int y = T + Scaled(kLine3Top) - 2;
+            const int w = m_view.picTrickcard.Width();
+            DrawLine(view, L + 4, y, L + w - 8, y, kRed);
+            DrawLine(view, L + 4, y + 1, L + w - 8, y + 1, kRed);
+        }
+
+        view.font = FontSpec{"Arial", 7 * s, false, false, false};
+        const int hand = score.GetHandNumInGame();
+        const int hands = score.GetMaxHands();
+        const std::string counter = hands > 98 ? "Hand #" + std::to_string(hand)
+                                               : "H" + std::to_string(hand) + " of " + std::to_string(hands);
+        DrawText(view, L + Scaled(8), T + Scaled(kHeaderTop) + Scaled(2), counter, kNavy);
+        const int32_t seed = m_game.Random().GetDealSeed();
+        if (seed != 0 && !m_game.Deck().m_flgCuttingDeck) {
+            view.font = FontSpec{"Arial", 6, false, false, false};
+            const std::string dealer = SeatName(players.GetDealer()).substr(0, 1);
+            DrawText(view, L + 4, 0, "Deal #: " + std::to_string(seed) + dealer, kBlack);
+        }
+        view.font = saved;
+    }
+
+    // The hint bar.
+    clsWin32& win32 = m_view.Win32();
+    for (const auto& [button, caption] : {std::pair{m_hintButton, "Hint"}, std::pair{m_undoButton, "Undo"},
+                                          std::pair{m_menuButton, "Menu"}}) {
+        m_view.DrawRegion(button.x - 8, button.y, button.w + 8, button.h + 8);
+        if (win32.shadowsOn) win32.DrawShadow(view, button.x, button.y, button.w, button.h, 4, 4);
+        win32.DrawBrassButton(view, button.x, button.y, caption, kHintButtonSize, -2, false, -2,
+                              "Humanist 521 BT");
+    }
+}
+
+void ScorepadPainter::DrawTally(int x, int y, int count, Colour colour) {
+    Surface& view = m_view.picView;
+    const int s = std::max(1, Scaled(1));
+    const int apart = Scaled(kTickApart), height = Scaled(kTickHeight);
+    const int x0 = x - std::min(count, 10) * apart / 2;
+    auto stroke = [&](int sx) {
+        DrawLine(view, sx - s, y + 5 * s, sx - s, y + height + s, colour);
+        DrawLine(view, sx, y - s, sx, y + height + s, colour);
+        DrawLine(view, sx + s, y - s, sx + s, y + 7 * s, colour);
+    };
+    auto strike = [&](int sx) {
+        for (int k = 0; k < 3; ++k)
+            DrawLine(view, sx - (2 - k) * s, y - s, sx - (4 - k) * s + 4 * apart + 2 * s - 2 * s,
+                     y + height + s, colour);
+    };
+    const int marks = TallyMarks(count);
+    for (int m = 1; m <= marks; ++m) {
+        if (m <= 4) stroke(x0 + 2 * s + apart * (m - 1));
+        if (m == 5) strike(x0 + 2 * s);
+        if (m >= 6 && m <= 9) stroke(x0 + 19 * s + apart * (m - 6));
+        if (m == 10) strike(x0 + 19 * s);
+    }
+}
+
+void ScorepadPainter::DrawTrickcard() {
+    const clsEngine& engine = m_game.Engine();
+    const clsTrickcard& tricks = m_game.Trickcard();
+    const clsPlayer& players = m_game.Player();
+    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup) ||
+        !tricks.m_flgVisible)
+        return;
+    Resize();
+    Surface& view = m_view.picView;
+    const PadRect pad = TrickcardRect();
+    const int L = pad.x, T = pad.y;
+    DrawNotepad(L, T);
+    const bool teams = m_game.Scorecard().m_flgIsTeams;
+    const float s = m_view.sngGfxScale();
+    TextCentred(view, L + Scaled(kMadeLeft), T + Scaled(kHeaderTop), "Made", kNavy);
+
+    // The row of each seat: in seat order, or the partners together in a team game.
+    std::array<int, 4> row{};
+    int k = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (teams) {
+            static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
+            row[size_t(seat)] = T + Scaled(kTeamRows[seat]);
+        } else {
+            row[size_t(seat)] = T + Scaled(kLine1Top) + RoundToInt(18 * s * k);
+            if (!players.IsNotPlaying(seat)) ++k;
+        }
+    }
+    const Seat onTurn = m_game.Indicator().GetPosition();
+    const bool newTrick = engine.IsState(GameState::kNewTrick);
+    for (int seat = 0; seat < 4; ++seat) {
+        if (players.IsNotPlaying(seat)) continue;
+        const int top = row[size_t(seat)];
+        DrawText(view, L + Scaled(8), top, Left(players.GetName(seat), 12), kNavy);
+        const int taken = tricks.GetTaken(seat);
+        if (taken == -1)
+            TextCentred(view, L + Scaled(kMadeLeft), top, "?", kNavy);
+        else if (taken > 0 || newTrick)
+            DrawTally(L + Scaled(kMadeLeft), top + Scaled(2), taken, kNavy);
+        if (seat == onTurn) {
+            const int x = L + Scaled(kNamesLeft);
+            const int mid = top + 8;
+            DrawLine(view, x - 5, mid - 3, x - 5, mid + 4, kNavy);
+            DrawLine(view, x - 4, mid - 2, x - 4, mid + 3, kNavy);
+            DrawLine(view, x - 3, mid - 1, x - 3, mid + 2, kNavy);
+            DrawLine(view, x - 2, mid, x, mid, kNavy);
+        }
+    }
+    const Seat dealer = players.GetDealer();
+    // At the end of a hand the marks stay up; the dealer's icon does not cover them.
+    if (!newTrick && dealer >= 0 && dealer < 4 && !players.IsNotPlaying(dealer) &&
+        !m_view.picDealer.IsEmpty() && tricks.GetTaken(dealer) == 0)
+        MaskedBlit(view, m_view.picDealer, m_view.picDealerMask, L + Scaled(kMadeLeft), row[size_t(dealer)]);
+}
+
+void ScorepadPainter::LoadArrows() {
+    const float s = m_view.sngGfxScale();
+    if (m_arrowScale == s && !m_arrows[0].IsEmpty()) return;
+    m_arrowScale = s;
+    const ViewOptions& options = m_game.ViewOpts();
+    for (size_t seat = 0; seat < 4; ++seat) {
+        Surface picture;
+        if (!m_view.Files().SafeFindLoadPicture(picture, "\\Images\\" + options.m_astrArrowPicture[seat],
+                                                false))
+            continue;
+        if (s != 1)
+            picture = ::Scaled(picture, std::max(1, RoundToInt(picture.Width() * s)),
+                               std::max(1, RoundToInt(picture.Height() * s)));
+        m_arrows[seat] = std::move(picture);
+    }
+}
+
+void ScorepadPainter::DrawIndicator() {
+    const clsEngine& engine = m_game.Engine();
+    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
+    const clsIndicator& indicator = m_game.Indicator();
+    LoadArrows();
+    const Seat seat = indicator.GetPosition();
+    const Surface* arrow = seat >= 0 && seat < 4 ? &m_arrows[size_t(seat)] : nullptr;
+    const int w = arrow && !arrow->IsEmpty() ? arrow->Width() : Scaled(30);
+    const int h = arrow && !arrow->IsEmpty() ? arrow->Height() : Scaled(30);
+    const int W = m_view.picView.Width(), H = m_view.picView.Height();
+    int x = W - m_view.picTrickcard.Width() - w - 8;
+    int y = H - m_notepadHeight;
+    const int handTop = m_view.Layout().cardsTop[kSouth];
+    if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
+    m_indicator = {x, y, w, h};
+    if (m_game.AIShared().m_flgHinting) {
+        DrawHintText();
+        return;
+    }
+    if (!indicator.m_flgVisible || !arrow || arrow->IsEmpty()) return;
+    const Surface noMask;
+    m_view.Win32().MaskedBlitShadow(m_view.picView, *arrow, noMask, x, y, 90, 4, false);
+}
+
+std::string HintQuotation(const std::string& hint, const std::string& coach) {
+    if (hint.size() <= 1 || hint[0] == ',') return "";
+    std::string text = hint;
+    const std::string suggests = coach + " suggests";
+    if (!coach.empty() && text.compare(0, suggests.size(), suggests) == 0) {
+        text = "\"I suggest" + text.substr(suggests.size());
+    } else if (const size_t at = coach.empty() ? std::string::npos : text.find(coach);
+               at != std::string::npos && at < 14) {
+        text = text.substr(0, at) + "\"I" + text.substr(at + coach.size());
+    }
+    if (text.back() != '"') text += '"';
+    return text;
+}
+
+void ScorepadPainter::DrawHintText() {
+    const clsAIShared& ai = m_game.AIShared();
+    std::string text = HintQuotation(ai.m_strHintText, "Devodaz");
+    // Line breaks become blanks; the box wraps the text itself.
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    if (text.empty()) return;
+    Surface& view = m_view.picView;
+    const SeatLayout& layout = m_view.Layout();
+    const float s = m_view.sngGfxScale();
+    const FontSpec saved = view.font;
+    view.font = FontSpec{"Comic Sans MS", 10 * s, true, false, false};
+    const int left = layout.cardsLeft[kSouth];
+    const int bottom = layout.cardsTop[kSouth] - RoundToInt(16 * m_game.Deck().m_sngScaleFactor) - Scaled(4);
+    const int maxWidth = std::max(80, layout.faceX[kEast] + layout.faceWidth - left);
+    // Wrap at blanks to the box's width.
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t blank = text.find(' ', start);
+        const std::string word =
+            text.substr(start, blank == std::string::npos ? std::string::npos : blank - start + 1);
+        if (!line.empty() && TextWidth(view, line + word) >= maxWidth - 2 * (Scaled(1) + 3)) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += word;
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    int widest = 0;
+    for (const std::string& l : lines)
+        widest = std::max(widest, TextWidth(view, l));
+    const int lh = TextHeight(view, "W");
+    const int sp = std::max(1, Scaled(1));
+    const int w = widest + 2 * (sp + 3);
+    const int h = sp + lh * int(lines.size()) + 3;
+    const int top = bottom - h;
+    clsWin32& win32 = m_view.Win32();
+    win32.DrawShadow(view, left, top, w, h, 8, 2 * sp);
+    FillRect(view, left, top, w, h, kBlack);
+    FillRect(view, left + sp, top + sp, w - 2 * sp, h - 2 * sp, kHintBack);
+    for (size_t i = 0; i < lines.size(); ++i)
+        DrawText(view, left + sp + 3, top + (sp + 3) / 2 + int(i) * lh, lines[i], kBlack);
+    view.font = saved;
+}

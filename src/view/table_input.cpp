@@ -1,0 +1,722 @@
+#include "view/table_input.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ai/ai_shared.h"
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/hand.h"
+#include "core/host.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "core/view_options.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+#include "view/frm_view.h"
+#include "view/scorepad_painter.h"
+#include "view/table_layout.h"
+#include "view/table_painter.h"
+
+namespace {
+
+constexpr int64_t kMoveIntervalMs = 51;
+
+// The typed codes, in the order they are compared. The words of the codes described only by
+// their effect are ours.
+struct CheatCode {
+    const char* text;
+    bool clears;
+};
+constexpr std::array<CheatCode, 14> kCheatCodes{{
+    {"nutkoixnifj", true},
+    {"qllkow", false},
+    {"tmbwintrick", true},
+    {"tmbswaphand", true},
+    {"tmbrotate", true},
+    {"lgogmzsvcfa", false},
+    {"cibuptud", false},
+    {"njuwlwam", false},
+    {"mldqzanviaiotfi", false},
+    {"saqiesqnkrzmx", false},
+    {"yklftltcvcri", false},
+    {"xgckbqlylknga", false},
+    {"gmqunyfl", false},
+    {"tmbzeroscore", true},
+}};
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+TableInput::TableInput(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+
+// --- Geometry of South's fan ---
+
+TableInput::HandGeometry TableInput::SouthHand() const {
+    HandGeometry g;
+    const SeatLayout& layout = m_view.Layout();
+    const clsDeck& deck = m_game.Deck();
+    g.left = layout.cardsLeft[kSouth];
+    g.top = layout.cardsTop[kSouth];
+    g.cardX = deck.m_iCardX;
+    g.cardY = deck.m_iCardY;
+    g.step = deck.m_iCardX * deck.m_sngCardXPercent;
+    for (const CardPlace& place : m_view.Painter().HandPlaces(kSouth))
+        g.slots.push_back(place.slot);
+    g.n = int(g.slots.size());
+    g.right = g.left + RoundToInt(g.step * std::max(0, g.n - 1));
+    return g;
+}
+
+int TableInput::FanPositionAt(const HandGeometry& g, int x) const {
+    if (g.n == 0) return -2;
+    if (x >= g.right) return g.n - 1;
+    // The card whose drawn left edge is the last one at or before the point: the edges are
+    // rounded one by one when drawn, so a single rounded step would drift off by the end.
+    int pos = 0;
+    for (int i = 1; i < g.n; ++i)
+        if (g.left + RoundToInt(g.step * i) <= x) pos = i;
+    return pos;
+}
+
+int TableInput::SlotAt(int x, int y) const {
+    const HandGeometry g = SouthHand();
+    if (g.n == 0 || !m_view.Layout().valid) return -2;
+    if (x < g.left || x > g.right + g.cardX || y < g.top || y > g.top + g.cardY) return -2;
+    return g.slots[size_t(FanPositionAt(g, x))];
+}
+
+bool TableInput::SouthsTurn() const {
+    return m_game.Indicator().GetPosition() == kSouth;
+}
+
+void TableInput::ChooseSlot(int slot) {
+    clsTable& table = m_game.Table();
+    clsHand& hand = m_game.Hand();
+    const clsEngine& engine = m_game.Engine();
+    table.m_iSelected = int16_t(slot);
+    table.m_flgNotSelected = false;
+    m_flgIgnoreMouseMove = false;
+    if (SouthsTurn() || !engine.IsState(GameState::kNewTrick)) return;
+    if (!table.IsValidPlay(slot, kSouth, false)) return;
+    if (engine.m_flgPlayAhead) {
+        // The card waits, raised, for South's turn.
+        hand.SetCardPopup(slot);
+        m_view.RedrawTable();
+    } else if (hand.GetSortHandAlgo() != kSortManual) {
+        table.m_flgNotSelected = true;
+        table.m_iSelected = kNone;
+    }
+}
+
+bool TableInput::HandClick(int x, int y, bool) {
+    clsTable& table = m_game.Table();
+    const clsHand& hand = m_game.Hand();
+    const HandGeometry g = SouthHand();
+    const int chat = m_view.m_flgChatVisible ? m_view.m_iChatHeight : 0;
+    if (g.n == 0 || !m_view.Layout().valid || x < g.left || x > g.right + g.cardX ||
+        y < g.top - g.cardY / 5 || y > g.top + g.cardY + chat) {
+        table.m_iSelected = kNone;
+        return false;
+    }
+    if (y < g.top) {
+        // Above the fan only a raised card can be hit; the first raised entry wins.
+        int found = kNone;
+        for (int i = 2; i >= 0; --i) {
+            const int slot = hand.GetPassSelections(i);
+            if (slot == kNone) continue;
+            const auto at = std::find(g.slots.begin(), g.slots.end(), slot);
+            if (at == g.slots.end()) continue;
+            const int left = g.left + RoundToInt(g.step * int(at - g.slots.begin()));
+            if (x >= left && x < left + g.cardX) found = slot;
+        }
+        if (found != kNone) {
+            table.m_iSelected = int16_t(found);
+            table.m_flgNotSelected = false;
+        }
+        return true;
+    }
+    ChooseSlot(g.slots[size_t(FanPositionAt(g, x))]);
+    return true;
+}
+
+// --- Pointer ---
+
+bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
+    const clsPlayer& players = m_game.Player();
+    if (players.IsNotPlaying(seat) || !players.m_flgViewFaces) return false;
+    if (seat == kSouth && !players.m_flgViewAvatar) return false;
+    const SeatLayout& layout = m_view.Layout();
+    const int fx = layout.faceX[size_t(seat)], fy = layout.faceY[size_t(seat)];
+    return x >= fx && y >= fy && x < fx + layout.faceWidth && y < fy + layout.faceHeight;
+}
+
+int TableInput::ScorepadSeatAt(int y) const {
+    const ScorepadPainter& pad = m_view.Scorepad();
+    int chosen = -2, best = -1;
+    for (int seat = 0; seat < 4; ++seat) {
+        const int top = pad.GetTopPos(seat);
+        if (top == -2 || top > y) continue;
+        if (top > best) {
+            best = top;
+            chosen = seat;
+        }
+    }
+    return chosen;
+}
+
+void TableInput::RestoreSpecialPrompt() {
+    if (!m_flgSpecialPrompt) return;
+    m_flgSpecialPrompt = false;
+    m_view.setStatusPrompt(m_strOldPrompt);
+}
+
+void TableInput::LowerRaisedCards() {
+    clsHand& hand = m_game.Hand();
+    clsTable& table = m_game.Table();
+    if (m_game.Engine().IsState(GameState::kNewPass)) {
+        hand.SetPassSelectionString("");
+        // The pass loop looks again and asks for the cards anew.
+        if (table.m_flgNotSelected && SouthsTurn()) {
+            table.m_iSelected = kNone;
+            table.m_flgNotSelected = false;
+        }
+    } else {
+        hand.SetPassSelections(1, kNone);
+        hand.SetPassSelections(2, kNone);
+        hand.SetCardPopup(kNone);
+        // A card played ahead and lowered again is no longer chosen.
+        if (!SouthsTurn() && table.m_iSelected != kNone && !table.m_flgNotSelected) {
+            table.m_iSelected = kNone;
+            table.m_flgNotSelected = true;
+        }
+    }
+    m_view.RedrawTable();
+}
+
+void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
+    (void)shift;
+    clsEngine& engine = m_game.Engine();
+    clsTable& table = m_game.Table();
+    clsHand& hand = m_game.Hand();
+    m_flgFirstMouseDown = true;
+    RestoreSpecialPrompt();
+    if (engine.m_flgDemoMode) {
+        engine.m_flgDemoMode = false;
+        engine.m_flgPlayout = false;
+        engine.m_flgPlayoutGame = false;
+        m_game.GetHost().SetStatusText("", false);
+    }
+
+    ScorepadPainter& pad = m_view.Scorepad();
+    if (button == kLeftButton) {
+        if (pad.MenuButton().Contains(x, y)) return Run("Game Menu");
+        if (pad.UndoButton().Contains(x, y)) return Run("Undo");
+        if (pad.HintButton().Contains(x, y)) return Run("Hint");
+    }
+    if (m_game.Deck().m_flgCuttingDeck) {
+        table.m_flgNotSelected = false;
+        table.m_iSelected = kNone;
+        return;
+    }
+    if (engine.IsState(GameState::kStartup) || engine.m_flgReplayToRound) return;
+    if (pad.TrickcardRect().Contains(x, y)) return;
+    if (button == kRightButton) return;
+
+    if (hand.GetSortHandAlgo() == kSortManual) {
+        const int slot = SlotAt(x, y);
+        if (slot != kNone) {
+            m_iDraggingCard = int16_t(slot);
+            hand.m_iHighLight = int16_t(slot);
+            m_flgDragMoved = false;
+            table.m_iSelected = kNone;
+            table.m_flgNotSelected = true;
+            m_view.RedrawTable();
+            return;
+        }
+    }
+    if (HandClick(x, y)) return;
+
+    if (engine.IsState(GameState::kNewPass) && SouthsTurn() && Contains(m_view.Prompt(), "Enter")) {
+        table.m_flgNotSelected = false;
+        return;
+    }
+    const clsPlayer& players = m_game.Player();
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!InsideSeatFrame(seat, x, y)) continue;
+        if (seat != kSouth) {
+            if (engine.m_iTutorialStep > 0) {
+                m_game.GetHost().ShowMsgBox("Sorry, you may not change players while in the tutorial.",
+                                            MsgBoxButtons::Ok, "TambHearts");
+                return;
+            }
+            m_popupSeat = seat;
+            if (openPopup) openPopup("Player popup menu", x, y);
+        } else if (engine.m_iTutorialStep == 0) {
+            m_popupSeat = kSouth;
+            Run("View Player &Details...");
+        }
+        return;
+    }
+    if (pad.ScorepadRect().Contains(x, y)) {
+        m_popupSeat = ScorepadSeatAt(y);
+        if (m_popupSeat != -2 && openPopup) openPopup("Scorepad menu", x, y);
+        return;
+    }
+    const SeatLayout& layout = m_view.Layout();
+    const int westRight = players.IsNotPlaying(kWest) ? 0 : layout.faceX[kWest] + layout.faceWidth;
+    const int eastLeft = players.IsNotPlaying(kEast) ? m_view.picView.Width() : layout.faceX[kEast];
+    const int northBottom = layout.faceY[kNorth] + layout.faceHeight;
+    if (x > westRight && x < eastLeft && y > northBottom && y < layout.cardsTop[kSouth]) {
+        m_game.AIShared().m_flgHinting = false;
+        LowerRaisedCards();
+    }
+}
+
+void TableInput::picView_MouseUp(int button, int shift, int x, int y) {
+    (void)shift;
+    if (!m_flgFirstMouseDown) return;
+    clsHand& hand = m_game.Hand();
+    if (m_iDraggingCard != kNone) {
+        m_iDraggingCard = kNone;
+        hand.m_iHighLight = kNone;
+        if (m_flgDragMoved) {
+            m_view.RedrawTable();
+            return;
+        }
+        if (HandClick(x, y)) return;
+    }
+    ScorepadPainter& pad = m_view.Scorepad();
+    if (pad.TrickcardRect().Contains(x, y)) {
+        if (openPopup) openPopup("Trick card menu", x, y);
+        return;
+    }
+    if (pad.ScorepadRect().Contains(x, y)) {
+        m_popupSeat = ScorepadSeatAt(y);
+        if (m_popupSeat == -2) m_popupSeat = kSouth;
+        // Above the first score line the menu opens with "Show last trick" under the pointer.
+        const bool above = y < pad.GetTopPos(kSouth);
+        if (openPopup) openPopup("Scorepad menu", x, above ? y - 20 : y);
+        return;
+    }
+    if (button != kRightButton) return;
+    const HandGeometry g = SouthHand();
+    const bool onHand =
+        g.n > 0 && x >= g.left && x <= g.right + g.cardX && y >= g.top - g.cardY / 5 && y <= g.top + g.cardY;
+    if (openPopup) openPopup(onHand ? "South popup menu" : "Popup menu", x, y);
+}
+
+void TableInput::picView_MouseMove(int x, int y, int64_t now) {
+    if (now - m_lastMoveTime < kMoveIntervalMs) return;
+    m_lastMoveTime = now;
+    clsHand& hand = m_game.Hand();
+    clsTable& table = m_game.Table();
+    const clsEngine& engine = m_game.Engine();
+    const clsPlayer& players = m_game.Player();
+    const ScorepadPainter& pad = m_view.Scorepad();
+
+    bool handShape = pad.MenuButton().Contains(x, y) || pad.UndoButton().Contains(x, y) ||
+                     pad.HintButton().Contains(x, y) || pad.ScorepadRect().Contains(x, y) ||
+                     pad.TrickcardRect().Contains(x, y);
+    for (int seat = 0; seat < 4 && !handShape; ++seat)
+        handShape = InsideSeatFrame(seat, x, y);
+    if (!handShape && Contains(m_view.Prompt(), "lick here") && m_view.PromptWidth() > 0)
+        handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
+                    y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
+
+    if (m_iDraggingCard != kNone) {
+        const int target = SlotAt(x, y);
+        if (target == kNone) {
+            m_iDraggingCard = kNone;
+            hand.m_iHighLight = kNone;
+        } else if (target != m_iDraggingCard) {
+            // The cards between shift one slot towards the dragged card's old place.
+            const Card dragged = hand.GetCard(kSouth, m_iDraggingCard);
+            const int step = target > m_iDraggingCard ? 1 : -1;
+            for (int s = m_iDraggingCard; s != target; s += step)
+                hand.SetCard(kSouth, s, hand.GetCard(kSouth, s + step));
+            hand.SetCard(kSouth, target, dragged);
+            m_iDraggingCard = int16_t(target);
+            hand.m_iHighLight = int16_t(target);
+            m_flgDragMoved = true;
+        }
+        table.m_iSelected = kNone;
+        table.m_flgNotSelected = true;
+        m_view.RedrawTable();
+        m_flgHandCursor = true;
+        return;
+    }
+
+    const bool hover = table.m_iSelected == kNone && !engine.IsState(GameState::kNewHand) && SouthsTurn() &&
+                       engine.m_flgHighlight && !m_view.m_flgAnimating && !players.IsNotPlaying(kSouth);
+    if (hover) {
+        const HandGeometry g = SouthHand();
+        const int old = hand.m_iHighLight;
+        if (g.n > 0 && x >= g.left && x < g.right + g.cardX && y > g.top && y <= g.top + g.cardY) {
+            const bool passing = engine.IsState(GameState::kNewPass);
+            if ((!passing || m_view.Prompt().rfind("Select", 0) == 0) && !m_flgIgnoreMouseMove) {
+                const int slot = g.slots[size_t(FanPositionAt(g, x))];
+                hand.m_iHighLight = int16_t(passing || table.IsValidPlay(slot, kSouth, false) ? slot : kNone);
+            }
+            handShape = true;
+        } else if (!m_flgIgnoreMouseMove) {
+            hand.m_iHighLight = kNone;
+        }
+        if (hand.m_iHighLight != old) m_view.RedrawTable();
+    }
+    m_flgHandCursor = handShape;
+}
+
+void TableInput::picView_Wheel(int steps) {
+    if (steps == 0) return;
+    MoveHighlight(steps > 0 ? 1 : -1);
+    m_view.RedrawTable();
+}
+
+void TableInput::Activated() {
+    m_flgFirstMouseDown = false;
+    m_flgKeyDownSeen = false;
+}
+
+// --- Keys ---
+
+void TableInput::frmView_KeyDown(int key, int shift) {
+    clsEngine& engine = m_game.Engine();
+    m_flgKeyDownSeen = true;
+    if (shift & kCtrlKey) {
+        static const std::pair<char, const char*> kShortcuts[] = {
+            {'N', "&New Game..."},
+            {'H', "&Hint"},
+            {'Z', "&Take back"},
+            {'P', "&Computer playout"},
+            {'Y', "&Replay hand"},
+            {'B', "Re&pass hand"},
+            {'A', "Adjust &volumes..."},
+            {'S', "&Next jukebox selection"},
+            {'R', "&Request jukebox selection"},
+            {'L', "&Last trick"},
+            {'Q', "&Refresh"},
+            {'W', "Report a &bug or bad play..."},
+            {'F', "&Default size"},
+            {'T', "&Statistics"},
+            {'M', "Sc&ore history"},
+            {'G', "&Game info summary"},
+        };
+        for (const auto& [letter, command] : kShortcuts) {
+            if (key != letter) continue;
+            Run(command);
+            return;
+        }
+    }
+    if ((shift & kShiftKey) && key == TableKey::kDelete) return Run("Play &history");
+    if (key == TableKey::kF1) return Run("Help");
+
+    RestoreSpecialPrompt();
+    if (m_view.IsMinimised()) return;
+    if (key == TableKey::kEscape) {
+        // The game menu; a computer playout waits while it is open.
+        const bool playout = engine.m_flgPlayout;
+        engine.m_flgPlayout = false;
+        Run("Game Menu");
+        engine.m_flgPlayout = playout;
+        return;
+    }
+    m_lastKeyDown = key;
+    if (key == TableKey::kTab) Run("Game Menu");
+    if (engine.m_iTutorialStep > 0) return;
+    if (key > 0 && key < 128) {
+        m_strTyped += char(key);
+        CheckForCheatCodes();
+    }
+}
+
+void TableInput::frmView_KeyUp(int key, int shift) {
+    if (!m_flgKeyDownSeen || key != m_lastKeyDown) return;
+    if (key == TableKey::kEnter && (shift & kAltKey)) return Run("Maximise");
+    if (EngineKeyUp(key, shift)) m_view.RedrawTable();
+}
+
+void TableInput::frmView_KeyPress(char c) {
+    if (m_game.Engine().IsState(GameState::kStartup)) return;
+    if (c != '\r' && c != '\n') m_game.Table().m_iSelected = kNone;
+}
+
+bool TableInput::EngineKeyUp(int key, int shift) {
+    clsHand& hand = m_game.Hand();
+    const clsEngine& engine = m_game.Engine();
+    // Received cards still shown raised are not a card played ahead.
+    const bool received = m_game.Table().m_strRefreshTag == "LowerCards";
+    if (key == TableKey::kEnter && !engine.IsState(GameState::kNewPass) && !received &&
+        hand.GetCardPopup() != kNone) {
+        hand.m_iHighLight = hand.GetCardPopup();
+        return HandKeyUp(TableKey::kUp, shift);
+    }
+    if (key == TableKey::kEnter && engine.m_iTutorialStep > 0) return false;
+    return HandKeyUp(key, shift);
+}
+
+void TableInput::MoveHighlight(int step) {
+    clsHand& hand = m_game.Hand();
+    const bool high = m_game.Scorecard().m_flgSortHigh;
+    if (high) step = -step;
+    if (hand.CountCards(kSouth) == 0) {
+        hand.m_iHighLight = kNone;
+        return;
+    }
+    const bool skipInvalid = hand.GetPassSelectCount() < 2;
+    const TablePainter& painter = m_view.Painter();
+    int slot = hand.m_iHighLight;
+    if (slot == kNone) slot = step > 0 ? -1 : kSlots;
+    for (int k = 0; k < kSlots + 1; ++k) {
+        slot += step;
+        if (slot >= kSlots) slot = 0;
+        if (slot < 0) slot = kSlots - 1;
+        if (!hand.CardExists(kSouth, slot)) continue;
+        if (skipInvalid && painter.SouthCardDimmed(slot)) continue;
+        hand.m_iHighLight = int16_t(slot);
+        break;
+    }
+    m_flgIgnoreMouseMove = true;
+}
+
+bool TableInput::HandKeyUp(int key, int shift) {
+    (void)shift;
+    clsHand& hand = m_game.Hand();
+    clsTable& table = m_game.Table();
+    const clsEngine& engine = m_game.Engine();
+    if (m_game.Deck().m_flgCuttingDeck && (key == TableKey::kSpace || key == TableKey::kEnter)) {
+        table.m_flgNotSelected = false;
+        table.m_iSelected = kNone;
+        return true;
+    }
+    table.m_iSelected = kNone;
+    const bool passing = engine.IsState(GameState::kNewPass);
+    switch (key) {
+        case TableKey::kEnter:
+        case TableKey::kUp: {
+            const int slot = hand.m_iHighLight;
+            if (passing && Contains(m_view.Prompt(), "Enter") &&
+                (slot == kNone || hand.GetPassSelectCount() >= 3 || !hand.CardExists(kSouth, slot))) {
+                table.m_flgNotSelected = false;
+                return true;
+            }
+            if (slot == kNone || !hand.CardExists(kSouth, slot)) {
+                hand.m_iHighLight = kNone;
+                if (key == TableKey::kUp) MoveHighlight(1);
+                return true;
+            }
+            if (passing) {
+                if (hand.GetPassSelectCount() < 3 && !Contains(m_view.Prompt(), "Enter")) {
+                    table.m_iSelected = int16_t(slot);
+                    table.m_flgNotSelected = false;
+                } else {
+                    table.m_flgNotSelected = false;
+                }
+            } else {
+                hand.m_iHighLight = kNone;
+                ChooseSlot(slot);
+            }
+            return true;
+        }
+        case TableKey::kLeft:
+            MoveHighlight(-1);
+            return true;
+        case TableKey::kRight:
+            MoveHighlight(1);
+            return true;
+        case TableKey::kDown:
+            if (passing) {
+                if (hand.CardExists(kSouth, hand.m_iHighLight)) {
+                    table.m_iSelected = hand.m_iHighLight;
+                    table.m_flgNotSelected = false;
+                }
+            } else {
+                hand.SetCardPopup(kNone);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// --- Typed codes ---
+
+bool TableInput::IsCheatCode(std::string_view text) const {
+    for (const CheatCode& code : kCheatCodes)
+        if (code.text && text == code.text) return true;
+    return false;
+}
+
+bool TableInput::CheckForCheatCodes() {
+    if (m_game.Engine().m_iTutorialStep > 0) return false;
+    const std::string typed = Lower(m_strTyped);
+    for (const CheatCode& code : kCheatCodes) {
+        if (!code.text) continue;
+        const std::string_view text = code.text;
+        if (text.substr(0, typed.size()) != typed) continue;
+        if (typed.size() != text.size()) return false;
+        // The key click of an accepted code waits for the sound player's file playback.
+        if (code.clears) m_strTyped.clear();
+        ActOnCheatCode(std::string(text));
+        return true;
+    }
+    m_strTyped = m_strTyped.empty() ? "" : m_strTyped.substr(m_strTyped.size() - 1);
+    // The last character may itself begin a code.
+    return false;
+}
+
+void TableInput::ActOnCheatCode(const std::string& code) {
+    clsEngine& engine = m_game.Engine();
+    clsScorecard& score = m_game.Scorecard();
+    clsPlayer& players = m_game.Player();
+    clsHand& hand = m_game.Hand();
+    Host& host = m_game.GetHost();
+    if (code == "nutkoixnifj" || code == "tmbzeroscore") {
+        const int others = score.m_iGameEndScore - 1;
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool ours = seat == kSouth || (score.m_flgIsTeams && seat == kNorth);
+            score.SetScore(seat, ours ? 0 : others);
+        }
+    } else if (code == "qllkow") {
+        const std::string west = players.m_astrSeatSetup[kWest];
+        const std::string north = players.m_astrSeatSetup[kNorth];
+        const std::string westName = players.GetName(kWest), northName = players.GetName(kNorth);
+        const int16_t westStyle = players.GetStyle(kWest), northStyle = players.GetStyle(kNorth);
+        players.m_astrSeatSetup[kWest] = north;
+        players.m_astrSeatSetup[kNorth] = west;
+        players.SetName(kWest, northName);
+        players.SetName(kNorth, westName);
+        players.SetStyle(kWest, northStyle);
+        players.SetStyle(kNorth, westStyle);
+        m_view.picFaces[kWest].tag.clear();
+        m_view.picFaces[kNorth].tag.clear();
+        m_view.LoadImageSet(false);
+    } else if (code == "tmbwintrick") {
+        engine.m_posForceWinner = kSouth;
+    } else if (code == "tmbswaphand" || code == "tmbrotate") {
+        if (!engine.IsState(GameState::kNewPass) && !engine.IsState(GameState::kNewHand)) return;
+        players.SetDealer(players.NextPlayer(players.GetDealer()));
+        if (code == "tmbswaphand") {
+            hand.SwapHumanHandWith(players.IsNotPlaying(kNorth) ? kWest : kNorth);
+        } else {
+            std::array<std::array<Card, kSlots>, kSeats> dealt{};
+            for (int seat = 0; seat < kSeats; ++seat)
+                for (int slot = 0; slot < kSlots; ++slot)
+                    dealt[size_t(seat)][size_t(slot)] = hand.GetCardDealt(seat, slot);
+            for (int seat = 0; seat < kSeats; ++seat)
+                for (int slot = 0; slot < kSlots; ++slot)
+                    hand.SetCardDealt(WrapSeat(seat + 1), slot, dealt[size_t(seat)][size_t(slot)]);
+            hand.RestoreCards(false);
+        }
+        engine.m_flgRebidHand = true;
+    } else if (code == "lgogmzsvcfa" || code == "cibuptud") {
+        if (code == "cibuptud" && !engine.m_flgInsideVbIde) {
+            host.ShowMsgBox("Sorry, but auto-test mode is only available to those with special access.",
+                            MsgBoxButtons::Ok, "TambHearts");
+            return;
+        }
+        if (engine.m_flgPlayoutGame) {
+            engine.m_flgPlayoutGame = false;
+            engine.m_flgPlayout = false;
+            return;
+        }
+        const bool test = code == "cibuptud";
+        if (!host.AskYesNo(
+                test ? "Are you absolutely sure you want to enter autoplay test mode?  Once "
+                       "started, Ctrl+P or the close box are the only ways to stop it."
+                     : "Are you sure you want to have the computer playout an entire game for you?"))
+            return;
+        host.SetStatusText(test ? "The computer is in autoplay test mode..."
+                                : "The computer is playing out an entire game...",
+                           false);
+        engine.m_flgPlayout = true;
+        engine.m_flgPlayoutGame = true;
+    } else if (code == "njuwlwam") {
+        if (!host.AskYesNo(
+                "Are you absolutely sure you want to enter demo mode?  Once started, Ctrl+P or the "
+                "close box are the only ways to stop it."))
+            return;
+        engine.m_sngDelaySecs = 2;
+        engine.m_flgPlayout = true;
+        engine.m_flgDemoMode = true;
+        host.SetStatusText("The computer is in demo mode...", false);
+    } else if (code == "mldqzanviaiotfi") {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (players.IsNotPlaying(seat)) continue;
+            const auto answer = host.InputText("Enter desired score for " + players.GetName(seat),
+                                               std::to_string(score.GetScore(seat)));
+            if (answer && !answer->empty()) score.SetScore(seat, std::atoi(answer->c_str()));
+        }
+    } else if (code == "saqiesqnkrzmx") {
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto answer =
+                host.InputText("Enter desired tricks taken for " + players.GetName(seat) + " player",
+                               std::to_string(m_game.Trickcard().GetTaken(seat)));
+            if (!answer || answer->empty()) break;
+            m_game.Trickcard().SetTaken(seat, int16_t(std::atoi(answer->c_str())));
+        }
+    } else if (code == "yklftltcvcri") {
+        const auto answer = host.InputText(
+            "Force which player to win this trick (0 = South, 1 = West, 2 = North, 3 = East)?", "");
+        if (answer && !answer->empty()) {
+            const int seat = std::atoi(answer->c_str());
+            if (seat >= 0 && seat < 4) {
+                engine.m_posForceWinner = Seat(seat);
+                host.ShowMsgBox("After this trick completes, " + players.GetName(seat) +
+                                    " will be forced to win this trick.",
+                                MsgBoxButtons::Ok, "Debug cheat");
+            }
+        }
+    } else if (code == "xgckbqlylknga") {
+        if (engine.m_posForcePlay != kNoSeat)
+            host.ShowMsgBox(
+                "Sorry, you can only force 1 player at a time to play a card.  If you set it now, it "
+                "will clear the previous one.",
+                MsgBoxButtons::Ok, "Debug cheat");
+        const auto seatText = host.InputText(
+            "Force which player to play a card (0 = South, 1 = West, 2 = North, 3 = East)?", "2");
+        if (!seatText || seatText->empty()) return;
+        const int seat = std::atoi(seatText->c_str());
+        if (seat < 1 || seat > 3 || players.IsNotPlaying(seat)) return;
+        const std::string name = players.GetName(seat);
+        const auto cardText = host.InputText(
+            "Force " + name + " to play which card (give string name, does not have to be in their hand)?",
+            "");
+        engine.m_posForcePlay = kNoSeat;
+        engine.m_iForcePlayCard = kNone;
+        if (!cardText) return;
+        std::string upper = *cardText;
+        for (char& c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const Card card = ParseCardName(upper);
+        if (card == kNoCard) return;
+        const int16_t slot = hand.Card2Index(seat, card);
+        if (slot == kNone) {
+            host.ShowMsgBox(
+                "Sorry, " + name + " does not have the " + *cardText + " to play!  Force play aborted.",
+                MsgBoxButtons::Ok, "Debug cheat");
+            return;
+        }
+        engine.m_posForcePlay = Seat(seat);
+        engine.m_iForcePlayCard = slot;
+        host.ShowMsgBox(
+            "When " + name + " plays next, they will be forced to play the " + CardName(card) + ".",
+            MsgBoxButtons::Ok, "Debug cheat");
+    } else if (code == "gmqunyfl") {
+        Run("&Load duplicate hand...");
+    }
+    m_view.RedrawTable();
+}

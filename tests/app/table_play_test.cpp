@@ -1,0 +1,186 @@
+// The real table window, in-process on SDL's "dummy" video driver: synthetic pointer clicks and
+// key strokes pushed into SDL's queue play South through a whole hand (passing included), the
+// score window is closed from the keyboard, and every card South chose must reach the trick.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/sdl_host.h"
+#include "app/table_session.h"
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/game_observer.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/table.h"
+#include "core/trickcard.h"
+#include "dialogs/modal_box.h"
+#include "platform/game_folders.h"
+#include "rules/options.h"
+#include "rules/scorecard.h"
+#include "view/table_painter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Remembers what South chose and what South played.
+struct SouthWatch : GameObserver {
+    std::vector<Card> chosen;  // the card under each click or Enter
+    std::vector<Card> played;
+    int tricks = 0;
+    void CardPlayed(const Game&, Seat seat, Card card) override {
+        if (seat == kSouth) played.push_back(card);
+    }
+    void TrickTaken(const Game&, Seat, Seat) override { ++tricks; }
+};
+
+bool QueueEmpty() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0;
+}
+
+class TablePlay : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* data = std::getenv("TAMB_DATA_DIR");
+        if (!data || !fs::exists(fs::path(data) / "Images")) GTEST_SKIP() << "no game data";
+        std::string pattern = (fs::temp_directory_path() / "tambhearts-play-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+        host = std::make_unique<SdlHost>(GameFolders::FromEnvironment(data),
+                                         GameFolders::SettingsFileFromEnvironment());
+        std::string error;
+        ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
+        game = std::make_unique<Game>(*host);
+        game->Opts().ResetOptions("");
+        game->Engine().m_sngDelaySecs = 0;
+        game->SetObserver(&watch);
+        session = std::make_unique<TableSession>(*host, *game);
+        session->Start();
+    }
+    void TearDown() override {
+        session.reset();
+        game.reset();
+        host.reset();
+        std::error_code ec;
+        if (!m_home.empty()) fs::remove_all(m_home, ec);
+    }
+
+    // Plays one hand from the deal with `drive` answering South's turns; closes the score
+    // window with Enter.
+    void PlayOneHand(const std::function<void()>& drive) {
+        clsEngine& engine = game->Engine();
+        host->afterPump = [&] {
+            if (!QueueEmpty()) return;
+            if (++pumps > 200000) {
+                host->RequestQuit();  // a stuck hand ends the test instead of hanging it
+                return;
+            }
+            if (host->OpenModal()) {
+                scoreWindowSeen = scoreWindowSeen || host->OpenModal()->caption.find("Scoring results") == 0;
+                PushKey(*host, "Return");
+                return;
+            }
+            if (game->Deck().m_flgCuttingDeck) {
+                PushKey(*host, "space");
+                return;
+            }
+            if (game->Table().m_flgNotSelected && game->Indicator().GetPosition() == kSouth) drive();
+        };
+        engine.m_strGameState = GameState::kNewGame;
+        game->Scorecard().ResetScore();
+        PlayHand(*game);
+        host->afterPump = nullptr;
+    }
+
+    int Top() const { return session->menu.Height(); }
+    std::vector<CardPlace> Places() const { return session->view.Painter().HandPlaces(kSouth); }
+
+    fs::path m_home;
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<TableSession> session;
+    SouthWatch watch;
+    int pumps = 0;
+    bool scoreWindowSeen = false;
+};
+
+TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
+    PlayOneHand([&] {
+        const std::vector<CardPlace> places = Places();
+        if (game->Engine().IsState(GameState::kNewPass)) {
+            if (game->Hand().GetPassSelectCount() < 3) {
+                // The first card of the fan not yet raised.
+                for (const CardPlace& p : places) {
+                    if (game->Hand().GetPopupStatus(p.card)) continue;
+                    PushClick(*host, p.x + 3, p.y + Top() + 30);
+                    return;
+                }
+            }
+            // The prompt asks for a click on the table.
+            PushClick(*host, session->view.picView.Width() / 2,
+                      Top() + session->view.Layout().cardsTop[kSouth] - 40);
+            return;
+        }
+        if (!game->Engine().IsState(GameState::kNewTrick)) return;
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (!game->Table().IsValidPlay(places[i].slot, kSouth, false)) continue;
+            watch.chosen.push_back(places[i].card);
+            // On the strip of the card that the next card leaves visible.
+            const int right = i + 1 < places.size() ? places[i + 1].x : places[i].x + 20;
+            PushMove(*host, (places[i].x + right) / 2, places[i].y + Top() + 40);
+            PushClick(*host, (places[i].x + right) / 2, places[i].y + Top() + 40);
+            return;
+        }
+    });
+    EXPECT_TRUE(scoreWindowSeen);
+    EXPECT_EQ(watch.tricks, 13);
+    ASSERT_EQ(watch.played.size(), 13u);
+    EXPECT_EQ(watch.played, watch.chosen);
+    int taken = 0;
+    for (int seat = 0; seat < 4; ++seat)
+        taken += game->Trickcard().GetTaken(seat);
+    EXPECT_EQ(taken, 13);
+}
+
+TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
+    PlayOneHand([&] {
+        clsHand& hand = game->Hand();
+        if (game->Engine().IsState(GameState::kNewPass)) {
+            if (hand.GetPassSelectCount() < 3) {
+                // Right moves to the next card; Down raises it.
+                PushKey(*host, "Right");
+                PushKey(*host, "Down");
+            } else {
+                PushKey(*host, "Return");
+            }
+            return;
+        }
+        if (!game->Engine().IsState(GameState::kNewTrick)) return;
+        // Right lands on the next playable card (the others are dimmed); Enter plays it.
+        if (hand.m_iHighLight == kNone || !game->Table().IsValidPlay(hand.m_iHighLight, kSouth, false)) {
+            PushKey(*host, "Right");
+            return;
+        }
+        watch.chosen.push_back(hand.GetCard(kSouth, hand.m_iHighLight));
+        PushKey(*host, "Return");
+    });
+    EXPECT_TRUE(scoreWindowSeen);
+    EXPECT_EQ(watch.tricks, 13);
+    ASSERT_EQ(watch.played.size(), 13u);
+    EXPECT_EQ(watch.played, watch.chosen);
+}
+
+}  // namespace

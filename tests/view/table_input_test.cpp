@@ -1,0 +1,307 @@
+// South's hand under the pointer and the keys: hit-testing the fan at every window size and
+// graphics scale, raised cards, play-ahead, the engine refusing a card the rules forbid, the
+// arrow keys and the typed codes.
+#include <gtest/gtest.h>
+
+#include "core/deck.h"
+#include "core/engine.h"
+#include "core/hand.h"
+#include "core/indicator.h"
+#include "core/playfield.h"
+#include "core/table.h"
+#include "core/view_options.h"
+#include "players/player.h"
+#include "rules/scorecard.h"
+#include "view/scorepad_painter.h"
+#include "view/table_input.h"
+#include "view/table_painter.h"
+#include "view_test_support.h"
+
+namespace {
+
+void Deal(TableFixture& t, int64_t seed) {
+    t.game.game.Deck().ShuffleCards(seed);
+    t.game.game.Hand().SortHands();
+    t.view->SizeFaces();
+}
+
+struct SizeCase {
+    int w, h;
+    bool scale;
+    float gfx;
+};
+const SizeCase kSizes[] = {
+    {624, 430, true, 1.0f},   {700, 500, true, 1.0f},   {1024, 746, true, 1.5f},
+    {1024, 746, false, 1.0f}, {1920, 1058, true, 2.0f}, {1500, 900, true, 2.0f},
+};
+
+TEST(HandHitTest, EveryCardOfTheFanAtEverySizeAndScale) {
+    for (const SizeCase& c : kSizes) {
+        TableFixture t(c.w, c.h);
+        Game& game = t.game.game;
+        if (!c.scale) {
+            game.ViewOpts().flgScaleGfx = false;
+            t.view->SetClientSize(c.w, c.h, c.w, c.h + 22);
+            t.view->LoadImageSet(false);
+        }
+        Deal(t, 7);
+        ASSERT_EQ(t.view->sngGfxScale(), c.gfx) << c.w;
+        game.Indicator().SetPosition(kSouth);
+        TableInput input(*t.view);
+        const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
+        ASSERT_EQ(places.size(), 13u);
+        const int cX = game.Deck().m_iCardX, cY = game.Deck().m_iCardY;
+        const std::string where =
+            std::to_string(c.w) + "x" + std::to_string(c.h) + " scale " + std::to_string(c.gfx);
+        // Each card on the strip it shows (and the last one over its whole face).
+        for (size_t i = 0; i < places.size(); ++i) {
+            const int right = i + 1 < places.size() ? places[i + 1].x - 1 : places[i].x + cX - 1;
+            for (int x : {places[i].x + 1, (places[i].x + right) / 2, right - 1}) {
+                game.Table().m_iSelected = kNone;
+                game.Table().m_flgNotSelected = true;
+                EXPECT_TRUE(input.HandClick(x, places[i].y + cY / 2)) << where << " card " << i;
+                EXPECT_EQ(game.Table().m_iSelected, places[i].slot) << where << " card " << i << " x " << x;
+                EXPECT_FALSE(game.Table().m_flgNotSelected) << where;
+            }
+        }
+        const int L = places.front().x, T = places.front().y;
+        // One pixel left of the hand, below it, right of the last card: nothing.
+        for (auto [x, y] : {std::pair{L - 1, T + cY / 2}, std::pair{places.back().x + cX + 1, T + cY / 2},
+                            std::pair{L + 5, T - cY / 5 - 1}, std::pair{L + 5, T + cY + 1}}) {
+            game.Table().m_iSelected = 3;
+            EXPECT_FALSE(input.HandClick(x, y)) << where << " at " << x << "," << y;
+            EXPECT_EQ(game.Table().m_iSelected, kNone) << where;
+        }
+        // A fifth of a card above the fan still belongs to the hand, but chooses no card
+        // unless one is raised there.
+        game.Table().m_iSelected = kNone;
+        EXPECT_TRUE(input.HandClick(places[4].x + 2, T - cY / 5)) << where;
+        EXPECT_EQ(game.Table().m_iSelected, kNone) << where;
+        game.Hand().SetPassSelections(0, places[4].slot);
+        game.Hand().SetPassSelections(1, places[9].slot);
+        EXPECT_TRUE(input.HandClick(places[9].x + 2, T - 3)) << where;
+        EXPECT_EQ(game.Table().m_iSelected, places[9].slot) << where;
+        // The slot a pointer position shows is the slot a click there chooses.
+        EXPECT_EQ(input.SlotAt(places[6].x + 1, T + 5), places[6].slot) << where;
+        EXPECT_EQ(input.SlotAt(L - 1, T + 5), kNone) << where;
+    }
+}
+
+// West led a club; South holds clubs and hearts.
+struct PlayAheadTable {
+    PlayAheadTable() {
+        Game& game = t.game.game;
+        t.game.SetHand(kSouth, "3C,8C,KC,2H,5H,9H,4S");
+        t.game.SetHand(kWest, "5C,2D,3D,4D,5D,6D,7D");
+        t.game.SetHand(kNorth, "6C,8D,9D,TD,JD,QD,KD");
+        t.game.SetHand(kEast, "7C,AD,2S,3S,5S,6S,7S");
+        t.game.RecordTrick(kWest, "2C,AC,4C,QC");
+        game.Playfield().SetLeader(kWest);
+        game.Engine().m_strGameState = GameState::kNewTrick;
+        t.view->SizeFaces();
+    }
+    int16_t Slot(const char* card) { return t.game.SlotOf(kSouth, card); }
+    // A click on the middle of the card's strip.
+    void Click(TableInput& input, const char* card) {
+        for (const CardPlace& p : t.view->Painter().HandPlaces(kSouth))
+            if (p.slot == Slot(card)) input.picView_MouseDown(kLeftButton, 0, p.x + 3, p.y + 20);
+    }
+    TableFixture t;
+};
+
+TEST(PlayAhead, AValidCardWaitsRaisedUntilSouthsTurnThenIsPlayed) {
+    PlayAheadTable p;
+    Game& game = p.t.game.game;
+    TableInput input(*p.t.view);
+    game.Indicator().SetPosition(kNorth);
+    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    p.Click(input, "5H");  // not a club: no play ahead
+    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    p.Click(input, "8C");
+    EXPECT_EQ(game.Hand().GetCardPopup(), p.Slot("8C"));
+    EXPECT_EQ(game.Table().m_iSelected, p.Slot("8C"));
+
+    // North and East play, then South's turn takes the waiting card without asking.
+    game.Playfield().AddCard(kNorth, ParseCardName("6C"));
+    game.Playfield().AddCard(kEast, ParseCardName("7C"));
+    game.Engine().PlayCard(kSouth);
+    EXPECT_EQ(game.Playfield().GetCard(kSouth), ParseCardName("8C"));
+    EXPECT_FALSE(game.Hand().HasCardValue(kSouth, ParseCardName("8C")));
+    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+}
+
+TEST(PlayAhead, WithTheSwitchOffAnEarlyClickIsWithdrawnAndEnterPlaysTheRaisedCard) {
+    PlayAheadTable p;
+    Game& game = p.t.game.game;
+    TableInput input(*p.t.view);
+    game.Indicator().SetPosition(kEast);
+    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    game.Engine().m_flgPlayAhead = false;
+    p.Click(input, "KC");
+    EXPECT_EQ(game.Table().m_iSelected, kNone);
+    EXPECT_TRUE(game.Table().m_flgNotSelected);
+    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+
+    // On: the raised card is chosen again by Enter; Down lowers it instead.
+    game.Engine().m_flgPlayAhead = true;
+    p.Click(input, "KC");
+    input.frmView_KeyDown(TableKey::kDown, 0);
+    input.frmView_KeyUp(TableKey::kDown, 0);
+    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    EXPECT_EQ(game.Table().m_iSelected, kNone);
+    p.Click(input, "3C");
+    input.frmView_KeyDown(TableKey::kEnter, 0);
+    input.frmView_KeyUp(TableKey::kEnter, 0);
+    EXPECT_EQ(game.Table().m_iSelected, p.Slot("3C"));
+}
+
+TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
+    PlayAheadTable p;
+    Game& game = p.t.game.game;
+    HeadlessHost& host = p.t.game.host;
+    TableInput input(*p.t.view);
+    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    game.Playfield().AddCard(kNorth, ParseCardName("6C"));
+    game.Playfield().AddCard(kEast, ParseCardName("7C"));
+    int pumps = 0;
+    host.onPump = [&] {
+        if (!game.Table().m_flgNotSelected) return;
+        ++pumps;
+        if (pumps == 1) p.Click(input, "9H");  // must follow clubs
+        if (pumps == 20) p.Click(input, "3C");
+    };
+    game.Engine().PlayCard(kSouth);
+    EXPECT_EQ(game.Playfield().GetCard(kSouth), ParseCardName("3C"));
+    ASSERT_FALSE(host.sounds.empty());
+    EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), int16_t(9)), host.sounds.end());
+    EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(),
+                        "Sorry, you must follow suit when possible."),
+              host.statusTexts.end());
+    EXPECT_TRUE(game.Hand().HasCardValue(kSouth, ParseCardName("9H")));
+}
+
+TEST(CardKeys, ArrowsWrapSkipEmptyAndDimmedSlotsAndEnterChooses) {
+    PlayAheadTable p;
+    Game& game = p.t.game.game;
+    TableInput input(*p.t.view);
+    game.Indicator().SetPosition(kSouth);
+    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    game.Hand().SetCard(kSouth, p.Slot("8C"), kNoCard);
+    auto key = [&](int k) {
+        input.frmView_KeyDown(k, 0);
+        input.frmView_KeyUp(k, 0);
+    };
+    // Only the clubs are valid: 3C and KC (8C's slot is empty now).
+    key(TableKey::kRight);
+    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("3C"));
+    key(TableKey::kRight);
+    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("KC"));
+    key(TableKey::kRight);
+    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("3C"));
+    key(TableKey::kLeft);
+    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("KC"));
+    key(TableKey::kEnter);
+    EXPECT_EQ(game.Table().m_iSelected, p.Slot("KC"));
+    EXPECT_FALSE(game.Table().m_flgNotSelected);
+
+    // Without dimming every card counts; left of slot 0 wraps to the highest card.
+    game.ViewOpts().m_flgDimInvalid = false;
+    game.Hand().m_iHighLight = 0;
+    key(TableKey::kLeft);
+    int highest = kNone;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (game.Hand().CardExists(kSouth, slot)) highest = slot;
+    EXPECT_EQ(game.Hand().m_iHighLight, highest);
+}
+
+TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
+    TableFixture t;
+    Game& game = t.game.game;
+    Deal(t, 11);
+    game.Indicator().SetPosition(kSouth);
+    TableInput input(*t.view);
+    // Down toggles the highlighted card; Up chooses while the prompt asks to select.
+    t.view->SetPrompt("Select 3 cards to pass to Amber...");
+    game.Hand().m_iHighLight = 2;
+    input.frmView_KeyDown(TableKey::kDown, 0);
+    input.frmView_KeyUp(TableKey::kDown, 0);
+    EXPECT_EQ(game.Table().m_iSelected, 2);
+    game.Table().m_flgNotSelected = true;
+    input.frmView_KeyDown(TableKey::kUp, 0);
+    input.frmView_KeyUp(TableKey::kUp, 0);
+    EXPECT_EQ(game.Table().m_iSelected, 2);
+
+    // Three raised and the prompt asking for Enter: a press on the bare table confirms.
+    game.Hand().SetPassSelectionString(CardName(game.Hand().GetCard(kSouth, 0)) + "," +
+                                       CardName(game.Hand().GetCard(kSouth, 1)) + "," +
+                                       CardName(game.Hand().GetCard(kSouth, 2)));
+    t.view->SetPrompt("Click here or press Enter to confirm pass to Amber...");
+    game.Table().m_iSelected = kNone;
+    game.Table().m_flgNotSelected = true;
+    const SeatLayout& layout = t.view->Layout();
+    const int midX = t.view->picView.Width() / 2, midY = layout.cardsTop[kSouth] - 40;
+    input.picView_MouseDown(kLeftButton, 0, midX, midY);
+    EXPECT_FALSE(game.Table().m_flgNotSelected);
+    EXPECT_EQ(game.Table().m_iSelected, kNone);
+    EXPECT_EQ(game.Hand().GetPassSelectCount(), 3);
+
+    // Fewer raised: the same press lowers them all.
+    game.Hand().SetPassSelections(2, kNone);
+    t.view->SetPrompt("Select 1 card to pass to Amber...");
+    game.Table().m_flgNotSelected = true;
+    input.picView_MouseDown(kLeftButton, 0, midX, midY);
+    EXPECT_EQ(game.Hand().GetPassSelectCount(), 0);
+}
+
+TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
+    TableFixture t;
+    Game& game = t.game.game;
+    Deal(t, 3);
+    TableInput input(*t.view);
+    const std::string west = game.Player().GetName(kWest), north = game.Player().GetName(kNorth);
+    for (char c : std::string("xqllkow"))
+        input.frmView_KeyDown(c - 'a' + 'A', 0);
+    EXPECT_EQ(game.Player().GetName(kWest), north);
+    EXPECT_EQ(game.Player().GetName(kNorth), west);
+
+    // The score code clears the buffer; a code is not read during a tutorial.
+    for (char c : std::string("nutkoixnifj"))
+        input.frmView_KeyDown(c - 'a' + 'A', 0);
+    EXPECT_EQ(game.Scorecard().GetScore(kSouth), 0);
+    EXPECT_EQ(game.Scorecard().GetScore(kEast), game.Scorecard().m_iGameEndScore - 1);
+    EXPECT_TRUE(input.m_strTyped.empty());
+    game.Engine().m_iTutorialStep = 3;
+    game.Scorecard().SetScore(kEast, 5);
+    for (char c : std::string("nutkoixnifj"))
+        input.frmView_KeyDown(c - 'a' + 'A', 0);
+    EXPECT_EQ(game.Scorecard().GetScore(kEast), 5);
+}
+
+TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePointer) {
+    TableFixture t;
+    Game& game = t.game.game;
+    game.Engine().m_strGameState = GameState::kNewTrick;
+    Deal(t, 5);
+    t.view->PaintForm();
+    TableInput input(*t.view);
+    std::vector<std::string> commands;
+    std::vector<std::pair<std::string, int>> popups;
+    input.runCommand = [&](const std::string& c) { commands.push_back(c); };
+    input.openPopup = [&](const std::string& m, int, int) { popups.push_back({m, input.PopupSeat()}); };
+    const ScorepadPainter& pad = t.view->Scorepad();
+    for (const PadRect* r : {&pad.HintButton(), &pad.UndoButton(), &pad.MenuButton()})
+        input.picView_MouseDown(kLeftButton, 0, r->x + r->w / 2, r->y + r->h / 2);
+    EXPECT_EQ(commands, (std::vector<std::string>{"Hint", "Undo", "Game Menu"}));
+    input.picView_MouseDown(kLeftButton, 0, pad.GetLeft() + 20, pad.GetTopPos(kNorth) + 3);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], (std::pair<std::string, int>{"Scorepad menu", kNorth}));
+    // A right release on the hand opens South's menu, elsewhere the table's.
+    const CardPlace first = t.view->Painter().HandPlaces(kSouth).front();
+    input.picView_MouseUp(kRightButton, 0, first.x + 3, first.y + 10);
+    input.picView_MouseUp(kRightButton, 0, t.view->picView.Width() / 2, t.view->picView.Height() / 2);
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups[1].first, "South popup menu");
+    EXPECT_EQ(popups[2].first, "Popup menu");
+}
+
+}  // namespace
