@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/ascii.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "platform/media/surface.h"
@@ -11,13 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
 
 // "*" and "?" wildcards, without regard to case.
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -46,7 +40,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 }
 
 std::string Extension4(std::string_view name) {
-    return name.size() >= 4 ? Folded(name.substr(name.size() - 4)) : "";
+    return name.size() >= 4 ? FoldedAscii(name.substr(name.size() - 4)) : "";
 }
 
 bool IsMediaFile(std::string_view name) {
@@ -162,7 +156,7 @@ std::string GameFiles::FindGameFile(std::string_view name) {
     // Saved games of this game live one folder further down.
     if (text.find("SaveGame\\") != std::string::npos) {
         std::string hearts = text;
-        const size_t at = Folded(hearts).find("savegame");
+        const size_t at = FoldedAscii(hearts).find("savegame");
         hearts.replace(at, 8, "SaveGame\\Hearts");
         if (auto found = m_folders.Find(hearts)) return found->string();
     }
@@ -214,9 +208,9 @@ int GameFiles::ListGameFiles(std::vector<std::string>& list, std::string_view pa
             if (!IsMediaFile(file)) continue;
             const std::string base = BaseName(file);
             if (base.size() >= 3 && base.compare(base.size() - 3, 3, "150") == 0) continue;
-            const std::string key = Folded(base);
+            const std::string key = FoldedAscii(base);
             const bool listed = std::any_of(list.begin(), list.end(), [&](const std::string& entry) {
-                return Folded(BaseName(entry)) == key;
+                return FoldedAscii(BaseName(entry)) == key;
             });
             if (!listed) list.push_back(file);
         }

@@ -7,16 +7,10 @@
 #include <map>
 #include <tuple>
 
+#include "platform/ascii.h"
 #include "platform/media/draw.h"
 
 namespace {
-
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -73,7 +67,7 @@ FontCache& Fonts() {
 }  // namespace
 
 std::string FontFileFor(const FontSpec& font) {
-    const std::string name = Folded(font.name);
+    const std::string name = FoldedAscii(font.name);
     const bool bold = font.bold, italic = font.italic;
     if (Contains(name, "comic")) {
         if (bold)
