@@ -11,10 +11,6 @@
 
 namespace {
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 bool SuitMatches(Card c, int suit) {
     return c != kNoCard && (suit == kAnySuit || CardSuit(c) == suit);
 }

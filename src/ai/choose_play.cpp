@@ -17,10 +17,6 @@ namespace {
 constexpr Card kKingOfSpades = 50;
 constexpr Card kAceOfSpades = 51;
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 // The seat with the highest game score; of equal scores the later seat.
 Seat HighestScorer(const clsScorecard& score) {
     Seat high = 0;

@@ -15,21 +15,6 @@ constexpr Card kQueenOfDiamonds = 10;
 constexpr Card kKingOfDiamonds = 11;
 constexpr Card kAceOfDiamonds = 12;
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
-void HideValue(clsHand& hand, Seat seat, Card card) {
-    if (card == kNoCard) return;
-    const int16_t slot = hand.Card2Index(seat, card);
-    if (slot != kNone && hand.GetCard(seat, slot) == card) hand.HideCard(seat, slot);
-}
-
-void UnHideValue(clsHand& hand, Seat seat, Card card) {
-    const int16_t slot = hand.IsCardHidden(seat, card);
-    if (slot != kNone) hand.UnHideCard(seat, slot);
-}
-
 // Cards the seat holds in sight outside the suit.
 int OtherThan(const clsHand& hand, Seat seat, int suit) {
     return hand.CountCards(seat) - hand.SuitCount(seat, suit);
@@ -96,19 +81,19 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
     const int spadesOut = hand.AllSuitCount(kSpades) - hand.SuitCount(seat, kSpades);
     const int ns = hand.SuitCount(seat, kSpades);
     if (q && !heartsOk) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
     } else if (teams && (w == partner || winner == partner)) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
     } else if (skill == 2 && q && winner != score.GetPointLeader() && m_flgSplitThisTrick &&
                LeadsLookLikeShoot(score.GetPointLeader())) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
     } else if (q && seat == lowman) {
         return kQueenOfSpades;
     } else if (q && w == loser && OtherThan(hand, seat, kSpades) > 0 &&
                total(loser) + score.m_iQSBonus >= score.m_iGameEndScore) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
     } else if (q && total(seat) + 2 >= total(lowman)) {
         return kQueenOfSpades;
@@ -127,7 +112,7 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
     } else if (ns < 4 - field.SuitRounds(kSpades)) {
         r = kNoCard;
     } else if (CountExitCards(seat) > 0) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
     }
 
     // Throw the Queen now unless the trick goes to the partner or the high scorer is taking a
@@ -157,7 +142,7 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
 
     // The other suits.
     if (IsJODStillOut() && hand.HasCardValue(seat, kJackOfDiamonds) && hand.CountCards(seat) >= 2)
-        HideValue(hand, seat, kJackOfDiamonds);
+        hand.HideCardValue(seat, kJackOfDiamonds);
     int hearts = hand.SuitCount(seat, kHearts);
     if (split && hearts > 0 && OtherThan(hand, seat, kHearts) == 1) {
         const Card top = ai.PickHighRank(seat, kHearts);
@@ -183,7 +168,7 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
         if (!(w == leader && !f)) {
             const Card top = ai.PickHighRank(seat, kHearts);
             if (hearts > 1 && !split && !(CardRank(top) < kRankQueen && field.SuitRounds(kHearts) == 0) && f)
-                HideValue(hand, seat, top);
+                hand.HideCardValue(seat, top);
             const Card c = ai.PickHighRank(seat, kHearts);
             if (c != kNoCard) return c;
         }
@@ -200,7 +185,7 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
                 if (skill == 2 && !split &&
                     !(hearts < 3 && !LeadsLookLikeShoot(winner) && field.SuitRounds(kHearts) == 0) &&
                     CardRank(top) >= kRankJack)
-                    HideValue(hand, seat, top);
+                    hand.HideCardValue(seat, top);
                 if (m_iMood != MoodStop && (hearts > 2 || split)) {
                     const Card c = ai.PickHighRank(seat, kHearts);
                     if (c != kNoCard) return c;
@@ -224,7 +209,7 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
             const int count = hand.SuitCount(seat, suit);
             const bool longSuit =
                 count >= 5 - field.SuitRounds(suit) || (suit == kDiamonds && IsJODStillOut());
-            if (count >= 2 && longSuit) HideValue(hand, seat, ai.PickHighRank(seat, suit));
+            if (count >= 2 && longSuit) hand.HideCardValue(seat, ai.PickHighRank(seat, suit));
         }
     }
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
@@ -234,18 +219,18 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
     }
     hearts = hand.SuitCount(seat, kHearts);
     if (skill == 2 && hearts > 0 && !split && !(field.SuitRounds(kHearts) == 0 && hearts < 2))
-        HideValue(hand, seat, ai.PickHighRank(seat, kHearts));
+        hand.HideCardValue(seat, ai.PickHighRank(seat, kHearts));
 
     d = ai.PickHighRank(seat, kAnySuit);
     if (d == kQueenOfSpades && (!heartsOk || (teams && w == partner) ||
                                 (n == 1 && teams && ai.PickClosestLoser(partner, led, 0) == kNoCard))) {
         hand.UnHideAllCards(seat);
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         d = ai.PickHighRank(seat, kAnySuit);
     }
     if (CardSuit(d) == kHearts && w == partner && OtherThan(hand, seat, kHearts) > 0 && teams && split) {
         hand.UnHideAllCards(seat);
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         hand.HideSuit(seat, kHearts);
         d = ai.PickHighRank(seat, kAnySuit);
     }
@@ -265,9 +250,9 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
     }
     if (d == kNoCard) {
         hand.UnHideAllCards(seat);
-        if (q && hand.CountCards(seat) >= 2) HideValue(hand, seat, kQueenOfSpades);
+        if (q && hand.CountCards(seat) >= 2) hand.HideCardValue(seat, kQueenOfSpades);
         if (!heartsOk) hand.HideSuit(seat, kHearts);
-        if (score.m_iJODBonus != 0) HideValue(hand, seat, kJackOfDiamonds);
+        if (score.m_iJODBonus != 0) hand.HideCardValue(seat, kJackOfDiamonds);
         d = ai.PickHighRank(seat, kAnySuit);
     }
     if (d == kNoCard) {
@@ -308,12 +293,12 @@ Card clsAIHearts::PlayLowOrDiscard(Seat seat) {
         return kQueenOfSpades;
 
     const int16_t shortest = m_game.AIShared().ShortestSuit(seat);
-    HideValue(hand, seat, kQueenOfSpades);
+    hand.HideCardValue(seat, kQueenOfSpades);
     const bool isShooter = seat == shooter;
     if (isShooter && OtherThan(hand, seat, kHearts) > 0) hand.HideSuit(seat, kHearts);
     const int hearts = hand.SuitCount(seat, kHearts);
     if (isShooter && hearts > 0 && OtherThan(hand, seat, kHearts) == 0 && heartsOk && !IsSeatShooting(seat)) {
-        if (hearts >= 2) HideValue(hand, seat, ai.PickHighRank(seat, kHearts));
+        if (hearts >= 2) hand.HideCardValue(seat, ai.PickHighRank(seat, kHearts));
         const Card c = ai.PickHighRank(seat, kHearts);
         if (c != kNoCard) return c;
     }
@@ -325,7 +310,7 @@ Card clsAIHearts::PlayLowOrDiscard(Seat seat) {
             const int dealt = hand.SuitCountDealt(seat, suit);
             const int keep = (dealt >= 4) + (dealt >= 5) + (dealt >= 6) + (dealt >= 7);
             for (int k = 0; k < keep; ++k)
-                HideValue(hand, seat, ai.PickLowRank(seat, suit));
+                hand.HideCardValue(seat, ai.PickLowRank(seat, suit));
         }
     }
     if (!(shooter == kNoSeat && IsHeartDiscardOk(seat))) hand.HideSuit(seat, kHearts);
@@ -337,14 +322,14 @@ Card clsAIHearts::PlayLowOrDiscard(Seat seat) {
         r = ai.PickLowRank(seat, kAnySuit);
         if (r == kNoCard) {
             for (Card c : {kQueenOfDiamonds, kKingOfDiamonds, kAceOfDiamonds})
-                UnHideValue(hand, seat, c);
+                hand.UnHideCardValue(seat, c);
             r = ai.PickLowRank(seat, kAnySuit);
         }
     }
     hand.UnHideAllCards(seat);
 
     if (CardSuit(r) == kSpades && hand.HasCardValue(seat, kQueenOfSpades)) {
-        HideValue(hand, seat, kQueenOfSpades);
+        hand.HideCardValue(seat, kQueenOfSpades);
         const Card club = ai.PickLowRank(seat, kClubs);
         const bool heartOk = IsHeartDiscardOk(seat);
         const Card heart = heartOk ? ai.PickLowRank(seat, kHearts) : kNoCard;

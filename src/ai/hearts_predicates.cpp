@@ -8,13 +8,7 @@
 #include "players/player.h"
 #include "rules/scorecard.h"
 
-namespace {
-
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool clsAIHearts::IsQSInHand(Seat seat) const {
     const clsHand& hand = m_game.Hand();

@@ -19,10 +19,6 @@ constexpr int kRankNine = 7;
 constexpr Card kKingOfSpades = 50;
 constexpr Card kAceOfSpades = 51;
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 // Whether the seat's second-best Heart would be boss once its top Heart is out of the way.
 // The top Heart leaves the seat's cards (and, while the pass decision asks, its dealt cards)
 // for the question only.

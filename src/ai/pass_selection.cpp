@@ -24,16 +24,6 @@ constexpr Card kAceOfSpades = 51;
 constexpr Card kKingOfHearts = 37;
 constexpr Card kAceOfHearts = 38;
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
-void HideValue(clsHand& hand, Seat seat, Card card) {
-    if (card == kNoCard) return;
-    const int16_t slot = hand.Card2Index(seat, card);
-    if (slot != kNone && hand.GetCard(seat, slot) == card) hand.HideCard(seat, slot);
-}
-
 bool InRange(Card card, int low, int high) {
     return card != kNoCard && CardRank(card) >= low && CardRank(card) <= high;
 }
@@ -70,7 +60,7 @@ void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& s
 
     if (skill >= 1 && score.m_iJODBonus < 0) {
         for (int rank = kRankJack; rank <= kRankAce; ++rank)
-            HideValue(hand, seat, CardValue(int16_t(rank), kDiamonds));
+            hand.HideCardValue(seat, CardValue(int16_t(rank), kDiamonds));
     }
     if (shoot) {
         if (hint) ai.m_strHintText = "try to shoot and first ";
@@ -78,7 +68,7 @@ void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& s
         if (hint) ai.m_strHintText = "first ";
         const Card low = ai.PickLowRank(seat, kSpades);
         if (!IsQSInHand(seat) && skill >= 1 && low != kNoCard && CardRank(low) <= kRankJack)
-            HideValue(hand, seat, low);
+            hand.HideCardValue(seat, low);
     }
     static constexpr std::array<const char*, 3> kSeparators = {", then ", ", and then ", "."};
     for (int i = 0; i < 3; ++i) {
@@ -89,7 +79,7 @@ void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& s
         const bool chosen = c == m_passPicks[0] || c == m_passPicks[1];
         if (c != kNoCard && !chosen && hand.HasCardValue(seat, c)) {
             m_passPicks[size_t(i)] = c;
-            HideValue(hand, seat, c);
+            hand.HideCardValue(seat, c);
         }
         if (hint) ai.m_strHintText += kSeparators[size_t(i)];
     }
@@ -193,7 +183,7 @@ Card clsAIHearts::PickShootPass(Seat seat, int e) {
         lowestMean = mean;
         const Card low = ai.PickLowRank(seat, suit);
         if (InRange(low, 0, kRankEight)) {
-            HideValue(hand, seat, low);
+            hand.HideCardValue(seat, low);
             ai.AddHintText("keep the ", low, " as a lead exit and ");
             candidate = ai.PickLowRank(seat, suit);
         }
@@ -369,8 +359,8 @@ Card clsAIHearts::PickPassCard(Seat seat, int e) {
         }
     }
 
-    HideValue(hand, seat, kAceOfHearts);
-    HideValue(hand, seat, kKingOfHearts);
+    hand.HideCardValue(seat, kAceOfHearts);
+    hand.HideCardValue(seat, kKingOfHearts);
     if (skill <= 1) {
         const Card top = highest(kHearts);
         if (InRange(top, kRankFive, kRankQueen)) {
@@ -402,7 +392,7 @@ Card clsAIHearts::PickPassCard(Seat seat, int e) {
     // Nothing left in sight: everything comes back except the cards already picked.
     hand.UnHideAllCards(seat);
     for (Card picked : m_passPicks)
-        HideValue(hand, seat, picked);
+        hand.HideCardValue(seat, picked);
     if (InRange(c = highest(kSpades), kRankFive, kRankAce)) {
         ai.AddHintText("discard the ", c, ", resorting to Spades");
         return c;

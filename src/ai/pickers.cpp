@@ -16,10 +16,6 @@ constexpr int kRankSix = 4;
 constexpr Card kKingOfSpades = 50;
 constexpr Card kAceOfSpades = 51;
 
-bool ValidSeat(Seat seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 }  // namespace
 
 bool clsAIShared::HeartAllowed(Seat seat, int suit) const {

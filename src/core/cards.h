@@ -44,6 +44,10 @@ inline constexpr int kSeats = 4;
 inline constexpr int kSlots = 17;       // slots of one seat's hand; 13 dealt, room for picked-up cards
 inline constexpr int kDealtSlots = 13;  // the slots that hold a dealt hand
 
+inline constexpr bool ValidSeat(int seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
 int16_t CardSuit(Card v);
 int16_t CardRank(Card v);
 Card CardValue(int16_t rank, int16_t suit);

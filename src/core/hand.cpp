@@ -186,6 +186,17 @@ void clsHand::UnHideCard(int seat, int slot) {
     hidden = kNoCard;
 }
 
+void clsHand::HideCardValue(int seat, Card v) {
+    if (v == kNoCard) return;
+    const int16_t slot = Card2Index(seat, v);
+    if (slot != kNone && GetCard(seat, slot) == v) HideCard(seat, slot);
+}
+
+void clsHand::UnHideCardValue(int seat, Card v) {
+    const int16_t slot = IsCardHidden(seat, v);
+    if (slot != kNone) UnHideCard(seat, slot);
+}
+
 void clsHand::HideSuit(int seat, int suit) {
     if (suit == kNone) return;
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -41,6 +41,9 @@ public:
 
     void HideCard(int seat, int slot);
     void UnHideCard(int seat, int slot);
+    // The same by card value: nothing happens unless the seat holds (or has set aside) the card.
+    void HideCardValue(int seat, Card v);
+    void UnHideCardValue(int seat, Card v);
     void HideSuit(int seat, int suit);
     void UnHideAllCards(int seat);
     int16_t IsCardHidden(int seat, Card v) const;
@@ -87,7 +90,6 @@ public:
 
 private:
     using Slots = std::array<Card, kSlots>;
-    static bool ValidSeat(int seat) { return seat >= 0 && seat < kSeats; }
     void SortSeatBySuit(int seat, int mode);
     void SortSeatByRank(int seat);
     void SortSeatSmart(int seat);

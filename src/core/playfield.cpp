@@ -13,9 +13,6 @@
 #include "rules/scorecard.h"
 
 namespace {
-bool ValidSeat(int seat) {
-    return seat >= 0 && seat < kSeats;
-}
 bool ValidRound(int round) {
     return round >= 0 && round < kHistoryRounds;
 }
