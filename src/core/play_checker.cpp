@@ -19,14 +19,12 @@ void PlayChecker::Fail(const Game& game, const std::string& what) {
 }
 
 void PlayChecker::HandDealt(const Game& game) {
-    const int playing = game.Player().GetNumPlaying();
     for (int seat = 0; seat < kSeats; ++seat) {
         const int expected = game.Player().IsNotPlaying(seat) ? 0 : 13;
         if (game.Hand().CountCards(seat) != expected)
             Fail(game,
                  SeatName(seat) + " was dealt " + std::to_string(game.Hand().CountCards(seat)) + " cards");
     }
-    (void)playing;
     m_totalBefore = TotalScore(game);
 }
 
