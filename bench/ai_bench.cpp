@@ -6,15 +6,15 @@
 #include <array>
 #include <random>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/headless_host.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "rules/options.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/headless_host.h"
+#include "game/options.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -23,14 +23,14 @@ namespace {
 struct Position {
     explicit Position(unsigned seed) : host(seed), game(host) {
         host.recordTranscript = false;
-        game.Opts().ResetOptions("");
+        game.Options().ResetOptions("");
         game.Engine().m_strGameState = GameState::kNewTrick;
         std::array<Card, 52> deck{};
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
         std::shuffle(deck.begin(), deck.end(), std::mt19937(seed));
-        clsHand& hand = game.Hand();
-        clsPlayfield& field = game.Playfield();
+        Hands& hand = game.Hands();
+        TrickRecord& field = game.TrickRecord();
         field.ClearHand();
         for (int seat = 0; seat < kSeats; ++seat)
             for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -46,8 +46,8 @@ struct Position {
         }
         field.SetLeader(kSouth);
         game.Scorecard().SetHandPoints(kWest, 4);
-        game.Indicator().SetPosition(kWest);
-        game.AIHearts().CalcHeartPlayOk(kWest);
+        game.TurnIndicator().SetPosition(kWest);
+        game.Strategy().CalcHeartPlayOk(kWest);
     }
     HeadlessHost host;
     Game game;
@@ -64,14 +64,14 @@ void OverPositions(benchmark::State& state, Ask ask) {
     for (auto _ : state) {
         Game& game = positions[i]->game;
         benchmark::DoNotOptimize(ask(game));
-        game.Hand().UnHideAllCards(kWest);
+        game.Hands().UnHideAllCards(kWest);
         i = (i + 1) % positions.size();
     }
 }
 
 void Pickers(benchmark::State& state) {
     OverPositions(state, [](Game& game) {
-        clsAIShared& ai = game.AIShared();
+        AiToolkit& ai = game.AiToolkit();
         int sum = 0;
         for (int suit : {kDiamonds, kClubs, kHearts, kSpades, kAnySuit})
             sum += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
@@ -81,22 +81,22 @@ void Pickers(benchmark::State& state) {
 BENCHMARK(Pickers);
 
 void ShootingAppropriate(benchmark::State& state) {
-    OverPositions(state, [](Game& game) { return game.AIHearts().IsShootingAppropriate(kWest); });
+    OverPositions(state, [](Game& game) { return game.Strategy().IsShootingAppropriate(kWest); });
 }
 BENCHMARK(ShootingAppropriate);
 
 void WhoIsShooting(benchmark::State& state) {
-    OverPositions(state, [](Game& game) { return game.AIHearts().WhoIsShooting(); });
+    OverPositions(state, [](Game& game) { return game.Strategy().WhoIsShooting(); });
 }
 BENCHMARK(WhoIsShooting);
 
 void GuaranteedWinners(benchmark::State& state) {
-    OverPositions(state, [](Game& game) { return game.AIHearts().GuaranteedWinCards(kWest); });
+    OverPositions(state, [](Game& game) { return game.Strategy().GuaranteedWinCards(kWest); });
 }
 BENCHMARK(GuaranteedWinners);
 
 void PlayDecision(benchmark::State& state) {
-    OverPositions(state, [](Game& game) { return game.AIHearts().ChoosePlay(3, kWest, 0); });
+    OverPositions(state, [](Game& game) { return game.Strategy().ChoosePlay(3, kWest, 0); });
 }
 BENCHMARK(PlayDecision);
 
@@ -104,7 +104,7 @@ void PassDecision(benchmark::State& state) {
     OverPositions(state, [](Game& game) {
         game.Engine().m_strGameState = GameState::kNewPass;
         std::array<int16_t, 3> slots{};
-        game.AIHearts().ChoosePass(3, kWest, slots[0], slots[1], slots[2]);
+        game.Strategy().ChoosePass(3, kWest, slots[0], slots[1], slots[2]);
         game.Engine().m_strGameState = GameState::kNewTrick;
         return slots[0] + slots[1] + slots[2];
     });

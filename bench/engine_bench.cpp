@@ -1,11 +1,11 @@
 // Headless speed of the engine: whole hands with the computer in every seat.
 #include <benchmark/benchmark.h>
 
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/headless_host.h"
-#include "core/random_source.h"
+#include "cards/random_source.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/headless_host.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -14,7 +14,7 @@ void WholeGames(benchmark::State& state) {
     HeadlessHost host(1);
     host.recordTranscript = false;
     Game game(host);
-    clsEngine& engine = game.Engine();
+    Engine& engine = game.Engine();
     engine.m_flgAutoTestMode = true;
     engine.m_flgPlayoutGame = true;
     engine.m_flgFirstGame = false;

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/headless_host.h"
-#include "core/playfield.h"
-#include "rules/options.h"
-#include "view/frm_view.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/headless_host.h"
+#include "game/options.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -18,21 +18,21 @@ void FullRepaint(benchmark::State& state) {
     setenv("TAMB_DATA_DIR", TAMB_BENCH_DATA_DIR, 0);
     HeadlessHost host(1);
     Game game(host);
-    game.Opts().ResetOptions("");
-    frmView view(game);
+    game.Options().ResetOptions("");
+    TableView view(game);
     view.SetClientSize(1920, 1058, 1920, 1080);
     view.LoadImageSet(false);
     game.Engine().m_strGameState = GameState::kStartupDone;
     view.LoadImageSet(false);
     game.Engine().m_strGameState = GameState::kNewTrick;
     game.Deck().ShuffleCards(3);
-    game.Hand().SortHands();
+    game.Hands().SortHands();
     // Two cards on the table and the dimming of South's cards in play.
-    clsPlayfield& field = game.Playfield();
+    TrickRecord& field = game.TrickRecord();
     field.SetView(true);
     field.SetLeader(kWest);
-    field.AddCard(kWest, game.Hand().GetCard(kWest, 0));
-    field.AddCard(kNorth, game.Hand().GetCard(kNorth, 0));
+    field.AddCard(kWest, game.Hands().GetCard(kWest, 0));
+    field.AddCard(kNorth, game.Hands().GetCard(kNorth, 0));
     for (auto _ : state) {
         view.RedrawTable();
         view.PaintForm();

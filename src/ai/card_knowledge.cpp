@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai_shared.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "ai/toolkit.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
 
 namespace {
 
@@ -17,29 +17,29 @@ bool SuitMatches(Card c, int suit) {
 
 }  // namespace
 
-bool clsAIShared::IsSuitCountInRange(Seat seat, int suit, int min, int max) const {
-    const int n = m_game.Hand().SuitCount(seat, suit);
+bool AiToolkit::IsSuitCountInRange(Seat seat, int suit, int min, int max) const {
+    const int n = m_game.Hands().SuitCount(seat, suit);
     return min <= n && n <= max;
 }
 
-bool clsAIShared::IsOnlySuitLeft(Seat seat, int suit) const {
+bool AiToolkit::IsOnlySuitLeft(Seat seat, int suit) const {
     if (suit == kAnySuit || suit == kNone || seat == kNoSeat) return false;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     return hand.CountCards(seat) == hand.SuitCount(seat, suit);
 }
 
-int16_t clsAIShared::LongSuitCount(Seat seat) const {
+int16_t AiToolkit::LongSuitCount(Seat seat) const {
     int16_t longest = 0;
     for (int suit = kDiamonds; suit <= kSpades; ++suit)
-        longest = std::max(longest, m_game.Hand().SuitCount(seat, suit));
+        longest = std::max(longest, m_game.Hands().SuitCount(seat, suit));
     return longest;
 }
 
-int16_t clsAIShared::LongestSuit(Seat seat) const {
+int16_t AiToolkit::LongestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int most = -1;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hand().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, suit);
         if (n >= most) {
             most = n;
             best = int16_t(suit);
@@ -48,11 +48,11 @@ int16_t clsAIShared::LongestSuit(Seat seat) const {
     return best;
 }
 
-int16_t clsAIShared::ShortestSuit(Seat seat) const {
+int16_t AiToolkit::ShortestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int fewest = 99;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hand().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, suit);
         if (n > 0 && n <= fewest) {
             fewest = n;
             best = int16_t(suit);
@@ -61,9 +61,9 @@ int16_t clsAIShared::ShortestSuit(Seat seat) const {
     return best;
 }
 
-double clsAIShared::SuitMean(Seat seat, int suit) const {
+double AiToolkit::SuitMean(Seat seat, int suit) const {
     if (!ValidSeat(seat)) return 0;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     int sum = 0;
     int n = 0;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -75,7 +75,7 @@ double clsAIShared::SuitMean(Seat seat, int suit) const {
     return n == 0 ? 0.0 : double(sum) / n;
 }
 
-int16_t clsAIShared::HighestMeanSuit(Seat seat) const {
+int16_t AiToolkit::HighestMeanSuit(Seat seat) const {
     int16_t best = kDiamonds;
     long most = -1;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
@@ -88,7 +88,7 @@ int16_t clsAIShared::HighestMeanSuit(Seat seat) const {
     return best;
 }
 
-int16_t clsAIShared::BelowRankCount(Seat seat, int suit, int rank) const {
+int16_t AiToolkit::BelowRankCount(Seat seat, int suit, int rank) const {
     if (seat == -1) {
         int16_t n = 0;
         for (int s = 0; s < kSeats; ++s)
@@ -96,7 +96,7 @@ int16_t clsAIShared::BelowRankCount(Seat seat, int suit, int rank) const {
         return n;
     }
     if (!ValidSeat(seat) || suit == kNone) return 0;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     int16_t n = 0;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
@@ -105,16 +105,16 @@ int16_t clsAIShared::BelowRankCount(Seat seat, int suit, int rank) const {
     return n;
 }
 
-int16_t clsAIShared::AboveRankCount(Seat seat, int suit, int rank) const {
+int16_t AiToolkit::AboveRankCount(Seat seat, int suit, int rank) const {
     if (seat == -1) {
-        const clsPlayer& players = m_game.Player();
+        const Players& players = m_game.Players();
         int16_t n = 0;
         for (int s = 0; s < kSeats; ++s)
             if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(Seat(s), suit, rank));
         return n;
     }
     if (!ValidSeat(seat)) return 0;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     int16_t n = 0;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
@@ -126,17 +126,17 @@ int16_t clsAIShared::AboveRankCount(Seat seat, int suit, int rank) const {
     return n;
 }
 
-bool clsAIShared::HighestNotPlayed(Card card) const {
+bool AiToolkit::HighestNotPlayed(Card card) const {
     if (card == kNoCard) return false;
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     for (int seat = 0; seat < kSeats; ++seat) {
         const Card c = field.GetCard(seat);
         if (c != kNoCard && CardSuit(c) == CardSuit(card) && CardRank(c) > CardRank(card)) return false;
     }
-    return m_game.Hand().HighestNotPlayed(card);
+    return m_game.Hands().HighestNotPlayed(card);
 }
 
-int16_t clsAIShared::FindCardStringIndex(std::string_view text) {
+int16_t AiToolkit::FindCardStringIndex(std::string_view text) {
     for (size_t i = 1; i + 1 < text.size(); ++i) {
         if (text[i - 1] != ' ') continue;
         const size_t after = i + 2;

@@ -1,15 +1,15 @@
 // Choosing the card to play: forced plays, the mood of the decision and its routine, the Hearts
 // card facts the play and pass rules share, helping another seat's shot, and the cheapest card
 // that does the same job as a given one.
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "players/player.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr Card kKingOfSpades = 50;
 constexpr Card kAceOfSpades = 51;
 
 // The seat with the highest game score; of equal scores the later seat.
-Seat HighestScorer(const clsScorecard& score) {
+Seat HighestScorer(const Scorecard& score) {
     Seat high = 0;
     for (int seat = 1; seat < kSeats; ++seat)
         if (score.GetScore(seat) >= score.GetScore(high)) high = Seat(seat);
@@ -35,28 +35,28 @@ void ShootToCapture(std::string& text) {
 
 }  // namespace
 
-bool clsAIHearts::HintWanted() const {
-    return m_game.Indicator().GetPosition() == kSouth && !m_game.AIShared().m_flgIgnoreHintText;
+bool Strategy::HintWanted() const {
+    return m_game.TurnIndicator().GetPosition() == kSouth && !m_game.AiToolkit().m_flgIgnoreHintText;
 }
 
 // --- Card predicates ---
 
-bool clsAIHearts::IsJODStillOut() const {
-    return m_game.Scorecard().m_iJODBonus < 0 && m_game.Playfield().CardWonBy(kJackOfDiamonds) == kNoSeat;
+bool Strategy::IsJODStillOut() const {
+    return m_game.Scorecard().m_iJODBonus < 0 && m_game.TrickRecord().CardWonBy(kJackOfDiamonds) == kNoSeat;
 }
 
-bool clsAIHearts::IsJODCatcher(Card card) const {
+bool Strategy::IsJODCatcher(Card card) const {
     return CardSuit(card) == kDiamonds && CardRank(card) >= kRankJack && IsJODStillOut();
 }
 
-bool clsAIHearts::IsSpadeLeadSafe(Seat seat, Card card) const {
+bool Strategy::IsSpadeLeadSafe(Seat seat, Card card) const {
     if (card == kNoCard || CardSuit(card) != kSpades || !IsQSStillOut()) return true;
     return CardRank(card) < kRankQueen && !IsQSInHand(seat);
 }
 
-bool clsAIHearts::IsExitCard(Seat seat, Card card) const {
+bool Strategy::IsExitCard(Seat seat, Card card) const {
     if (card == kNoCard) return false;
-    const clsAIShared& ai = m_game.AIShared();
+    const AiToolkit& ai = m_game.AiToolkit();
     const int suit = CardSuit(card);
     for (int other = 0; other < kSeats; ++other) {
         if (other == seat) continue;
@@ -64,14 +64,14 @@ bool clsAIHearts::IsExitCard(Seat seat, Card card) const {
         if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
     }
     if (card == kKingOfSpades || card == kAceOfSpades) {
-        const Seat queen = m_game.Hand().WhoHasCardValue(kQueenOfSpades);
+        const Seat queen = m_game.Hands().WhoHasCardValue(kQueenOfSpades);
         if (queen != kNoSeat && queen != seat) return true;
     }
     return false;
 }
 
-int16_t clsAIHearts::CountExitCards(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
+int16_t Strategy::CountExitCards(Seat seat) const {
+    const Hands& hand = m_game.Hands();
     int16_t n = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
@@ -80,25 +80,25 @@ int16_t clsAIHearts::CountExitCards(Seat seat) const {
     return n;
 }
 
-bool clsAIHearts::IsHighSpadeSafe(Seat seat) {
-    const clsPlayfield& field = m_game.Playfield();
+bool Strategy::IsHighSpadeSafe(Seat seat) {
+    const TrickRecord& field = m_game.TrickRecord();
     const bool spadesLed = field.PlayedCards() > 0 && field.m_iSuitLed == kSpades;
     if (!spadesLed || !IsQSStillOut()) return true;
     if (field.PlayedCards() == 3) return true;
-    const Card high = m_game.AIShared().PickHighRank(seat, kSpades);
+    const Card high = m_game.AiToolkit().PickHighRank(seat, kSpades);
     if (high == kNoCard) return true;
     if (IsQSInHand(seat) && CardRank(high) > kRankQueen) return true;
     return CardRank(high) <= kRankJack;
 }
 
-bool clsAIHearts::IsLeadAllowed(Seat seat, Card card) const {
+bool Strategy::IsLeadAllowed(Seat seat, Card card) const {
     if (card == kNoCard) return false;
-    const clsScorecard& rules = m_game.Scorecard();
-    if (CardSuit(card) != kHearts || !rules.m_flgHeartsMustBreak || m_game.Playfield().m_flgIsHeartsBroken)
+    const Scorecard& rules = m_game.Scorecard();
+    if (CardSuit(card) != kHearts || !rules.m_flgHeartsMustBreak || m_game.TrickRecord().m_flgIsHeartsBroken)
         return true;
     // Cards set aside by the deciding routine still belong to the seat: the gate is about its
     // whole hand, as the legality test sees it.
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     int others = 0;
     bool queen = false;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -116,16 +116,16 @@ bool clsAIHearts::IsLeadAllowed(Seat seat, Card card) const {
     return others == 0 || (others == 1 && queen && rules.m_flgLeadHeartsBeforeQS);
 }
 
-bool clsAIHearts::IsWinnerNotHighScorer() const {
-    return m_game.Playfield().CalcTrickWinner() != HighestScorer(m_game.Scorecard());
+bool Strategy::IsWinnerNotHighScorer() const {
+    return m_game.TrickRecord().CalcTrickWinner() != HighestScorer(m_game.Scorecard());
 }
 
-bool clsAIHearts::MustTakeTrick(Seat seat) const {
-    const clsPlayfield& field = m_game.Playfield();
-    const clsHand& hand = m_game.Hand();
+bool Strategy::MustTakeTrick(Seat seat) const {
+    const TrickRecord& field = m_game.TrickRecord();
+    const Hands& hand = m_game.Hands();
     const int n = field.PlayedCards();
     if (n == 0 || hand.SuitCount(seat, field.m_iSuitLed) == 0) return false;
-    const clsAIShared& ai = m_game.AIShared();
+    const AiToolkit& ai = m_game.AiToolkit();
     const Card low = ai.PickLowRank(seat, field.m_iSuitLed);
     if (low == kNoCard) return false;
     if (ai.HighestNotPlayed(low)) return true;
@@ -135,12 +135,12 @@ bool clsAIHearts::MustTakeTrick(Seat seat) const {
     return n == 3 && high < CardRank(low);
 }
 
-bool clsAIHearts::IsHeartDiscardOk(Seat seat) {
+bool Strategy::IsHeartDiscardOk(Seat seat) {
     if (!IsHeartPlayOk(seat)) return false;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     const int hearts = hand.SuitCount(seat, kHearts);
     if (hearts >= 2 || (hearts > 0 && hearts == hand.CountCards(seat))) return true;
-    clsAIShared& ai = m_game.AIShared();
+    AiToolkit& ai = m_game.AiToolkit();
     if (hearts == 1 && (IsPointsSplit() || ai.GetSkill(ai.GetPers(seat)) == 0)) return true;
     Seat shooter = 0;
     for (int s = 0; s < kSeats; ++s) {
@@ -149,24 +149,24 @@ bool clsAIHearts::IsHeartDiscardOk(Seat seat) {
             break;
         }
     }
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     return shooter != seat && !(field.PlayedCards() > 0 && field.TrickLeader() == shooter) &&
            field.GetCard(shooter) != kNoCard;
 }
 
-bool clsAIHearts::IsShootingSun(Seat seat) {
-    return m_game.Scorecard().m_iSunshotBonus > 5 && m_game.Playfield().WonAllTricks(seat) &&
+bool Strategy::IsShootingSun(Seat seat) {
+    return m_game.Scorecard().m_iSunshotBonus > 5 && m_game.TrickRecord().WonAllTricks(seat) &&
            IsShootingAppropriate(seat);
 }
 
 // --- The decision ---
 
-int16_t clsAIHearts::ChoosePlay(int16_t pers, Seat seat, int) {
+int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     if (!ValidSeat(seat)) return kNone;
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsPlayfield& field = m_game.Playfield();
-    const clsScorecard& rules = m_game.Scorecard();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& rules = m_game.Scorecard();
     if (pers == -3) pers = m_game.Table().m_iHelpStyle;
     hand.UnHideAllCards(seat);
     const int held = hand.CountCards(seat);
@@ -228,11 +228,11 @@ int16_t clsAIHearts::ChoosePlay(int16_t pers, Seat seat, int) {
     return slot;
 }
 
-int16_t clsAIHearts::ChoosePlayMood(int16_t pers, Seat seat) {
+int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
     CalcHeartPlayOk(seat);
-    clsAIShared& ai = m_game.AIShared();
-    const clsScorecard& score = m_game.Scorecard();
-    const clsPlayfield& field = m_game.Playfield();
+    AiToolkit& ai = m_game.AiToolkit();
+    const Scorecard& score = m_game.Scorecard();
+    const TrickRecord& field = m_game.TrickRecord();
     const bool teams = score.m_flgIsTeams;
     const Seat partner = WrapSeat(seat + 2);
 
@@ -284,13 +284,13 @@ int16_t clsAIHearts::ChoosePlayMood(int16_t pers, Seat seat) {
 
     int16_t mood = kNone;
     if (!tutorial) {
-        const clsHand& hand = m_game.Hand();
+        const Hands& hand = m_game.Hands();
         for (int i = 1; i <= 3; ++i) {
             const Seat s = WrapSeat(seat + i);
             if ((teams && s == partner) || !IsSeatShooting(s)) continue;
             auto stop = [&] {
                 if (HintWanted())
-                    ai.AddHintText("aggressively stop " + m_game.Player().GetName(s) +
+                    ai.AddHintText("aggressively stop " + m_game.Players().GetName(s) +
                                        "'s possible moonshot attempt and ",
                                    kNoCard, "");
                 mood = MoodStop;
@@ -323,10 +323,10 @@ int16_t clsAIHearts::ChoosePlayMood(int16_t pers, Seat seat) {
     return mood == kNone ? MoodNormal : mood;
 }
 
-Card clsAIHearts::PlayToHelp(Seat seat) {
-    clsAIShared& ai = m_game.AIShared();
-    const clsHand& hand = m_game.Hand();
-    const clsPlayfield& field = m_game.Playfield();
+Card Strategy::PlayToHelp(Seat seat) {
+    AiToolkit& ai = m_game.AiToolkit();
+    const Hands& hand = m_game.Hands();
+    const TrickRecord& field = m_game.TrickRecord();
     const int n = field.PlayedCards();
     if (n == 0) return ChooseLead(seat);
     const int led = field.m_iSuitLed;
@@ -369,11 +369,11 @@ Card clsAIHearts::PlayToHelp(Seat seat) {
     return card;
 }
 
-Card clsAIHearts::LowestEquivalentCard(Seat seat, Card card) {
+Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     if (!ValidSeat(seat) || card == kNoCard) return card;
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsPlayfield& field = m_game.Playfield();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const TrickRecord& field = m_game.TrickRecord();
     const int16_t suit = CardSuit(card);
     const int count = hand.SuitCount(seat, suit);
     if (count <= 1) return card;

@@ -1,11 +1,11 @@
 // Discarding when void in the suit led: throwing the dangerous high cards (the Queen of Spades
 // to the right seat, high spades, high cards of short suits, Hearts), or a low card that keeps
 // the seat's guards.
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/playfield.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -16,12 +16,12 @@ constexpr Card kKingOfDiamonds = 11;
 constexpr Card kAceOfDiamonds = 12;
 
 // Cards the seat holds in sight outside the suit.
-int OtherThan(const clsHand& hand, Seat seat, int suit) {
+int OtherThan(const Hands& hand, Seat seat, int suit) {
     return hand.CountCards(seat) - hand.SuitCount(seat, suit);
 }
 
 // The highest card held, whatever the rules say: the last resort of a discard.
-Card AnyHighest(const clsHand& hand, Seat seat) {
+Card AnyHighest(const Hands& hand, Seat seat) {
     Card best = kNoCard;
     for (int slot = 0; slot < kSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
@@ -30,7 +30,7 @@ Card AnyHighest(const clsHand& hand, Seat seat) {
     return best;
 }
 
-Card AnyLowest(const clsHand& hand, Seat seat) {
+Card AnyLowest(const Hands& hand, Seat seat) {
     Card best = kNoCard;
     for (int slot = 0; slot < kSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
@@ -41,12 +41,12 @@ Card AnyLowest(const clsHand& hand, Seat seat) {
 
 }  // namespace
 
-Card clsAIHearts::DiscardHigh(Seat seat) {
+Card Strategy::DiscardHigh(Seat seat) {
     if (!ValidSeat(seat)) return kNoCard;
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsPlayfield& field = m_game.Playfield();
-    const clsScorecard& score = m_game.Scorecard();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& score = m_game.Scorecard();
     if (hand.CountCards(seat) == 0) return kNoCard;
 
     const int n = field.PlayedCards();
@@ -262,12 +262,12 @@ Card clsAIHearts::DiscardHigh(Seat seat) {
     return d;
 }
 
-Card clsAIHearts::PlayLowOrDiscard(Seat seat) {
+Card Strategy::PlayLowOrDiscard(Seat seat) {
     if (!ValidSeat(seat)) return kNoCard;
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsPlayfield& field = m_game.Playfield();
-    const clsScorecard& score = m_game.Scorecard();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& score = m_game.Scorecard();
     if (hand.CountCards(seat) == 0) return kNoCard;
 
     const int n = field.PlayedCards();
@@ -292,7 +292,7 @@ Card clsAIHearts::PlayLowOrDiscard(Seat seat) {
         !IsShootingAppropriate(seat) && shooter != winner)
         return kQueenOfSpades;
 
-    const int16_t shortest = m_game.AIShared().ShortestSuit(seat);
+    const int16_t shortest = m_game.AiToolkit().ShortestSuit(seat);
     hand.HideCardValue(seat, kQueenOfSpades);
     const bool isShooter = seat == shooter;
     if (isShooter && OtherThan(hand, seat, kHearts) > 0) hand.HideSuit(seat, kHearts);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/play_context.h"
-#include "core/trickcard.h"
+#include "model/tricks_taken.h"
 
 using namespace play_rules;
 
@@ -22,7 +22,7 @@ bool HighSpadeOnTable(const Decision& d) {
 // Last to play, when taking the trick lands the seat exactly on its next gate and the gate
 // bonus outweighs the Queen.
 Card GateRule(Decision& d, std::string_view prefix) {
-    const clsScorecard& score = d.score;
+    const Scorecard& score = d.score;
     if (d.n() != 3 || std::abs(score.m_iGateBonusAmount) <= score.m_iQSBonus) return kNoCard;
     const bool heartsLed = d.Led() == kHearts;
     const int g = d.hearts.PointsToNextGate(d.seat) - (heartsLed ? 1 : 0);
@@ -45,7 +45,7 @@ Card TwelfthTrick(Decision& d, std::string_view prefix, std::string_view suffix)
 
 }  // namespace
 
-Card clsAIHearts::PlayToAvoid(Seat seat) {
+Card Strategy::PlayToAvoid(Seat seat) {
     Decision d(m_game, seat);
     if (d.Leading()) return ChooseLead(seat);
     if (d.Void()) return d.Play(DiscardHigh(seat), "dump the high ");
@@ -161,7 +161,7 @@ Card clsAIHearts::PlayToAvoid(Seat seat) {
     return d.Play(d.Low(led), "play the low ");
 }
 
-Card clsAIHearts::PlayNormal(Seat seat) {
+Card Strategy::PlayNormal(Seat seat) {
     Decision d(m_game, seat);
     if (d.Leading()) return ChooseLead(seat);
     if (d.Void()) {
@@ -191,7 +191,7 @@ Card clsAIHearts::PlayNormal(Seat seat) {
             d.Hide(kQueenOfSpades);
         }
     }
-    const bool noTrickHope = d.score.m_iNoTrickBonus < 0 && m_game.Trickcard().GetTaken(seat) == 0;
+    const bool noTrickHope = d.score.m_iNoTrickBonus < 0 && m_game.TricksTaken().GetTaken(seat) == 0;
     if (d.Skill() >= 1) {
         if (MustTakeTrick(seat))
             return d.Play(d.High(led), "play the high ", " since you are guaranteed to win this trick");

@@ -1,55 +1,55 @@
 // Small Hearts facts the play, pass and moon-shot rules share: where the Queen of Spades is,
 // which cards can still be beaten, sure winners, and the distance to the next scoring gate.
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
 #include "rules/scorecard.h"
 
 namespace {}  // namespace
 
-bool clsAIHearts::IsQSInHand(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
+bool Strategy::IsQSInHand(Seat seat) const {
+    const Hands& hand = m_game.Hands();
     return hand.HasCardValue(seat, kQueenOfSpades) || hand.IsCardHidden(seat, kQueenOfSpades) != kNone;
 }
 
-bool clsAIHearts::IsQSStillOut() const {
-    return m_game.Scorecard().m_iQSBonus != 0 && m_game.Playfield().CardWonBy(kQueenOfSpades) == kNoSeat;
+bool Strategy::IsQSStillOut() const {
+    return m_game.Scorecard().m_iQSBonus != 0 && m_game.TrickRecord().CardWonBy(kQueenOfSpades) == kNoSeat;
 }
 
-bool clsAIHearts::CanBeOvertaken(Seat seat, Card card, int suit) {
+bool Strategy::CanBeOvertaken(Seat seat, Card card, int suit) {
     if (card == kNoCard) return false;
     if (suit == kNone) suit = CardSuit(card);
-    clsAIShared& ai = m_game.AIShared();
+    AiToolkit& ai = m_game.AiToolkit();
     for (int other = 0; other < kSeats; ++other) {
         if (other == seat) continue;
         const Card high = ai.PickHighRank(Seat(other), suit);
         if (high != kNoCard && CardRank(high) > CardRank(card)) return true;
     }
     if (CardSuit(card) == kSpades && CardRank(card) < kRankQueen) {
-        const Seat queen = m_game.Hand().WhoHasCardValue(kQueenOfSpades);
+        const Seat queen = m_game.Hands().WhoHasCardValue(kQueenOfSpades);
         if (queen != kNoSeat && queen != seat) return true;
     }
     return false;
 }
 
-int16_t clsAIHearts::GuaranteedWinCards(Seat seat, bool concede) {
+int16_t Strategy::GuaranteedWinCards(Seat seat, bool concede) {
     if (!ValidSeat(seat)) return 0;
-    clsHand& hand = m_game.Hand();
+    Hands& hand = m_game.Hands();
     int16_t n = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const Card c = hand.GetCard(seat, slot);
         if (c != kNoCard && !CanBeOvertaken(seat, c, CardSuit(c))) ++n;
     }
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     const Seat partner = WrapSeat(seat + 2);
     if (!concede || !m_game.Scorecard().m_flgIsTeams || players.IsNotPlaying(partner)) return n;
 
     // A team claim: with the partner's cards out of the way, nothing left in any hand may beat
     // a card of the seat; then the same for the partner with the seat's cards out of the way.
-    const clsAIShared& ai = m_game.AIShared();
+    const AiToolkit& ai = m_game.AiToolkit();
     auto unbeatable = [&](Seat who) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Card c = hand.GetCard(who, slot);
@@ -73,8 +73,8 @@ int16_t clsAIHearts::GuaranteedWinCards(Seat seat, bool concede) {
     return partnerSure ? hand.CountCards(seat) : n;
 }
 
-int16_t clsAIHearts::PointsToNextGate(Seat seat) const {
-    const clsScorecard& score = m_game.Scorecard();
+int16_t Strategy::PointsToNextGate(Seat seat) const {
+    const Scorecard& score = m_game.Scorecard();
     const int g = score.m_iGatesAtPoints;
     if (g <= 0) return 0;
     const int t = score.GetScore(seat) + score.GetHandPoints(seat);

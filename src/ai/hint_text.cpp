@@ -1,8 +1,8 @@
 // The explanation the engine writes while it decides for South, and the tidying of a pass
 // explanation whose three phrases repeat each other.
-#include "ai/ai_shared.h"
-#include "core/game.h"
-#include "core/indicator.h"
+#include "ai/toolkit.h"
+#include "game/game.h"
+#include "model/turn_indicator.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Phrase {
 
 Phrase ReadPhrase(std::string_view text) {
     Phrase p{std::string(text), {}, 0};
-    const int16_t at = clsAIShared::FindCardStringIndex(text);
+    const int16_t at = AiToolkit::FindCardStringIndex(text);
     if (at != kNone) {
         p.cardAt = size_t(at - 1);
         p.card = std::string(text.substr(p.cardAt, 2));
@@ -45,9 +45,9 @@ std::string ReplaceCard(const Phrase& p, std::string_view with) {
 
 }  // namespace
 
-void clsAIShared::AddHintText(std::string_view prefix, Card card, std::string_view suffix) {
+void AiToolkit::AddHintText(std::string_view prefix, Card card, std::string_view suffix) {
     // Only South's decisions are explained; checked first so other seats never build text.
-    if (m_game.Indicator().GetPosition() != kSouth || m_flgIgnoreHintText) return;
+    if (m_game.TurnIndicator().GetPosition() != kSouth || m_flgIgnoreHintText) return;
     std::string phrase(prefix);
     if (card != kNoCard) phrase += CardName(card);
     phrase += suffix;
@@ -55,7 +55,7 @@ void clsAIShared::AddHintText(std::string_view prefix, Card card, std::string_vi
     m_strHintText += phrase;
 }
 
-std::string clsAIShared::CollapseDuplicateHintText(std::string_view text) {
+std::string AiToolkit::CollapseDuplicateHintText(std::string_view text) {
     const std::string original(text);
     // Positions follow the 1-based convention of the rest of the explanation code: without
     // "first " the head is the first five characters.

@@ -198,7 +198,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
 
 }  // namespace
 
-Card clsAIHearts::ChooseLead(Seat seat) {
+Card Strategy::ChooseLead(Seat seat) {
     Decision d(m_game, seat);
     if (!d.HeartsOk()) d.HideSuit(kHearts);
     if (d.Count(kSpades) == d.hand.AllSuitCount(kSpades) && d.Total() > d.Count(kSpades)) d.HideSuit(kSpades);
@@ -354,7 +354,7 @@ Card clsAIHearts::ChooseLead(Seat seat) {
     return LeadFromSuit(d, suit, focus, focusPhrase);
 }
 
-Card clsAIHearts::LeadToTake(Seat seat, bool shooting) {
+Card Strategy::LeadToTake(Seat seat, bool shooting) {
     Decision d(m_game, seat);
     const Seat shooter = shooting ? seat : WhoIsShooting();
     const bool mine = shooter == seat;

@@ -2,14 +2,14 @@
 // whether the deciding seat should try, and how a computer shooter takes its bonus.
 #include <cstdlib>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -24,16 +24,16 @@ constexpr Card kAceOfSpades = 51;
 // for the question only.
 bool SecondHeartIsBoss(Game& game, Seat seat, Card top) {
     if (top == kNoCard) return false;
-    clsHand& hand = game.Hand();
-    const bool dealt = game.AIHearts().m_flgIncludePassInWinCheck;
+    Hands& hand = game.Hands();
+    const bool dealt = game.Strategy().m_flgIncludePassInWinCheck;
     int16_t slot = kNone;
     for (int s = 0; s < kSlots && slot == kNone; ++s)
         if (hand.GetCard(seat, s) == top) slot = int16_t(s);
     const int16_t dealtSlot = dealt ? hand.CardDealt2Index(seat, top) : kNone;
     if (slot != kNone) hand.SetCard(seat, slot, kNoCard);
     if (dealtSlot != kNone) hand.SetCardDealt(seat, dealtSlot, kNoCard);
-    const Card second = game.AIShared().PickHighRank(seat, kHearts);
-    const bool boss = second != kNoCard && game.AIShared().HighestNotPlayed(second);
+    const Card second = game.AiToolkit().PickHighRank(seat, kHearts);
+    const bool boss = second != kNoCard && game.AiToolkit().HighestNotPlayed(second);
     if (dealtSlot != kNone) hand.SetCardDealt(seat, dealtSlot, top);
     if (slot != kNone) hand.SetCard(seat, slot, top);
     return boss;
@@ -41,22 +41,22 @@ bool SecondHeartIsBoss(Game& game, Seat seat, Card top) {
 
 }  // namespace
 
-int clsAIHearts::HandPointsForShot(Seat seat) const {
-    const clsScorecard& score = m_game.Scorecard();
+int Strategy::HandPointsForShot(Seat seat) const {
+    const Scorecard& score = m_game.Scorecard();
     const int points = score.GetHandPoints(seat);
     return score.m_flgSpotScoring ? points / 4 : points;
 }
 
-bool clsAIHearts::HasPointsForShot(Seat seat) const {
+bool Strategy::HasPointsForShot(Seat seat) const {
     const int p = HandPointsForShot(seat);
     // Where the Jack of Diamonds is needed too, taking it alone (negative points) counts.
     return m_game.Scorecard().m_flgNeedJackOfDiamondsToShoot ? p != 0 : p > 0;
 }
 
-bool clsAIHearts::IsPointsSplit() {
+bool Strategy::IsPointsSplit() {
     m_flgSplitThisTrick = false;
-    const clsScorecard& score = m_game.Scorecard();
-    const clsPlayfield& field = m_game.Playfield();
+    const Scorecard& score = m_game.Scorecard();
+    const TrickRecord& field = m_game.TrickRecord();
     const bool teams = score.m_flgIsTeams;
     if (std::abs(score.m_iMoonshotBonus) <= 5 && field.SuitRounds(field.m_iSuitLed) >= 2) return true;
 
@@ -72,18 +72,18 @@ bool clsAIHearts::IsPointsSplit() {
 
     const Seat winner = field.CalcTrickWinner();
     if (winner == holder || (teams && winner == WrapSeat(holder + 2))) return false;
-    if (field.GetCard(holder) == kNoCard && !m_game.AIShared().HighestNotPlayed(field.HighCard()))
+    if (field.GetCard(holder) == kNoCard && !m_game.AiToolkit().HighestNotPlayed(field.HighCard()))
         return false;
-    if (holder == m_game.Indicator().GetPosition()) return false;
+    if (holder == m_game.TurnIndicator().GetPosition()) return false;
     // The points of this trick will surely go elsewhere.
     m_flgSplitThisTrick = true;
     m_flgNeedSplitSound = true;
     return true;
 }
 
-bool clsAIHearts::LeadsLookLikeShoot(Seat seat) const {
+bool Strategy::LeadsLookLikeShoot(Seat seat) const {
     if (!ValidSeat(seat)) return false;
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     const bool jackIsBonus = m_game.Scorecard().m_iJODBonus < 0;
     bool seen = false;
     for (int round = 2; round < field.GetRound(); ++round) {
@@ -109,14 +109,14 @@ bool clsAIHearts::LeadsLookLikeShoot(Seat seat) const {
     return false;
 }
 
-bool clsAIHearts::IsSeatShooting(Seat seat) {
+bool Strategy::IsSeatShooting(Seat seat) {
     if (!ValidSeat(seat) || IsPointsSplit()) return false;
     const bool leads = LeadsLookLikeShoot(seat);
     const int p = HandPointsForShot(seat);
     if (p <= 1 && !leads) return false;
 
     if (p < 15) {
-        const clsAIShared& ai = m_game.AIShared();
+        const AiToolkit& ai = m_game.AiToolkit();
         const int pers = ai.GetPers(seat);
         const int aggress = ai.GetAggress(pers);
         if (aggress == 0 && ai.GetSkill(pers) != 2) return false;
@@ -128,27 +128,27 @@ bool clsAIHearts::IsSeatShooting(Seat seat) {
         if (!counts) return false;
     }
 
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     if (field.GetCard(seat) == kNoCard || field.PointsInTrick() == 0) return true;
     if (field.CalcTrickWinner() == seat) return true;
-    return !m_game.AIShared().HighestNotPlayed(field.HighCard());
+    return !m_game.AiToolkit().HighestNotPlayed(field.HighCard());
 }
 
-Seat clsAIHearts::WhoIsShooting() {
+Seat Strategy::WhoIsShooting() {
     for (int seat = 0; seat < kSeats; ++seat)
         if (IsSeatShooting(Seat(seat))) return Seat(seat);
     return kNoSeat;
 }
 
-bool clsAIHearts::IsShootingAppropriate(Seat seat) {
+bool Strategy::IsShootingAppropriate(Seat seat) {
     return ValidSeat(seat) && ShootingAppropriate(seat);
 }
 
-bool clsAIHearts::ShootingAppropriate(Seat seat) {
-    const clsScorecard& score = m_game.Scorecard();
-    const clsPlayfield& field = m_game.Playfield();
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
+bool Strategy::ShootingAppropriate(Seat seat) {
+    const Scorecard& score = m_game.Scorecard();
+    const TrickRecord& field = m_game.TrickRecord();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
     const int moon = score.m_iMoonshotBonus;
 
     if (std::abs(moon) <= 5 || IsPointsSplit()) return false;
@@ -278,9 +278,9 @@ bool clsAIHearts::ShootingAppropriate(Seat seat) {
     return sure >= (13 - trick) * f;
 }
 
-int16_t clsAIHearts::ChooseShotPoints(Seat shooter, int16_t points) const {
-    const clsScorecard& score = m_game.Scorecard();
-    const clsPlayer& players = m_game.Player();
+int16_t Strategy::ChooseShotPoints(Seat shooter, int16_t points) const {
+    const Scorecard& score = m_game.Scorecard();
+    const Players& players = m_game.Players();
     const int lowmanScore = score.GetScore(score.GetWinner(false));
     const int own = score.GetScore(shooter);
     const int16_t give = points;

@@ -3,13 +3,13 @@
 // fixed cards.
 #include <array>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/random_source.h"
-#include "core/table.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "cards/random_source.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "model/hands.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -38,12 +38,12 @@ constexpr std::array<std::array<const char*, 3>, kSeats> kTutorialPasses = {{
 
 }  // namespace
 
-void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& second, int16_t& third) {
+void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& second, int16_t& third) {
     first = second = third = kNone;
     if (!ValidSeat(seat)) return;
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsScorecard& score = m_game.Scorecard();
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const Scorecard& score = m_game.Scorecard();
     if (pers == -3) pers = m_game.Table().m_iHelpStyle;
     m_passPersonality = pers;
     m_passPicks = {kNoCard, kNoCard, kNoCard};
@@ -84,7 +84,7 @@ void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& s
         if (hint) ai.m_strHintText += kSeparators[size_t(i)];
     }
     if (hint) {
-        ai.m_strHintText = clsAIShared::CollapseDuplicateHintText(ai.m_strHintText);
+        ai.m_strHintText = AiToolkit::CollapseDuplicateHintText(ai.m_strHintText);
         if (score.m_flgReverse) {
             std::string& text = ai.m_strHintText;
             for (size_t at = text.find("shoot"); at != std::string::npos; at = text.find("shoot", at + 14))
@@ -118,9 +118,9 @@ void clsAIHearts::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& s
     third = slots[2];
 }
 
-Card clsAIHearts::PickShootPass(Seat seat, int e) {
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
+Card Strategy::PickShootPass(Seat seat, int e) {
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
     const bool hint = HintWanted();
     static constexpr std::array<int16_t, 2> kRed = {kDiamonds, kHearts};
 
@@ -196,10 +196,10 @@ Card clsAIHearts::PickShootPass(Seat seat, int e) {
     return candidate;
 }
 
-Card clsAIHearts::PickPassCard(Seat seat, int e) {
-    clsHand& hand = m_game.Hand();
-    clsAIShared& ai = m_game.AIShared();
-    const clsScorecard& score = m_game.Scorecard();
+Card Strategy::PickPassCard(Seat seat, int e) {
+    Hands& hand = m_game.Hands();
+    AiToolkit& ai = m_game.AiToolkit();
+    const Scorecard& score = m_game.Scorecard();
     const bool hint = HintWanted();
     const int skill = ai.GetSkill(m_passPersonality);
     const int jod = score.m_iJODBonus;

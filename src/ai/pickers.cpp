@@ -1,13 +1,13 @@
 // Choosing one card of a kind from a seat's hand: lowest, highest, medium, the top of a run,
 // the cheapest winner and the dearest loser, and the suit a moon shooter can best spare.
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -18,13 +18,13 @@ constexpr Card kAceOfSpades = 51;
 
 }  // namespace
 
-bool clsAIShared::HeartAllowed(Seat seat, int suit) const {
-    return suit == kHearts || m_game.AIHearts().IsHeartPlayOk(seat);
+bool AiToolkit::HeartAllowed(Seat seat, int suit) const {
+    return suit == kHearts || m_game.Strategy().IsHeartPlayOk(seat);
 }
 
-Card clsAIShared::PickLowRank(Seat seat, int suit) const {
+Card AiToolkit::PickLowRank(Seat seat, int suit) const {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
     Card best = kNoCard;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -36,10 +36,10 @@ Card clsAIShared::PickLowRank(Seat seat, int suit) const {
     return best;
 }
 
-Card clsAIShared::PickHighRank(Seat seat, int suit) {
+Card AiToolkit::PickHighRank(Seat seat, int suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
-    const clsHand& hand = m_game.Hand();
-    const bool dealt = m_game.AIHearts().m_flgIncludePassInWinCheck;
+    const Hands& hand = m_game.Hands();
+    const bool dealt = m_game.Strategy().m_flgIncludePassInWinCheck;
     const bool heartsOk = HeartAllowed(seat, suit);
     Card best = kNoCard;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -48,16 +48,16 @@ Card clsAIShared::PickHighRank(Seat seat, int suit) {
         if (CardSuit(c) == kHearts && !heartsOk) continue;
         if (best == kNoCard || CardRank(c) > CardRank(best)) best = c;
     }
-    if (best == kQueenOfSpades && seat == m_game.Indicator().GetPosition()) {
+    if (best == kQueenOfSpades && seat == m_game.TurnIndicator().GetPosition()) {
         const Card medium = PickMedRank(seat, kSpades);
         return medium != kNoCard ? medium : PickLowRank(seat, kSpades);
     }
     return best;
 }
 
-Card clsAIShared::PickMedRank(Seat seat, int suit) {
+Card AiToolkit::PickMedRank(Seat seat, int suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
     Card c = kNoCard;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -73,10 +73,10 @@ Card clsAIShared::PickMedRank(Seat seat, int suit) {
     return PickHighestInRun(seat, c);
 }
 
-Card clsAIShared::PickHighestInRun(Seat seat, Card card) {
+Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     if (!ValidSeat(seat) || card == kNoCard) return kNoCard;
-    clsHand& hand = m_game.Hand();
-    const clsEngine& engine = m_game.Engine();
+    Hands& hand = m_game.Hands();
+    const Engine& engine = m_game.Engine();
     Card result = card;
 
     // In trick play the top spades are kept out of any run: climbing into them would hand the
@@ -108,11 +108,11 @@ Card clsAIShared::PickHighestInRun(Seat seat, Card card) {
     if (!stopped) return result;
 
     // Jumping the gap: the card just above it still wins the trick cheaply.
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     const Card high = field.HighCard();
     const Card above = CardValue(int16_t(r + 1), int16_t(suit));
     const bool partnerWinning = m_game.Scorecard().m_flgIsTeams &&
-                                field.CalcTrickWinner() == m_game.Player().GetPartner(seat) &&
+                                field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
     if (suit == field.m_iSuitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
         CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_iSuitLed, high) != kNoCard &&
@@ -121,11 +121,11 @@ Card clsAIShared::PickHighestInRun(Seat seat, Card card) {
     return result;
 }
 
-Card clsAIShared::PickClosestWinner(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
-    if (ref == kNoCard || ref == 0) ref = m_game.Playfield().HighCard();
+    if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit || ref == kNoCard) return kNoCard;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     if (hand.SuitCount(seat, suit) == 0) return kNoCard;
     if (CardRank(PickHighRank(seat, suit)) <= CardRank(ref)) return kNoCard;
     Card best = kNoCard;
@@ -137,11 +137,11 @@ Card clsAIShared::PickClosestWinner(Seat seat, int suit, Card ref) {
     return best;
 }
 
-Card clsAIShared::PickClosestLoser(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
-    if (ref == kNoCard || ref == 0) ref = m_game.Playfield().HighCard();
+    if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit) return kNoCard;
-    clsHand& hand = m_game.Hand();
+    Hands& hand = m_game.Hands();
     if (hand.SuitCount(seat, suit) > 0) {
         if (CardRank(PickLowRank(seat, suit)) > CardRank(ref)) return kNoCard;
         Card best = kNoCard;
@@ -155,29 +155,29 @@ Card clsAIShared::PickClosestLoser(Seat seat, int suit, Card ref) {
 
     // Void: throw the highest card, from the suit a shot can spare when the seat is shooting.
     Card f = kNoCard;
-    if (m_game.AIHearts().IsShootingAppropriate(seat)) f = PickHighRank(seat, HatedSuit(seat));
+    if (m_game.Strategy().IsShootingAppropriate(seat)) f = PickHighRank(seat, HatedSuit(seat));
     if (f == kNoCard) f = PickHighRank(seat, kAnySuit);
     hand.UnHideAllCards(seat);
     if (CardSuit(f) != CardSuit(ref) || CardRank(f) < CardRank(ref)) return f;
     return kNoCard;
 }
 
-int16_t clsAIShared::SuitShootValue(Seat seat, int suit) const {
-    const clsHand& hand = m_game.Hand();
+int16_t AiToolkit::SuitShootValue(Seat seat, int suit) const {
+    const Hands& hand = m_game.Hands();
     int v = 0;
     if (hand.HasCard(seat, suit, kRankAce)) v += 3;
     if (hand.HasCard(seat, suit, kRankKing)) v += 2;
     if (hand.HasCard(seat, suit, kRankQueen)) v += 1;
     if (hand.HasCard(seat, suit, kRankJack)) v += 1;
     if (suit == kSpades) v += hand.SuitCount(seat, kSpades) - 2;
-    const int rounds = m_game.Playfield().SuitRounds(suit);
+    const int rounds = m_game.TrickRecord().SuitRounds(suit);
     if (rounds == 1) v -= 2;
     if (rounds >= 2) v -= 4;
     return int16_t(v);
 }
 
-int16_t clsAIShared::HatedSuit(Seat seat) {
-    const int last = m_game.Playfield().m_flgIsHeartsBroken ? kSpades : kClubs;
+int16_t AiToolkit::HatedSuit(Seat seat) {
+    const int last = m_game.TrickRecord().m_flgIsHeartsBroken ? kSpades : kClubs;
     int16_t hated = kDiamonds;
     int lowest = SuitShootValue(seat, kDiamonds);
     for (int suit = kClubs; suit <= last; ++suit) {

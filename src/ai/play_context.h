@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "core/cards.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "cards/card.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
 namespace play_rules {
@@ -30,19 +30,19 @@ inline constexpr Card kAceOfSpades = 51;
 struct Decision {
     Decision(Game& game, Seat who)
         : g(game),
-          ai(game.AIShared()),
-          hearts(game.AIHearts()),
-          hand(game.Hand()),
-          field(game.Playfield()),
+          ai(game.AiToolkit()),
+          hearts(game.Strategy()),
+          hand(game.Hands()),
+          field(game.TrickRecord()),
           score(game.Scorecard()),
           seat(who) {}
 
     Game& g;
-    clsAIShared& ai;
-    clsAIHearts& hearts;
-    clsHand& hand;
-    clsPlayfield& field;
-    clsScorecard& score;
+    AiToolkit& ai;
+    Strategy& hearts;
+    Hands& hand;
+    TrickRecord& field;
+    Scorecard& score;
     Seat seat;
 
     int n() const { return field.PlayedCards(); }
@@ -101,7 +101,7 @@ struct Decision {
 
     // Only South's decisions are explained; phrases with names in them are built only then, so
     // the other seats' decisions allocate nothing.
-    bool Hinting() const { return g.Indicator().GetPosition() == kSouth && !ai.m_flgIgnoreHintText; }
+    bool Hinting() const { return g.TurnIndicator().GetPosition() == kSouth && !ai.m_flgIgnoreHintText; }
     void Say(std::string_view prefix, Card c = kNoCard, std::string_view suffix = {}) {
         ai.AddHintText(prefix, c, suffix);
     }
@@ -113,7 +113,7 @@ struct Decision {
 };
 
 inline std::string SeatWord(Game& g, Seat seat) {
-    return g.Player().GetName(seat);
+    return g.Players().GetName(seat);
 }
 
 }  // namespace play_rules

@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <optional>
 
-#include "ai/ai_shared.h"
-#include "ai/bot.h"
 #include "ai/keyed_text.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/host.h"
-#include "core/sound_options.h"
-#include "core/table.h"
+#include "ai/roster.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/players.h"
+#include "model/sound_options.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
-#include "players/player.h"
 #include "rules/option_text.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +42,8 @@ std::string FileNameOf(const std::string& path) {
 // The personality a seat plays as: its style, or the coaching personality for a player who is
 // not one.
 int16_t SeatPersonality(Game& game, Seat seat) {
-    const int16_t style = game.Player().GetStyle(seat);
-    return style >= 0 && style < kPersonalities ? style : game.Bot().GetPers(seat);
+    const int16_t style = game.Players().GetStyle(seat);
+    return style >= 0 && style < kPersonalities ? style : game.Roster().GetPers(seat);
 }
 
 // Copies a chosen picture to the custom faces (sub: "" or "Happy\"), replacing any earlier
@@ -67,10 +67,10 @@ void StoreCustomFace(Game& game, const std::string& chosen, const std::string& s
 // --- Opponent selection ---
 
 OpponentSelection::OpponentSelection(Game& game, Seat openedFor, std::string_view category) : m_game(game) {
-    clsBot& bot = game.Bot();
+    Roster& bot = game.Roster();
     m_categories = bot.BotCategories();
     bot.GetAvailableBotNames(true);
-    const clsPlayer& players = game.Player();
+    const Players& players = game.Players();
     for (Seat seat : kComputerSeats)
         if (players.DoesPlayerExist(seat)) m_selection[size_t(seat)] = players.GetName(seat);
     m_remembered = m_selection;
@@ -88,7 +88,7 @@ void OpponentSelection::ChooseCategory(int index) {
 
 std::string OpponentSelection::PortraitName(int i) const {
     if (i < 0 || i >= kPersonalities) return "";
-    const std::vector<std::string>& names = m_game.Bot().AvailableNames();
+    const std::vector<std::string>& names = m_game.Roster().AvailableNames();
     const size_t at = size_t(m_category) * kPersonalities + size_t(i);
     return at < names.size() ? names[at] : std::string();
 }
@@ -101,7 +101,7 @@ const std::string& OpponentSelection::Selection(Seat seat) const {
 void OpponentSelection::ClickPortrait(int i) {
     const std::string name = PortraitName(i);
     if (name.empty()) return;
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     if (players.GetNumPlaying() == 2) {
         // A single opponent is simply replaced.
         for (Seat seat : kComputerSeats)
@@ -129,7 +129,7 @@ int16_t OpponentSelection::DetailsFor(int i) const {
 }
 
 bool OpponentSelection::Ok() {
-    clsPlayer& players = m_game.Player();
+    Players& players = m_game.Players();
     for (Seat seat : kComputerSeats) {
         if (players.DoesPlayerExist(seat) && m_selection[size_t(seat)].empty()) {
             Tell(m_game, "Sorry, you must select " + std::to_string(players.GetNumPlaying() - 1) +
@@ -137,7 +137,7 @@ bool OpponentSelection::Ok() {
             return false;
         }
     }
-    const clsBot& bot = m_game.Bot();
+    const Roster& bot = m_game.Roster();
     for (Seat seat : kComputerSeats) {
         const std::string& name = m_selection[size_t(seat)];
         if (!players.DoesPlayerExist(seat) || name.empty()) continue;
@@ -166,7 +166,7 @@ bool OpponentSelection::Reset() {
             MsgBoxButtons::YesNo, kTitle);
         if (answer != kAnswerYes) return false;
     }
-    clsBot& bot = m_game.Bot();
+    Roster& bot = m_game.Roster();
     bot.ResetPersonalities(false, kNone);
     bot.SavePersonalities();
     host.Redraw(TablePart::All);
@@ -177,7 +177,7 @@ bool OpponentSelection::Reset() {
 // --- Details ---
 
 PersonalityDetails DescribePersonality(Game& game, int16_t personality) {
-    const clsBot& bot = game.Bot();
+    const Roster& bot = game.Roster();
     PersonalityDetails d;
     d.personality = personality;
     d.name = bot.GetName(personality);
@@ -195,8 +195,8 @@ PersonalityDetails DescribePersonality(Game& game, int16_t personality) {
 PersonalityDetails DescribeSeat(Game& game, Seat seat) {
     PersonalityDetails d = DescribePersonality(game, SeatPersonality(game, seat));
     if (seat >= kWest && seat <= kEast) {
-        const clsBot& bot = game.Bot();
-        d.name = game.Player().GetName(seat);
+        const Roster& bot = game.Roster();
+        d.name = game.Players().GetName(seat);
         d.caption = "Details on " + d.name + "'s playing style";
         d.statsLink = d.name == bot.GetOriginalName(d.personality);
         d.playsLike = d.statsLink ? std::string() : bot.GetOriginalName(d.personality);
@@ -206,8 +206,8 @@ PersonalityDetails DescribeSeat(Game& game, Seat seat) {
 }
 
 int16_t StatsLinkDetailsFor(Game& game, Seat seat) {
-    if (game.Player().GetStyle(seat) != kPersonalityRemote) return kNone;
-    return game.Bot().GetPers(seat);
+    if (game.Players().GetStyle(seat) != kPersonalityRemote) return kNone;
+    return game.Roster().GetPers(seat);
 }
 
 // --- Editor ---
@@ -231,19 +231,20 @@ PersonalityEditor PersonalityEditor::ForSeat(Game& game, Seat seat) {
     PersonalityEditor e(game);
     e.seat = seat;
     e.personality = SeatPersonality(game, seat);
-    e.Fill(seat >= kWest && seat <= kEast ? game.Player().GetName(seat) : game.Bot().GetName(e.personality));
+    e.Fill(seat >= kWest && seat <= kEast ? game.Players().GetName(seat)
+                                          : game.Roster().GetName(e.personality));
     return e;
 }
 
 PersonalityEditor PersonalityEditor::ForPersonality(Game& game, int16_t personality) {
     PersonalityEditor e(game);
     e.personality = personality;
-    e.Fill(game.Bot().GetName(personality));
+    e.Fill(game.Roster().GetName(personality));
     return e;
 }
 
 void PersonalityEditor::Fill(const std::string& name) {
-    const clsBot& bot = m_game->Bot();
+    const Roster& bot = m_game->Roster();
     nameField = name;
     namesEnabled = name == bot.GetName(personality);
     face = bot.FindFacePicture(name, false);
@@ -256,7 +257,7 @@ void PersonalityEditor::Fill(const std::string& name) {
 
 void PersonalityEditor::ChoosePicture() {
     Game& game = *m_game;
-    if (game.Bot().IsDefaultBot(nameField, true)) {
+    if (game.Roster().IsDefaultBot(nameField, true)) {
         Tell(game,
              "You cannot customize the picture of the built-in players.  Change their name first if you want "
              "to "
@@ -283,14 +284,14 @@ void PersonalityEditor::ChoosePicture() {
 void PersonalityEditor::Reset() {
     if (personality < 0 || personality >= kPersonalities) return;
     // Only the roster in memory goes back; the settings store follows at "&OK".
-    m_game->Bot().ResetPersonalities(false, personality);
-    Fill(m_game->Bot().GetName(personality));
+    m_game->Roster().ResetPersonalities(false, personality);
+    Fill(m_game->Roster().GetName(personality));
 }
 
 void PersonalityEditor::Ok() {
     Game& game = *m_game;
-    clsBot& bot = game.Bot();
-    clsPlayer& players = game.Player();
+    Roster& bot = game.Roster();
+    Players& players = game.Players();
     if (personality < 0 || personality >= kPersonalities) return;
 
     const std::string old = bot.GetName(personality);
@@ -333,7 +334,7 @@ void CopyTaunts(Game& game, std::string_view oldName, std::string_view newName) 
     const GameFolders& folders = game.GetHost().Folders();
     const std::string oldStem = SafeFileStem(oldName);
     const std::string newStem = SafeFileStem(newName);
-    const std::string& tauntFile = game.SoundOpts().m_strTauntTxtFileName;
+    const std::string& tauntFile = game.SoundOptions().m_strTauntTxtFileName;
     const bool textFileOk = IsSafeNameComponent(tauntFile);
     const std::string tauntName = "Taunts\\" + tauntFile;
 

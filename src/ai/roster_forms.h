@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cards.h"
+#include "cards/card.h"
 
 class Game;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ai/play_context.h"
-#include "core/trickcard.h"
+#include "model/tricks_taken.h"
 
 using namespace play_rules;
 
@@ -16,7 +16,7 @@ int HeldSpades(const Decision& d) {
 // The seat cannot take the trick: the low play of a shooter, or the spade and heart throws of
 // a seat stopping a shot. `suit` is the suit led, or any suit when the seat is void.
 Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
-    clsAIHearts& hearts = d.hearts;
+    Strategy& hearts = d.hearts;
     // A Queen kept back from a shooter who is winning stays back; otherwise a seat stopping the
     // shot may throw it even when an earlier rule set it aside.
     bool queenKept = false;
@@ -87,7 +87,7 @@ Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
 
 }  // namespace
 
-Card clsAIHearts::PlayToTake(Seat seat, bool shooting) {
+Card Strategy::PlayToTake(Seat seat, bool shooting) {
     Decision d(m_game, seat);
     if (shooting && seat >= 0 && seat < kSeats) m_flgTriedShot[size_t(seat)] = true;
     if (d.Leading()) {
@@ -154,7 +154,7 @@ Card clsAIHearts::PlayToTake(Seat seat, bool shooting) {
     return d.Play(r, prefix);
 }
 
-Card clsAIHearts::PlayForJOD(Seat seat) {
+Card Strategy::PlayForJOD(Seat seat) {
     Decision d(m_game, seat);
     const int led = d.Led();
     if (d.score.m_iJODBonus >= 0 || !IsJODStillOut()) return kNoCard;

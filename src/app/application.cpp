@@ -10,22 +10,22 @@
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
 #include "app/table_session.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/hand.h"
-#include "core/headless_host.h"
-#include "core/simulation.h"
-#include "core/table.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/menu_bar.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/headless_host.h"
+#include "game/options.h"
+#include "game/simulation.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
-#include "players/player.h"
-#include "rules/options.h"
-#include "view/frm_view.h"
 #include "view/table_painter.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ std::filesystem::path FindDataRoot(const char* argv0) {
 int PrintDeal(const CommandLine& line) {
     HeadlessHost host;
     Game game(host);
-    game.Player().SetDealer(Seat(line.dealer));
+    game.Players().SetDealer(Seat(line.dealer));
     game.Deck().ShuffleCards(*line.dealSeed);
     for (Seat seat : {kSouth, kWest, kNorth, kEast})
-        std::cout << SeatName(seat) << ": " << game.Hand().GetCardsString(seat) << "\n";
+        std::cout << SeatName(seat) << ": " << game.Hands().GetCardsString(seat) << "\n";
     return 0;
 }
 
@@ -79,7 +79,7 @@ int Simulate(const CommandLine& line) {
 
 // Seats the personality each computer seat's option names, until the roster seats them itself.
 void SeatComputerPlayers(Game& game) {
-    clsPlayer& players = game.Player();
+    Players& players = game.Players();
     for (Seat seat : {kWest, kNorth, kEast}) {
         const std::string name = SeatPersonalityName(players.m_astrSeatSetup[size_t(seat)]);
         if (!name.empty() && players.GetName(seat) == "Host") players.SetName(seat, name);
@@ -100,12 +100,12 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         host.ShowMsgBox(host.Settings().LoadProblem(), MsgBoxButtons::Ok, "TambHearts");
 
     Game game(host);
-    game.Opts().ResetOptions("");
+    game.Options().ResetOptions("");
     SeatComputerPlayers(game);
-    clsEngine& engine = game.Engine();
+    Engine& engine = game.Engine();
 
     TableSession session(host, game);
-    frmView& view = session.view;
+    TableView& view = session.view;
     view.Files().multipleInstances =
         std::any_of(line.other.begin(), line.other.end(),
                     [](const std::string& a) { return a.find("multiple") != std::string::npos; });

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/cards.h"
+#include "cards/card.h"
 
 namespace {
 

@@ -2,48 +2,48 @@
 
 #include <SDL.h>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
 #include "app/sdl_host.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/table.h"
-#include "core/trickcard.h"
-#include "core/view_options.h"
 #include "dialogs/menu_bar.h"
-#include "players/player.h"
-#include "rules/options.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "rules/scorecard.h"
-#include "view/frm_view.h"
 #include "view/table_layout.h"
+#include "view/table_view.h"
 
 namespace {
 
-void Refresh(frmView& view, SdlHost& host) {
+void Refresh(TableView& view, SdlHost& host) {
     host.Relayout();
     view.RedrawTable();
 }
 
-void Relayout(frmView& view) {
+void Relayout(TableView& view) {
     view.SizeFaces();
     view.RedrawTable();
 }
 
 // The coach's suggestion for South's turn, shown in the speech box and on the cards.
-void ShowHint(Game& game, frmView& view) {
-    clsEngine& engine = game.Engine();
-    clsAIShared& ai = game.AIShared();
-    clsHand& hand = game.Hand();
+void ShowHint(Game& game, TableView& view) {
+    Engine& engine = game.Engine();
+    AiToolkit& ai = game.AiToolkit();
+    Hands& hand = game.Hands();
     if (!game.Table().m_flgNotSelected) return;
     const int16_t style = game.Table().m_iHelpStyle;
     ai.m_strHintText.clear();
     ai.m_strHintCards.clear();
     if (engine.IsState(GameState::kNewPass)) {
         std::array<int16_t, 3> slots{kNone, kNone, kNone};
-        game.AIHearts().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
+        game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
         std::string names;
         for (int16_t slot : slots) {
             const Card c = hand.GetCard(kSouth, slot);
@@ -53,7 +53,7 @@ void ShowHint(Game& game, frmView& view) {
         ai.m_strHintCards = names;
         if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest passing " + names + ".";
     } else if (engine.IsState(GameState::kNewTrick)) {
-        const int16_t slot = game.AIHearts().ChoosePlay(style, kSouth, 0);
+        const int16_t slot = game.Strategy().ChoosePlay(style, kSouth, 0);
         const Card c = hand.GetCard(kSouth, slot);
         if (c == kNoCard) return;
         ai.m_strHintCards = CardName(c);
@@ -67,13 +67,13 @@ void ShowHint(Game& game, frmView& view) {
 
 }  // namespace
 
-void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host, int seat) {
+void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, SdlHost& host, int seat) {
     const std::string& command = item.Command();
-    clsEngine& engine = game.Engine();
-    ViewOptions& options = game.ViewOpts();
-    clsPlayer& players = game.Player();
-    clsTable& table = game.Table();
-    clsHand& hand = game.Hand();
+    Engine& engine = game.Engine();
+    ViewOptions& options = game.ViewOptions();
+    Players& players = game.Players();
+    Table& table = game.Table();
+    Hands& hand = game.Hands();
 
     if (command == "E&xit") {
         host.RequestQuit();
@@ -97,7 +97,7 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHo
         options.m_flgDimFaces = !options.m_flgDimFaces;
         view.RedrawTable();
     } else if (command == "&Trickcard") {
-        game.Trickcard().m_flgVisible = !game.Trickcard().m_flgVisible;
+        game.TricksTaken().m_flgVisible = !game.TricksTaken().m_flgVisible;
         Relayout(view);
     } else if (command == "A&vatar") {
         players.m_flgViewAvatar = !players.m_flgViewAvatar;
@@ -112,7 +112,7 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHo
         table.m_flgViewPrompt = !table.m_flgViewPrompt;
         view.setStatusPrompt(text);
     } else if (command == "&Indicator") {
-        game.Indicator().m_flgVisible = !game.Indicator().m_flgVisible;
+        game.TurnIndicator().m_flgVisible = !game.TurnIndicator().m_flgVisible;
         view.RedrawTable();
     } else if (command == "S&corepad") {
         game.Scorecard().SetVisible(!game.Scorecard().m_flgIsVisible);
@@ -160,15 +160,15 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHo
     } else if (command == "Popup:Recommended") {
         if (table.m_flgNotSelected) engine.m_flgAutoplayMode = true;
     } else if (command == "Popup:HL") {
-        game.Opts().SetOpt("HL", engine.m_flgHighlight ? "N" : "Y");
+        game.Options().SetOpt("HL", engine.m_flgHighlight ? "N" : "Y");
         hand.m_iHighLight = kNone;
         view.RedrawTable();
     } else if (command == "Popup:PA") {
-        game.Opts().SetOpt("PA", engine.m_flgPlayAhead ? "N" : "Y");
+        game.Options().SetOpt("PA", engine.m_flgPlayAhead ? "N" : "Y");
     } else if (command.rfind("SortAlgo:", 0) == 0) {
         // The raised cards stay the same cards when the hand is sorted again.
         const std::string raised = hand.GetPassSelectionString();
-        game.Opts().SetOpt("SortAlgo", command.substr(9));
+        game.Options().SetOpt("SortAlgo", command.substr(9));
         hand.SortHands();
         hand.SetPassSelectionString(raised);
         hand.m_iHighLight = kNone;

@@ -4,8 +4,8 @@
 
 struct MenuItem;
 class Game;
-class frmView;
+class TableView;
 class SdlHost;
 
 // `seat` is the seat a pop-up menu acts on (the player or scorepad menu), -2 otherwise.
-void RunMainWindowCommand(const MenuItem& item, Game& game, frmView& view, SdlHost& host, int seat = -2);
+void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, SdlHost& host, int seat = -2);

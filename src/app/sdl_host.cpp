@@ -7,9 +7,9 @@
 #include "dialogs/modal_box.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
-#include "view/frm_view.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void SdlHost::SetIcon() {
     SDL_FreeSurface(surface);
 }
 
-void SdlHost::Attach(frmView* view, MenuBar* menu) {
+void SdlHost::Attach(TableView* view, MenuBar* menu) {
     m_view = view;
     m_menu = menu;
     Relayout();
@@ -418,8 +418,8 @@ void SdlHost::Present() {
     }
     if (m_menu) m_menu->Draw(m_windowPicture);
     if (m_modal && m_view) {
-        m_modal->Layout(w, h, m_view->Win32());
-        m_modal->Draw(m_windowPicture, m_view->Win32());
+        m_modal->Layout(w, h, m_view->Drawing());
+        m_modal->Draw(m_windowPicture, m_view->Drawing());
     }
 
     SDL_Surface* target = SDL_GetWindowSurface(m_window);

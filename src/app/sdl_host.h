@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "core/general_random.h"
-#include "core/host.h"
+#include "cards/general_random.h"
+#include "game/host.h"
 #include "platform/game_folders.h"
 #include "platform/media/surface.h"
 #include "platform/settings_store.h"
 
-class frmView;
+class TableView;
 class MenuBar;
 class ModalBox;
 class TableInput;
@@ -40,7 +40,7 @@ public:
     void RequestQuit();
 
     // The table window's contents and the menu bar; painting goes through them once attached.
-    void Attach(frmView* view, MenuBar* menu);
+    void Attach(TableView* view, MenuBar* menu);
     // Pointer and keys on the table go here once the menus have had their turn.
     void AttachInput(TableInput* input) { m_input = input; }
     // Shows a modal box over the table and waits for one of its buttons; the close box answers
@@ -104,7 +104,7 @@ private:
     bool m_quitRequested = false;
     bool m_needsPresent = true;
     bool m_altAlone = false;
-    frmView* m_view = nullptr;
+    TableView* m_view = nullptr;
     MenuBar* m_menu = nullptr;
     TableInput* m_input = nullptr;
     ModalBox* m_modal = nullptr;

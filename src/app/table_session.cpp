@@ -7,18 +7,18 @@
 
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/modal_box.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
-#include "players/player.h"
 #include "rules/scorecard.h"
 #include "view/table_painter.h"
 
@@ -47,7 +47,7 @@ TableSession::~TableSession() {
 }
 
 void TableSession::Start() {
-    clsEngine& engine = m_game.Engine();
+    Engine& engine = m_game.Engine();
     view.LoadImageSet(false);
     engine.m_strGameState = GameState::kStartupDone;
     view.LoadImageSet(false);
@@ -195,7 +195,7 @@ void InputScript::Run(const std::string& line) {
         words >> file;
         std::ofstream out(file);
         out << "state " << game.Engine().m_strGameState << "\n";
-        out << "turn " << game.Indicator().GetPosition() << "\n";
+        out << "turn " << game.TurnIndicator().GetPosition() << "\n";
         out << "waiting " << game.Table().m_flgNotSelected << "\n";
         out << "prompt " << m_session.view.Prompt() << "\n";
         out << "status " << m_session.view.GetStatbarText() << "\n";
@@ -205,7 +205,7 @@ void InputScript::Run(const std::string& line) {
             out << CardName(p.card) << (game.Table().IsValidPlay(p.slot, kSouth, false) ? "* " : " ");
         out << "\ntrick ";
         for (int seat = 0; seat < 4; ++seat)
-            out << SeatName(seat) << "=" << CardName(game.Playfield().GetCard(Seat(seat))) << " ";
+            out << SeatName(seat) << "=" << CardName(game.TrickRecord().GetCard(Seat(seat))) << " ";
         out << "\nscores ";
         for (int seat = 0; seat < 4; ++seat)
             out << game.Scorecard().GetScore(seat) << " ";

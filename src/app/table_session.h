@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dialogs/menu_bar.h"
-#include "view/frm_view.h"
 #include "view/table_input.h"
+#include "view/table_view.h"
 
 class Game;
 class SdlHost;
@@ -25,7 +25,7 @@ public:
     void RunCommand(const std::string& command);
     void OpenPopup(const std::string& name, int x, int y);
 
-    frmView view;
+    TableView view;
     MenuBar menu;
     TableInput input;
 

@@ -1,15 +1,15 @@
 #include "dialogs/main_menu.h"
 
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "core/trickcard.h"
-#include "core/view_options.h"
-#include "players/player.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -154,10 +154,10 @@ std::vector<MenuItem> BuildPopupMenus() {
 }
 
 void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
-    const clsEngine& engine = game.Engine();
+    const Engine& engine = game.Engine();
     const bool tutorial = engine.m_iTutorialStep > 0;
     const bool practice = engine.flgAllowPractice;
-    const int round = game.Playfield().GetRound();
+    const int round = game.TrickRecord().GetRound();
     const bool inTrick = engine.IsState(GameState::kNewTrick);
     const bool passed = !engine.m_strPassedCards.empty() || !engine.m_strPassedCards2.empty();
     auto set = [&](std::string_view command, auto&& change) {
@@ -166,13 +166,13 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
     const std::string name = menu.caption;
     if (name == "South popup menu") {
         set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_flgHighlight; });
-        set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOpts().m_flgDimInvalid; });
+        set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOptions().m_flgDimInvalid; });
         set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_flgPlayAhead; });
         static const std::pair<const char*, int> kSorts[] = {{"SortAlgo:D", 0},    {"SortAlgo:C", 1},
                                                              {"SortAlgo:H", 2},    {"SortAlgo:S", 3},
                                                              {"SortAlgo:Rank", 4}, {"SortAlgo:Manual", 6}};
         for (const auto& [command, mode] : kSorts)
-            set(command, [&](MenuItem& i) { i.checked = game.Hand().GetSortHandAlgo() == mode; });
+            set(command, [&](MenuItem& i) { i.checked = game.Hands().GetSortHandAlgo() == mode; });
     } else if (name == "Popup menu") {
         set("&Take back", [&](MenuItem& i) { i.enabled = practice && !tutorial; });
         set("&Hint", [&](MenuItem& i) { i.enabled = !tutorial; });
@@ -191,12 +191,12 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
         set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
         for (int s = 1; s < 4; ++s)
             set("Pie:" + std::to_string(s), [&](MenuItem& i) {
-                i.caption = game.Player().GetName(s);
-                i.visible = !game.Player().IsNotPlaying(s);
+                i.caption = game.Players().GetName(s);
+                i.visible = !game.Players().IsNotPlaying(s);
             });
     } else if (name == "Scorepad menu") {
         set("Popup:Details",
-            [&](MenuItem& i) { i.caption = "Show Details for " + game.Player().GetName(seat); });
+            [&](MenuItem& i) { i.caption = "Show Details for " + game.Players().GetName(seat); });
         set("Last ha&nd scoring", [&](MenuItem& i) { i.enabled = !tutorial; });
         set("Sc&ore history", [&](MenuItem& i) { i.enabled = !tutorial; });
     } else if (name == "Trick card menu") {
@@ -237,9 +237,9 @@ void EnableMenus(MenuBar& bar, const Game& game) {
 }
 
 void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
-    const clsEngine& engine = game.Engine();
-    const clsHand& hand = game.Hand();
-    const ViewOptions& view = game.ViewOpts();
+    const Engine& engine = game.Engine();
+    const Hands& hand = game.Hands();
+    const ViewOptions& view = game.ViewOptions();
     const bool tutorial = engine.m_iTutorialStep > 0;
     const bool practice = engine.flgAllowPractice;
 
@@ -249,11 +249,11 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     Check(bar, "&Animations", view.m_flgViewAnimation);
     Check(bar, "Dim i&nvalid cards", view.m_flgDimInvalid);
     Check(bar, "Di&m player faces", view.m_flgDimFaces);
-    Check(bar, "&Trickcard", game.Trickcard().m_flgVisible);
-    Check(bar, "A&vatar", game.Player().m_flgViewAvatar);
-    Check(bar, "&Faces", game.Player().m_flgViewFaces);
+    Check(bar, "&Trickcard", game.TricksTaken().m_flgVisible);
+    Check(bar, "A&vatar", game.Players().m_flgViewAvatar);
+    Check(bar, "&Faces", game.Players().m_flgViewFaces);
     Check(bar, "&Prompt", game.Table().m_flgViewPrompt);
-    Check(bar, "&Indicator", game.Indicator().m_flgVisible);
+    Check(bar, "&Indicator", game.TurnIndicator().m_flgVisible);
     Check(bar, "S&corepad", game.Scorecard().m_flgIsVisible);
     Check(bar, "Status bar", game.Table().m_flgViewStatusbar);
     Check(bar, "&All cards", hand.m_flgViewCards);
@@ -262,7 +262,7 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
 
     Enable(bar, "&All cards", practice);
     Enable(bar, "Partn&er's cards", practice && game.Scorecard().m_flgIsTeams);
-    const bool lastTrick = game.Playfield().GetRound() >= 2;
+    const bool lastTrick = game.TrickRecord().GetRound() >= 2;
     Enable(bar, "&Last trick", lastTrick);
     Enable(bar, "Play &history", practice && lastTrick);
     Enable(bar, "Last ha&nd scoring", !tutorial && game.Scorecard().GetHandNumInGame() > 1);

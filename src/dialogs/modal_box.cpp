@@ -64,7 +64,7 @@ std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
 
 }  // namespace
 
-void ModalBox::Layout(int windowWidth, int windowHeight, const clsWin32& win32) {
+void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& win32) {
     const int buttonW = std::max(win32.GetBrassButtonWidth(brassSize), 60);
     const int buttonH = std::max(win32.GetBrassButtonHeight(brassSize), 24);
     const int maxText = std::clamp(windowWidth - 120, 200, 560);
@@ -94,7 +94,7 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const clsWin32& win32) 
     }
 }
 
-void ModalBox::Draw(Surface& window, const clsWin32& win32) const {
+void ModalBox::Draw(Surface& window, const DrawingToolkit& win32) const {
     BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
     win32.DrawShadow(window, x, y, w, h, 8, 0);
     FillRect(window, x, y, w, h, kBorder);

@@ -1,11 +1,11 @@
 // The end of a game: rankings, the end-of-game test, the winner's text and the score history.
 #include <algorithm>
 
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/host.h"
-#include "core/playfield.h"
-#include "players/player.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "model/players.h"
+#include "model/trick_record.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -23,20 +23,20 @@ std::string PadCenter(const std::string& text, int width) {
     return cell;
 }
 
-int16_t clsScorecard::ValueForRanking(int seat) const {
-    const clsPlayfield& field = m_game.Playfield();
+int16_t Scorecard::ValueForRanking(int seat) const {
+    const TrickRecord& field = m_game.TrickRecord();
     const bool handRunning = field.GetRoundsLeft() >= 0 && field.GetRound() <= 13;
     return int16_t(GetScore(seat) + (handRunning ? GetHandPoints(seat) : 0));
 }
 
-int16_t clsScorecard::GetWinner(bool humansOnly) const {
+int16_t Scorecard::GetWinner(bool humansOnly) const {
     if (m_flgIsTeams) {
         const int ns = GetScore(kTeamNorthSouth);
         const int we = GetScore(kTeamWestEast);
         if (m_flgReverse) return ns > we ? kTeamNorthSouth : kTeamWestEast;
         return ns < we ? kTeamNorthSouth : kTeamWestEast;
     }
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     int candidate = 0;
     for (int seat = 0; seat < 4; ++seat) {
         if (humansOnly && players.IsRobot(seat)) continue;
@@ -51,10 +51,10 @@ int16_t clsScorecard::GetWinner(bool humansOnly) const {
     return int16_t(candidate);
 }
 
-int16_t clsScorecard::GetLoser(bool humansOnly) const {
+int16_t Scorecard::GetLoser(bool humansOnly) const {
     if (m_flgIsTeams)
         return GetScore(kTeamWestEast) >= GetScore(kTeamNorthSouth) ? kTeamWestEast : kTeamNorthSouth;
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     int candidate = 0;
     for (int seat = 0; seat < 4; ++seat) {
         if (players.IsNotPlaying(seat) || (humansOnly && players.IsRobot(seat))) continue;
@@ -63,8 +63,8 @@ int16_t clsScorecard::GetLoser(bool humansOnly) const {
     return int16_t(candidate);
 }
 
-int16_t clsScorecard::GetSecondPlace(bool humansOnly) const {
-    const clsPlayer& players = m_game.Player();
+int16_t Scorecard::GetSecondPlace(bool humansOnly) const {
+    const Players& players = m_game.Players();
     if (players.GetNumPlaying() < 3 || m_flgIsTeams) return GetLoser(humansOnly);
     const int w = GetWinner(humansOnly);
     int candidate = humansOnly ? w : (w + 1) % 4;
@@ -75,20 +75,20 @@ int16_t clsScorecard::GetSecondPlace(bool humansOnly) const {
     return int16_t(candidate);
 }
 
-int16_t clsScorecard::GetPlace(int pos) const {
+int16_t Scorecard::GetPlace(int pos) const {
     if (m_flgIsTeams) {
         const int winner = GetWinner(false);
         const int team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
         return int16_t(team == winner ? 1 : 2);
     }
     if (pos == GetWinner(false)) return 1;
-    const int playing = m_game.Player().GetNumPlaying();
+    const int playing = m_game.Players().GetNumPlaying();
     if (pos == GetSecondPlace(false) || playing == 2) return 2;
     if (playing == 3) return 3;
     return int16_t(pos == GetLoser(false) ? 4 : 3);
 }
 
-Seat clsScorecard::GetPointLeader() const {
+Seat Scorecard::GetPointLeader() const {
     Seat leader = kNoSeat;
     int best = 0;
     for (int seat = 0; seat < 4; ++seat) {
@@ -100,8 +100,8 @@ Seat clsScorecard::GetPointLeader() const {
     return leader;
 }
 
-GameEndResult clsScorecard::EndOfHandTest() {
-    const clsPlayer& players = m_game.Player();
+GameEndResult Scorecard::EndOfHandTest() {
+    const Players& players = m_game.Players();
     const bool quiet = m_game.Engine().m_flgPlayoutGame;
     GameEndResult result;
     const int limit = GetMaxHands();
@@ -148,8 +148,8 @@ GameEndResult clsScorecard::EndOfHandTest() {
     return result;
 }
 
-std::string clsScorecard::WinnerText(int16_t w, float* fontSize) const {
-    const clsPlayer& players = m_game.Player();
+std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
+    const Players& players = m_game.Players();
     const int limit = GetMaxHands();
     const bool limitReached = m_iMaxHandsPlayed >= limit;
     float size = 12;
@@ -204,28 +204,28 @@ std::string clsScorecard::WinnerText(int16_t w, float* fontSize) const {
     return text;
 }
 
-void clsScorecard::ResetScoreHistory() {
+void Scorecard::ResetScoreHistory() {
     for (auto& row : m_history)
         row.fill(0);
     m_history[0] = m_score;
 }
 
-void clsScorecard::SetEndScoreHistory() {
+void Scorecard::SetEndScoreHistory() {
     m_endScoreHistory = m_score;
 }
 
-int16_t clsScorecard::GetEndScoreHistory(int pos) const {
+int16_t Scorecard::GetEndScoreHistory(int pos) const {
     return pos >= 0 && pos < 4 ? m_endScoreHistory[size_t(pos)] : 0;
 }
 
-std::string clsScorecard::GetScoreHistory(int pos, int hand) const {
+std::string Scorecard::GetScoreHistory(int pos, int hand) const {
     if (hand < 0 || hand > kHistoryHands || pos < 0 || pos > 3) return "";
     if (m_flgIsTeams && (pos == 0 || pos == 3)) return "";
     return Num(m_history[size_t(hand)][size_t(pos)]);
 }
 
-std::string clsScorecard::ScoreHistoryText() const {
-    const clsPlayer& players = m_game.Player();
+std::string Scorecard::ScoreHistoryText() const {
+    const Players& players = m_game.Players();
     std::string text;
     const std::string rule(45, '-');
     if (m_flgIsTeams) {

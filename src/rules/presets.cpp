@@ -3,11 +3,11 @@
 #include <charconv>
 #include <string>
 
-#include "core/game.h"
-#include "core/host.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/options.h"
 #include "platform/settings_store.h"
 #include "rules/option_text.h"
-#include "rules/options.h"
 #include "rules/scorecard.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::string CleanField(std::string_view text, bool isName) {
 
 }  // namespace
 
-std::vector<clsOpts::Preset> clsOpts::ParsePresets(std::string_view lines) const {
+std::vector<Options::Preset> Options::ParsePresets(std::string_view lines) const {
     std::vector<Preset> presets;
     while (!lines.empty()) {
         const size_t end = lines.find('\n');
@@ -51,20 +51,20 @@ std::vector<clsOpts::Preset> clsOpts::ParsePresets(std::string_view lines) const
     return presets;
 }
 
-std::vector<clsOpts::Preset> clsOpts::AllPresets() const {
+std::vector<Options::Preset> Options::AllPresets() const {
     std::vector<Preset> presets = ParsePresets(m_strBuiltinPresets);
     for (Preset& custom : ParsePresets(m_strCustomPresets))
         presets.push_back(std::move(custom));
     return presets;
 }
 
-bool clsOpts::IsBuiltinName(std::string_view name) const {
+bool Options::IsBuiltinName(std::string_view name) const {
     for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
         if (preset.name == name) return true;
     return false;
 }
 
-std::string clsOpts::GetPresetNames(bool includeCustom) const {
+std::string Options::GetPresetNames(bool includeCustom) const {
     std::string names = "`";
     for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
         names += preset.name + "`";
@@ -75,20 +75,20 @@ std::string clsOpts::GetPresetNames(bool includeCustom) const {
     return names;
 }
 
-std::string clsOpts::GetPresetOpts(std::string_view name) const {
+std::string Options::GetPresetOpts(std::string_view name) const {
     for (const Preset& preset : AllPresets())
         if (preset.name == name) return preset.opts;
     return "";
 }
 
-std::string clsOpts::GetPresetDesc(std::string_view name) const {
+std::string Options::GetPresetDesc(std::string_view name) const {
     for (const Preset& preset : AllPresets()) {
         if (preset.name == name) return preset.desc.empty() ? GenerateDefaultPresetDesc() : preset.desc;
     }
     return GenerateDefaultPresetDesc();
 }
 
-std::string clsOpts::GetCurPresetName() {
+std::string Options::GetCurPresetName() {
     std::string current = GetCustomOptsString();
     current = GetDefaultPlus(ReplaceAllText(current, "Custom Online: ", ""));
     for (const Preset& preset : AllPresets()) {
@@ -101,7 +101,7 @@ std::string clsOpts::GetCurPresetName() {
     return "";
 }
 
-std::string clsOpts::GetNextPresetName(std::string_view curPreset) const {
+std::string Options::GetNextPresetName(std::string_view curPreset) const {
     const std::vector<Preset> presets = AllPresets();
     if (presets.empty()) return "";
     for (size_t i = 0; i < presets.size(); ++i) {
@@ -110,14 +110,14 @@ std::string clsOpts::GetNextPresetName(std::string_view curPreset) const {
     return presets.front().name;
 }
 
-void clsOpts::SetGameToPreset(std::string_view name) {
+void Options::SetGameToPreset(std::string_view name) {
     const std::string opts = GetPresetOpts(name);
     if (opts.empty()) return;
     SetOptsString(opts);
     m_strCachedPresetName = std::string(name);
 }
 
-bool clsOpts::SavePreset(std::string_view name, std::string_view desc, std::string_view opts) {
+bool Options::SavePreset(std::string_view name, std::string_view desc, std::string_view opts) {
     const std::string cleanName = CleanField(name, true);
     if (cleanName.empty() || IsBuiltinName(cleanName)) return false;
     const std::string line =
@@ -142,7 +142,7 @@ bool clsOpts::SavePreset(std::string_view name, std::string_view desc, std::stri
     return true;
 }
 
-std::string clsOpts::GenerateDefaultPresetName() const {
+std::string Options::GenerateDefaultPresetName() const {
     std::string base = m_strCachedPresetName;
     uint64_t counter = 0;
     if (base.size() < 2) {
@@ -169,14 +169,14 @@ std::string clsOpts::GenerateDefaultPresetName() const {
     }
 }
 
-std::string clsOpts::GenerateDefaultPresetDesc() const {
-    const clsScorecard& score = m_game.Scorecard();
+std::string Options::GenerateDefaultPresetDesc() const {
+    const Scorecard& score = m_game.Scorecard();
     std::string desc = std::to_string(score.m_iGameEndScore) + "p " + score.GetVariationNameString();
     if (score.m_flgLeadHeartsBeforeQS) desc += " QS not forced";
     return desc;
 }
 
-void clsOpts::UpdateGameVarButton(bool toggle) {
+void Options::UpdateGameVarButton(bool toggle) {
     std::string name = GetCurPresetName();
     if (name.empty()) name = GenerateDefaultPresetName();
     if (toggle) {

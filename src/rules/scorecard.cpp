@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/host.h"
-#include "core/playfield.h"
-#include "core/trickcard.h"
-#include "players/player.h"
-#include "rules/options.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/options.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ void Annotate(std::string* text, const std::string& note) {
 
 }  // namespace
 
-clsScorecard::clsScorecard(Game& game) : m_game(game) {}
+Scorecard::Scorecard(Game& game) : m_game(game) {}
 
-int clsScorecard::SlotOf(int pos) const {
+int Scorecard::SlotOf(int pos) const {
     if (m_flgIsTeams) {
         if (pos == kTeamWestEast || pos == kEast) return 1;
         if (pos == kTeamNorthSouth || pos == kSouth) return 2;
@@ -41,12 +41,12 @@ int clsScorecard::SlotOf(int pos) const {
     return -1;
 }
 
-int16_t clsScorecard::GetScore(int pos) const {
+int16_t Scorecard::GetScore(int pos) const {
     const int slot = SlotOf(pos);
     return slot < 0 ? 0 : m_score[size_t(slot)];
 }
 
-void clsScorecard::AddScore(int pos, int points, bool history) {
+void Scorecard::AddScore(int pos, int points, bool history) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(m_score[size_t(slot)] + points);
@@ -56,44 +56,44 @@ void clsScorecard::AddScore(int pos, int points, bool history) {
     m_game.GetHost().Redraw(TablePart::Scorepad);
 }
 
-void clsScorecard::SetScore(int pos, int points) {
+void Scorecard::SetScore(int pos, int points) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
     m_game.GetHost().Redraw(TablePart::Scorepad);
 }
 
-void clsScorecard::SetScoreHidden(int pos, int points) {
+void Scorecard::SetScoreHidden(int pos, int points) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
     m_handPoints[size_t(slot)] = 0;
 }
 
-int16_t clsScorecard::GetHandPoints(int pos) const {
+int16_t Scorecard::GetHandPoints(int pos) const {
     if (pos == kTeamNorthSouth) return int16_t(m_handPoints[2] + m_handPoints[0]);
     if (pos == kTeamWestEast) return int16_t(m_handPoints[1] + m_handPoints[3]);
     if (pos < 0 || pos > 3) return 0;
     return m_handPoints[size_t(pos)];
 }
 
-void clsScorecard::SetHandPoints(int pos, int points) {
+void Scorecard::SetHandPoints(int pos, int points) {
     if (pos >= 0 && pos < 4) m_handPoints[size_t(pos)] = int16_t(points);
 }
 
-void clsScorecard::UpdateHandPoints() {
+void Scorecard::UpdateHandPoints() {
     for (int seat = 0; seat < 4; ++seat)
         m_handPoints[size_t(seat)] = CalcHandPoints(Seat(seat), nullptr);
 }
 
-bool clsScorecard::HandComplete() const {
-    return m_game.Playfield().GetRound() > 13;
+bool Scorecard::HandComplete() const {
+    return m_game.TrickRecord().GetRound() > 13;
 }
 
-Seat clsScorecard::WhoShotMoon() const {
+Seat Scorecard::WhoShotMoon() const {
     if (!m_game.Engine().IsState(GameState::kNewTrick)) return kNoSeat;
-    const clsPlayfield& field = m_game.Playfield();
-    const clsPlayer& players = m_game.Player();
+    const TrickRecord& field = m_game.TrickRecord();
+    const Players& players = m_game.Players();
     Seat candidate = kNoSeat;
     for (int round = 1; round < field.GetRound() && round <= 13; ++round) {
         if (field.HeartsInTrick(round) == 0) continue;
@@ -113,22 +113,23 @@ Seat clsScorecard::WhoShotMoon() const {
     return candidate;
 }
 
-Seat clsScorecard::WhoShotSun() const {
+Seat Scorecard::WhoShotSun() const {
     if (!m_game.Engine().IsState(GameState::kNewTrick)) return kNoSeat;
     for (int seat = 0; seat < 4; ++seat)
-        if (m_game.Trickcard().GetTaken(seat) == 13) return Seat(seat);
+        if (m_game.TricksTaken().GetTaken(seat) == 13) return Seat(seat);
     return kNoSeat;
 }
 
-int16_t clsScorecard::CalcBonusPoints(Seat p, int base, std::string* text) const {
-    const clsPlayfield& field = m_game.Playfield();
+int16_t Scorecard::CalcBonusPoints(Seat p, int base, std::string* text) const {
+    const TrickRecord& field = m_game.TrickRecord();
     int b = 0;
     if (m_iJODBonus != 0 && field.CardWonBy(kJackOfDiamonds) == p) {
         b = m_iJODBonus;
         Annotate(text, " (JD bonus subtracted " + Num(-m_iJODBonus) + ")");
     }
     const bool complete = HandComplete();
-    if (complete && m_game.Trickcard().GetTaken(p) == 0 && m_iNoTrickBonus != 0 && WhoShotMoon() == kNoSeat) {
+    if (complete && m_game.TricksTaken().GetTaken(p) == 0 && m_iNoTrickBonus != 0 &&
+        WhoShotMoon() == kNoSeat) {
         b += m_iNoTrickBonus;
         Annotate(text, " (NoTricks " + Num(m_iNoTrickBonus) + ")");
     }
@@ -143,8 +144,8 @@ int16_t clsScorecard::CalcBonusPoints(Seat p, int base, std::string* text) const
     return int16_t(b);
 }
 
-int16_t clsScorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* text) const {
-    const clsPlayer& players = m_game.Player();
+int16_t Scorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* text) const {
+    const Players& players = m_game.Players();
     const std::string name = players.GetName(p);
     const std::string shooterName = players.GetName(shooter);
     const int bonus = sun ? m_iSunshotBonus : m_iMoonshotBonus;
@@ -173,9 +174,9 @@ int16_t clsScorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string
     return int16_t(points + CalcBonusPoints(p, points, text));
 }
 
-int16_t clsScorecard::CalcHandPoints(Seat p, std::string* text) const {
-    const clsPlayfield& field = m_game.Playfield();
-    const clsPlayer& players = m_game.Player();
+int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
+    const TrickRecord& field = m_game.TrickRecord();
+    const Players& players = m_game.Players();
     const bool complete = HandComplete();
     const Seat sun = WhoShotSun();
     const Seat moon = WhoShotMoon();
@@ -231,7 +232,7 @@ int16_t clsScorecard::CalcHandPoints(Seat p, std::string* text) const {
     return int16_t(t);
 }
 
-void clsScorecard::ScoreHand() {
+void Scorecard::ScoreHand() {
     ClearScoreText();
     for (auto& t : m_scoreText)
         t.clear();
@@ -255,9 +256,9 @@ void clsScorecard::ScoreHand() {
             AddScore(seat, points(seat), true);
     }
     for (int seat = 0; seat < 4; ++seat)
-        if (m_game.Player().IsNotPlaying(seat)) m_scoreText[size_t(seat)].clear();
+        if (m_game.Players().IsNotPlaying(seat)) m_scoreText[size_t(seat)].clear();
 
-    const clsEngine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     if (!engine.AnyPlayout()) {
         if (WhoShotMoon() == kNoSeat)
             m_game.GetHost().PlaySoundSlot(GetScore(kSouth) - humanBefore > 1 ? kSoundHandBad
@@ -267,16 +268,16 @@ void clsScorecard::ScoreHand() {
     }
 }
 
-std::string clsScorecard::GetScoreText(int i) const {
+std::string Scorecard::GetScoreText(int i) const {
     return i >= 0 && i < 8 ? m_scoreText[size_t(i)] : std::string();
 }
 
-void clsScorecard::ClearScoreText() {
+void Scorecard::ClearScoreText() {
     for (int i = 0; i <= 4; ++i)
         m_scoreText[size_t(i)].clear();
 }
 
-void clsScorecard::ResetScore() {
+void Scorecard::ResetScore() {
     const int h = m_iHandicapPoints;
     m_score.fill(0);
     if (m_flgIsTeams) {
@@ -295,28 +296,28 @@ void clsScorecard::ResetScore() {
     m_game.GetHost().Redraw(TablePart::Scorepad);
 }
 
-bool clsScorecard::Is3Player() const {
-    return m_game.Player().GetNumPlaying() == 3;
+bool Scorecard::Is3Player() const {
+    return m_game.Players().GetNumPlaying() == 3;
 }
 
-std::string clsScorecard::GetGameScoreText1() const {
+std::string Scorecard::GetGameScoreText1() const {
     if (m_flgIsTeams) return "Us: " + Num(GetScore(kTeamNorthSouth));
     std::string text = "S: " + Num(GetScore(kSouth));
-    if (!m_game.Player().IsNotPlaying(kWest)) text += ", W: " + Num(GetScore(kWest));
+    if (!m_game.Players().IsNotPlaying(kWest)) text += ", W: " + Num(GetScore(kWest));
     return text;
 }
 
-std::string clsScorecard::GetGameScoreText2() const {
+std::string Scorecard::GetGameScoreText2() const {
     if (m_flgIsTeams) return "Them: " + Num(GetScore(kTeamWestEast));
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     std::string text;
     if (!players.IsNotPlaying(kNorth)) text = "N: " + Num(GetScore(kNorth));
     if (!players.IsNotPlaying(kEast)) text += (text.empty() ? "E: " : ", E: ") + Num(GetScore(kEast));
     return text;
 }
 
-int16_t clsScorecard::GetPassDirection() {
-    const Seat dealer = m_game.Player().GetDealer();
+int16_t Scorecard::GetPassDirection() {
+    const Seat dealer = m_game.Players().GetDealer();
     if (m_iLeadHeartsDealer == kNoSeat) m_iLeadHeartsDealer = dealer;
     const int c = (dealer - m_iLeadHeartsDealer + 4) % 4;
     if (m_iHandNumInGame == 1) m_iLeadHeartsDealer = dealer;
@@ -329,7 +330,7 @@ int16_t clsScorecard::GetPassDirection() {
     return kSchemes[scheme][c];
 }
 
-std::string clsScorecard::SetVariation(int variation, bool lookupOnly) {
+std::string Scorecard::SetVariation(int variation, bool lookupOnly) {
     struct Variation {
         int number;
         const char* name;
@@ -371,28 +372,28 @@ std::string clsScorecard::SetVariation(int variation, bool lookupOnly) {
     return found->name;
 }
 
-int16_t clsScorecard::GetVariationNumFromString(const std::string& name) {
+int16_t Scorecard::GetVariationNumFromString(const std::string& name) {
     for (int n = -50; n <= 500; ++n)
         if (GetVariationString(n) == name) return int16_t(n);
     return 0;
 }
 
-std::string clsScorecard::GetVariationNameString() const {
+std::string Scorecard::GetVariationNameString() const {
     if (m_flgIsTeams) return "Partners";
     if (m_flgSpotScoring) return "Spot";
     return "Modern";
 }
 
 // The rules and scoring of the default game; the handicap is the player's own and stays.
-void clsScorecard::ResetVariation() {
+void Scorecard::ResetVariation() {
     const int16_t handicap = m_iHandicapPoints;
-    clsOpts& opts = m_game.Opts();
+    Options& opts = m_game.Options();
     opts.ResetOptions(opts.GetGameOpts() + "," + opts.GetScoringOpts());
     m_iHandicapPoints = handicap;
 }
 
-std::string clsScorecard::GetGameInfoString() const {
-    const clsOpts& opts = m_game.Opts();
+std::string Scorecard::GetGameInfoString() const {
+    const Options& opts = m_game.Options();
     const std::string name = opts.m_strCachedPresetName;
     std::string text = name + ": " + opts.GetPresetDesc(name) + "\r\n";
     text += "Play games to: " + Num(m_iGameEndScore) + " points\r\n";

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/cards.h"
+#include "cards/card.h"
 
 class Game;
 
@@ -26,9 +26,9 @@ struct GameEndResult {
 // The text centred in a cell of `width` characters; a longer text is cut to the width.
 std::string PadCenter(const std::string& text, int width);
 
-class clsScorecard {
+class Scorecard {
 public:
-    explicit clsScorecard(Game& game);
+    explicit Scorecard(Game& game);
 
     // --- Scores ---
     int16_t GetScore(int pos) const;

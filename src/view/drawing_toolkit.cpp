@@ -180,21 +180,21 @@ ButtonTag ParseButtonTag(std::string_view tag) {
     return out;
 }
 
-// --- clsWin32 ---
+// --- DrawingToolkit ---
 
-void clsWin32::DrawTransBitmap(Surface& dest, const Surface& picture, int x, int y, int opacity, int w,
-                               int h) const {
+void DrawingToolkit::DrawTransBitmap(Surface& dest, const Surface& picture, int x, int y, int opacity, int w,
+                                     int h) const {
     BlendRect(dest, x, y, picture, 0, 0, w < 0 ? picture.Width() : w, h < 0 ? picture.Height() : h,
               std::max(0, opacity));
 }
 
-void clsWin32::TransDrawShadowedRect(Surface& dest, int x, int y, int w, int h, Colour colour,
-                                     int opacity) const {
+void DrawingToolkit::TransDrawShadowedRect(Surface& dest, int x, int y, int w, int h, Colour colour,
+                                           int opacity) const {
     BlendFill(dest, x, y, w, h, colour, opacity);
 }
 
-void clsWin32::TransDrawRoundedShadowedRect(Surface& dest, int x, int y, int w, int h, Colour colour,
-                                            int opacity, int roundness) const {
+void DrawingToolkit::TransDrawRoundedShadowedRect(Surface& dest, int x, int y, int w, int h, Colour colour,
+                                                  int opacity, int roundness) const {
     const int r = std::clamp(roundness, 0, 20);
     // Row j from a corner keeps r - j pixels of what lay underneath.
     for (int j = 0; j < h; ++j) {
@@ -203,7 +203,7 @@ void clsWin32::TransDrawRoundedShadowedRect(Surface& dest, int x, int y, int w, 
     }
 }
 
-void clsWin32::DrawShadow(Surface& dest, int x, int y, int w, int h, int depth, int roundness) const {
+void DrawingToolkit::DrawShadow(Surface& dest, int x, int y, int w, int h, int depth, int roundness) const {
     if (!shadowsOn || depth <= 0) return;
     const int b = roundness;
     const int e = 192 / depth;
@@ -219,8 +219,8 @@ void clsWin32::DrawShadow(Surface& dest, int x, int y, int w, int h, int depth, 
     }
 }
 
-void clsWin32::MaskedBlitShadow(Surface& dest, const Surface& picture, const Surface& mask, int x, int y,
-                                int opacity, int offset, bool premasked) const {
+void DrawingToolkit::MaskedBlitShadow(Surface& dest, const Surface& picture, const Surface& mask, int x,
+                                      int y, int opacity, int offset, bool premasked) const {
     if (shadowsOn && !playoutGame) {
         const int sx = x - offset, sy = y + offset;
         const uint32_t black = ScalePixel(Premultiply(kBlack), uint32_t(std::clamp(opacity, 0, 255)));
@@ -242,13 +242,13 @@ void clsWin32::MaskedBlitShadow(Surface& dest, const Surface& picture, const Sur
     MaskedBlit(dest, picture, mask, x, y, premasked);
 }
 
-void clsWin32::BlitWithShadow(Surface& dest, const Surface& picture, int x, int y, int depth) const {
+void DrawingToolkit::BlitWithShadow(Surface& dest, const Surface& picture, int x, int y, int depth) const {
     if (shadowsOn && !playoutGame) DrawShadow(dest, x, y, picture.Width(), picture.Height(), depth, 0);
     BlendRect(dest, x, y, picture);
 }
 
-int clsWin32::BlitRoundedCard(Surface& dest, const Surface& src, int x, int y, int shadowDepth,
-                              int roundness) const {
+int DrawingToolkit::BlitRoundedCard(Surface& dest, const Surface& src, int x, int y, int shadowDepth,
+                                    int roundness) const {
     if (roundness < 0) roundness = MeasureCardRoundness(src);
     roundness = std::min(roundness, 20);
     if (shadowDepth > 0) DrawShadow(dest, x, y, src.Width(), src.Height(), shadowDepth, roundness);
@@ -277,7 +277,7 @@ int clsWin32::BlitRoundedCard(Surface& dest, const Surface& src, int x, int y, i
     return roundness;
 }
 
-const char* clsWin32::BrassPictureName(int size) {
+const char* DrawingToolkit::BrassPictureName(int size) {
     static const char* const kNames[] = {"",
                                          "\\Images\\butBrassTall.gif",
                                          "\\Images\\butBrassLarge.gif",
@@ -294,16 +294,16 @@ const char* clsWin32::BrassPictureName(int size) {
     return kNames[Index(size)];
 }
 
-int clsWin32::GetBrassButtonWidth(int size) const {
+int DrawingToolkit::GetBrassButtonWidth(int size) const {
     return Index(size) ? m_brass[Index(size)].Width() : 0;
 }
 
-int clsWin32::GetBrassButtonHeight(int size) const {
+int DrawingToolkit::GetBrassButtonHeight(int size) const {
     return Index(size) ? m_brass[Index(size)].Height() : 0;
 }
 
-void clsWin32::DrawBrassButton(Surface& dest, int x, int y, std::string_view text, int size, int symbol,
-                               bool drawOver, double fontSize, std::string_view fontName) const {
+void DrawingToolkit::DrawBrassButton(Surface& dest, int x, int y, std::string_view text, int size, int symbol,
+                                     bool drawOver, double fontSize, std::string_view fontName) const {
     if (!Index(size)) return;
     Colour colour = drawOver ? kWhite : kBrassText;
     double points = fontSize;
@@ -319,9 +319,10 @@ void clsWin32::DrawBrassButton(Surface& dest, int x, int y, std::string_view tex
                           drawOver, points, colour);
 }
 
-void clsWin32::DrawBrassButtonMasked(Surface& dest, int x, int y, std::string_view text,
-                                     const Surface& picture, const Surface& mask, std::string_view fontName,
-                                     int symbol, bool drawOver, double fontSize, Colour textColour) const {
+void DrawingToolkit::DrawBrassButtonMasked(Surface& dest, int x, int y, std::string_view text,
+                                           const Surface& picture, const Surface& mask,
+                                           std::string_view fontName, int symbol, bool drawOver,
+                                           double fontSize, Colour textColour) const {
     const FontSpec savedFont = dest.font;
     const Colour savedColour = dest.foreColour;
 
@@ -392,8 +393,8 @@ void clsWin32::DrawBrassButtonMasked(Surface& dest, int x, int y, std::string_vi
     dest.foreColour = savedColour;
 }
 
-void clsWin32::MakeBrassButton(ButtonControl& control, std::string_view text, int size, int symbol,
-                               double fontSize) const {
+void DrawingToolkit::MakeBrassButton(ButtonControl& control, std::string_view text, int size, int symbol,
+                                     double fontSize) const {
     control.width = GetBrassButtonWidth(size);
     control.height = GetBrassButtonHeight(size);
     auto number = [](double v) {
@@ -406,7 +407,8 @@ void clsWin32::MakeBrassButton(ButtonControl& control, std::string_view text, in
                   std::string(text);
 }
 
-void clsWin32::DrawButtonControl(Surface& background, const ButtonControl& control, bool drawOver) const {
+void DrawingToolkit::DrawButtonControl(Surface& background, const ButtonControl& control,
+                                       bool drawOver) const {
     if (!control.visible) return;
     const ButtonTag tag = ParseButtonTag(control.tag);
     DrawBrassButton(background, control.left, control.top, tag.text, tag.size, tag.symbol, drawOver,
@@ -415,7 +417,7 @@ void clsWin32::DrawButtonControl(Surface& background, const ButtonControl& contr
         BlendFill(background, control.left, control.top, control.width, control.height, kBlack, 100);
 }
 
-int clsWin32::GetSmallBrassButtonWidth(const Surface& measureOn, std::string_view text) const {
+int DrawingToolkit::GetSmallBrassButtonWidth(const Surface& measureOn, std::string_view text) const {
     FontSpec font = measureOn.font;
     font.name = "Arial";
     font.bold = false;
@@ -426,13 +428,13 @@ int clsWin32::GetSmallBrassButtonWidth(const Surface& measureOn, std::string_vie
     return GetBrassButtonWidth(9);
 }
 
-int clsWin32::CalcSmallBrassButtonConst(int width) const {
+int DrawingToolkit::CalcSmallBrassButtonConst(int width) const {
     for (int size = 5; size <= 8; ++size)
         if (GetBrassButtonWidth(size) >= width) return size;
     return 9;
 }
 
-void clsWin32::DecorateControl(const ButtonControl& control, Surface* background) const {
+void DrawingToolkit::DecorateControl(const ButtonControl& control, Surface* background) const {
     if (!background) return;
     if (control.name == "butSpecial" || control.name == "butGame1" || control.name == "butGame2") return;
     DrawShadow(*background, control.left, control.top, control.width, control.height, 8, 0);

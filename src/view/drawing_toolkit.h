@@ -54,7 +54,7 @@ struct ButtonTag {
 };
 ButtonTag ParseButtonTag(std::string_view tag);
 
-class clsWin32 {
+class DrawingToolkit {
 public:
     static constexpr int kBrassSizes = 12;
 

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/ai_shared.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/indicator.h"
-#include "core/random_source.h"
-#include "core/trickcard.h"
-#include "core/view_options.h"
+#include "ai/toolkit.h"
+#include "cards/random_source.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "model/players.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
-#include "players/player.h"
 #include "rules/scorecard.h"
 #include "view/drawing_toolkit.h"
-#include "view/frm_view.h"
 #include "view/table_layout.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void TextCentred(Surface& s, int x, int y, const std::string& text, Colour colou
 
 }  // namespace
 
-ScorepadPainter::ScorepadPainter(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+ScorepadPainter::ScorepadPainter(TableView& view) : m_view(view), m_game(view.GetGame()) {}
 
 int ScorepadPainter::Scaled(double v) const {
     return RoundToInt(v * m_view.sngGfxScale());
@@ -59,12 +59,12 @@ int ScorepadPainter::Scaled(double v) const {
 
 void ScorepadPainter::Resize() {
     const Surface& pad = m_view.picTrickcard;
-    const int n = m_game.Player().GetNumPlaying() >= 4 ? 4 : 3;
+    const int n = m_game.Players().GetNumPlaying() >= 4 ? 4 : 3;
     m_notepadHeight = pad.Height();
     if (!m_view.m_flgChatVisible && pad.Height() > 0)
         m_notepadHeight = std::max(1, pad.Height() - Scaled(76 - 19 * n));
 
-    const clsWin32& win32 = m_view.Win32();
+    const DrawingToolkit& win32 = m_view.Drawing();
     const int bw = win32.GetBrassButtonWidth(kHintButtonSize);
     const int bh = win32.GetBrassButtonHeight(kHintButtonSize);
     const int H = m_view.picView.Height();
@@ -81,13 +81,13 @@ PadRect ScorepadPainter::ScorepadRect() const {
 }
 
 PadRect ScorepadPainter::TrickcardRect() const {
-    if (!m_game.Trickcard().m_flgVisible) return {};
+    if (!m_game.TricksTaken().m_flgVisible) return {};
     const int w = m_view.picTrickcard.Width();
     return {m_view.picView.Width() - w - 4, 4, w, m_notepadHeight};
 }
 
 int ScorepadPainter::GetTopPos(int seat) const {
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     if (seat < 0 || seat > 3 || players.IsNotPlaying(seat)) return -2;
     if (m_game.Scorecard().m_flgIsTeams) {
         static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
@@ -103,7 +103,7 @@ void ScorepadPainter::DrawNotepad(int x, int y) {
     const Surface& pad = m_view.picTrickcard;
     if (pad.IsEmpty()) return;
     const int h = m_notepadHeight > 0 ? m_notepadHeight : pad.Height();
-    m_view.Win32().DrawShadow(m_view.picView, x, y, pad.Width(), h, 8, 0);
+    m_view.Drawing().DrawShadow(m_view.picView, x, y, pad.Width(), h, 8, 0);
     // A shorter pad keeps its bottom edge: the rows in the middle are left out.
     const int bottom = std::min(12, h / 3);
     BlendRect(m_view.picView, x, y, pad, 0, 0, pad.Width(), h - bottom);
@@ -111,9 +111,9 @@ void ScorepadPainter::DrawNotepad(int x, int y) {
 }
 
 void ScorepadPainter::DrawScorepad() {
-    const clsEngine& engine = m_game.Engine();
-    clsScorecard& score = m_game.Scorecard();
-    const clsPlayer& players = m_game.Player();
+    const Engine& engine = m_game.Engine();
+    Scorecard& score = m_game.Scorecard();
+    const Players& players = m_game.Players();
     Surface& view = m_view.picView;
     if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
     Resize();
@@ -123,7 +123,7 @@ void ScorepadPainter::DrawScorepad() {
         const int L = GetLeft(), T = GetTop();
         DrawNotepad(L, T);
         const FontSpec saved = view.font;
-        const bool hashes = m_game.Trickcard().m_flgViewHashes;
+        const bool hashes = m_game.TricksTaken().m_flgViewHashes;
         const int c = Scaled(kScoreLeft + (hashes ? 0 : kNoBagOffset));
         const int scoreX = L + c - Scaled(16);
         const int handX = L + Scaled(kBagsOrHandLeft) - Scaled(6);
@@ -132,7 +132,7 @@ void ScorepadPainter::DrawScorepad() {
 
         const Seat leader = Seat(score.GetWinner(false));
         const Seat last = Seat(score.GetLoser(false));
-        const Seat onTurn = m_game.Indicator().GetPosition();
+        const Seat onTurn = m_game.TurnIndicator().GetPosition();
         const bool teams = score.m_flgIsTeams;
         for (int seat = 0; seat < 4; ++seat) {
             const int top = GetTopPos(seat);
@@ -190,7 +190,7 @@ void ScorepadPainter::DrawScorepad() {
     }
 
     // The hint bar.
-    clsWin32& win32 = m_view.Win32();
+    DrawingToolkit& win32 = m_view.Drawing();
     for (const auto& [button, caption] : {std::pair{m_hintButton, "Hint"}, std::pair{m_undoButton, "Undo"},
                                           std::pair{m_menuButton, "Menu"}}) {
         m_view.DrawRegion(button.x - 8, button.y, button.w + 8, button.h + 8);
@@ -225,9 +225,9 @@ void ScorepadPainter::DrawTally(int x, int y, int count, Colour colour) {
 }
 
 void ScorepadPainter::DrawTrickcard() {
-    const clsEngine& engine = m_game.Engine();
-    const clsTrickcard& tricks = m_game.Trickcard();
-    const clsPlayer& players = m_game.Player();
+    const Engine& engine = m_game.Engine();
+    const TricksTaken& tricks = m_game.TricksTaken();
+    const Players& players = m_game.Players();
     if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup) ||
         !tricks.m_flgVisible)
         return;
@@ -252,7 +252,7 @@ void ScorepadPainter::DrawTrickcard() {
             if (!players.IsNotPlaying(seat)) ++k;
         }
     }
-    const Seat onTurn = m_game.Indicator().GetPosition();
+    const Seat onTurn = m_game.TurnIndicator().GetPosition();
     const bool newTrick = engine.IsState(GameState::kNewTrick);
     for (int seat = 0; seat < 4; ++seat) {
         if (players.IsNotPlaying(seat)) continue;
@@ -283,7 +283,7 @@ void ScorepadPainter::LoadArrows() {
     const float s = m_view.sngGfxScale();
     if (m_arrowScale == s && !m_arrows[0].IsEmpty()) return;
     m_arrowScale = s;
-    const ViewOptions& options = m_game.ViewOpts();
+    const ViewOptions& options = m_game.ViewOptions();
     for (size_t seat = 0; seat < 4; ++seat) {
         Surface picture;
         if (!m_view.Files().SafeFindLoadPicture(picture, "\\Images\\" + options.m_astrArrowPicture[seat],
@@ -297,9 +297,9 @@ void ScorepadPainter::LoadArrows() {
 }
 
 void ScorepadPainter::DrawIndicator() {
-    const clsEngine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
-    const clsIndicator& indicator = m_game.Indicator();
+    const TurnIndicator& indicator = m_game.TurnIndicator();
     LoadArrows();
     const Seat seat = indicator.GetPosition();
     const Surface* arrow = seat >= 0 && seat < 4 ? &m_arrows[size_t(seat)] : nullptr;
@@ -311,13 +311,13 @@ void ScorepadPainter::DrawIndicator() {
     const int handTop = m_view.Layout().cardsTop[kSouth];
     if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
     m_indicator = {x, y, w, h};
-    if (m_game.AIShared().m_flgHinting) {
+    if (m_game.AiToolkit().m_flgHinting) {
         DrawHintText();
         return;
     }
     if (!indicator.m_flgVisible || !arrow || arrow->IsEmpty()) return;
     const Surface noMask;
-    m_view.Win32().MaskedBlitShadow(m_view.picView, *arrow, noMask, x, y, 90, 4, false);
+    m_view.Drawing().MaskedBlitShadow(m_view.picView, *arrow, noMask, x, y, 90, 4, false);
 }
 
 std::string HintQuotation(const std::string& hint, const std::string& coach) {
@@ -335,7 +335,7 @@ std::string HintQuotation(const std::string& hint, const std::string& coach) {
 }
 
 void ScorepadPainter::DrawHintText() {
-    const clsAIShared& ai = m_game.AIShared();
+    const AiToolkit& ai = m_game.AiToolkit();
     std::string text = HintQuotation(ai.m_strHintText, "Devodaz");
     // Line breaks become blanks; the box wraps the text itself.
     for (char& c : text)
@@ -374,7 +374,7 @@ void ScorepadPainter::DrawHintText() {
     const int w = widest + 2 * (sp + 3);
     const int h = sp + lh * int(lines.size()) + 3;
     const int top = bottom - h;
-    clsWin32& win32 = m_view.Win32();
+    DrawingToolkit& win32 = m_view.Drawing();
     win32.DrawShadow(view, left, top, w, h, 8, 2 * sp);
     FillRect(view, left, top, w, h, kBlack);
     FillRect(view, left + sp, top + sp, w - 2 * sp, h - 2 * sp, kHintBack);

@@ -9,7 +9,7 @@
 
 #include "platform/media/surface.h"
 
-class frmView;
+class TableView;
 class Game;
 
 struct PadRect {
@@ -20,7 +20,7 @@ struct PadRect {
 
 class ScorepadPainter {
 public:
-    explicit ScorepadPainter(frmView& view);
+    explicit ScorepadPainter(TableView& view);
 
     // Recomputes the notepad's height and the hint bar's buttons from the table's size.
     void Resize();
@@ -50,7 +50,7 @@ private:
     void DrawTally(int x, int y, int count, Colour colour);
     void LoadArrows();
 
-    frmView& m_view;
+    TableView& m_view;
     Game& m_game;
     int m_notepadHeight = 0;
     PadRect m_menuButton, m_undoButton, m_hintButton;

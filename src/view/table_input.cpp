@@ -4,23 +4,23 @@
 #include <array>
 #include <cctype>
 
-#include "ai/ai_shared.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/host.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "core/trickcard.h"
-#include "core/view_options.h"
-#include "players/player.h"
+#include "ai/toolkit.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "rules/scorecard.h"
-#include "view/frm_view.h"
 #include "view/scorepad_painter.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -61,14 +61,14 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-TableInput::TableInput(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+TableInput::TableInput(TableView& view) : m_view(view), m_game(view.GetGame()) {}
 
 // --- Geometry of South's fan ---
 
 TableInput::HandGeometry TableInput::SouthHand() const {
     HandGeometry g;
     const SeatLayout& layout = m_view.Layout();
-    const clsDeck& deck = m_game.Deck();
+    const Deck& deck = m_game.Deck();
     g.left = layout.cardsLeft[kSouth];
     g.top = layout.cardsTop[kSouth];
     g.cardX = deck.m_iCardX;
@@ -100,13 +100,13 @@ int TableInput::SlotAt(int x, int y) const {
 }
 
 bool TableInput::SouthsTurn() const {
-    return m_game.Indicator().GetPosition() == kSouth;
+    return m_game.TurnIndicator().GetPosition() == kSouth;
 }
 
 void TableInput::ChooseSlot(int slot) {
-    clsTable& table = m_game.Table();
-    clsHand& hand = m_game.Hand();
-    const clsEngine& engine = m_game.Engine();
+    Table& table = m_game.Table();
+    Hands& hand = m_game.Hands();
+    const Engine& engine = m_game.Engine();
     table.m_iSelected = int16_t(slot);
     table.m_flgNotSelected = false;
     m_flgIgnoreMouseMove = false;
@@ -123,8 +123,8 @@ void TableInput::ChooseSlot(int slot) {
 }
 
 bool TableInput::HandClick(int x, int y, bool) {
-    clsTable& table = m_game.Table();
-    const clsHand& hand = m_game.Hand();
+    Table& table = m_game.Table();
+    const Hands& hand = m_game.Hands();
     const HandGeometry g = SouthHand();
     const int chat = m_view.m_flgChatVisible ? m_view.m_iChatHeight : 0;
     if (g.n == 0 || !m_view.Layout().valid || x < g.left || x > g.right + g.cardX ||
@@ -156,7 +156,7 @@ bool TableInput::HandClick(int x, int y, bool) {
 // --- Pointer ---
 
 bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     if (players.IsNotPlaying(seat) || !players.m_flgViewFaces) return false;
     if (seat == kSouth && !players.m_flgViewAvatar) return false;
     const SeatLayout& layout = m_view.Layout();
@@ -185,8 +185,8 @@ void TableInput::RestoreSpecialPrompt() {
 }
 
 void TableInput::LowerRaisedCards() {
-    clsHand& hand = m_game.Hand();
-    clsTable& table = m_game.Table();
+    Hands& hand = m_game.Hands();
+    Table& table = m_game.Table();
     if (m_game.Engine().IsState(GameState::kNewPass)) {
         hand.SetPassSelectionString("");
         // The pass loop looks again and asks for the cards anew.
@@ -209,9 +209,9 @@ void TableInput::LowerRaisedCards() {
 
 void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     (void)shift;
-    clsEngine& engine = m_game.Engine();
-    clsTable& table = m_game.Table();
-    clsHand& hand = m_game.Hand();
+    Engine& engine = m_game.Engine();
+    Table& table = m_game.Table();
+    Hands& hand = m_game.Hands();
     m_flgFirstMouseDown = true;
     RestoreSpecialPrompt();
     if (engine.m_flgDemoMode) {
@@ -254,7 +254,7 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
         table.m_flgNotSelected = false;
         return;
     }
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     for (int seat = 0; seat < 4; ++seat) {
         if (!InsideSeatFrame(seat, x, y)) continue;
         if (seat != kSouth) {
@@ -281,7 +281,7 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     const int eastLeft = players.IsNotPlaying(kEast) ? m_view.picView.Width() : layout.faceX[kEast];
     const int northBottom = layout.faceY[kNorth] + layout.faceHeight;
     if (x > westRight && x < eastLeft && y > northBottom && y < layout.cardsTop[kSouth]) {
-        m_game.AIShared().m_flgHinting = false;
+        m_game.AiToolkit().m_flgHinting = false;
         LowerRaisedCards();
     }
 }
@@ -289,7 +289,7 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
 void TableInput::picView_MouseUp(int button, int shift, int x, int y) {
     (void)shift;
     if (!m_flgFirstMouseDown) return;
-    clsHand& hand = m_game.Hand();
+    Hands& hand = m_game.Hands();
     if (m_iDraggingCard != kNone) {
         m_iDraggingCard = kNone;
         hand.m_iHighLight = kNone;
@@ -322,10 +322,10 @@ void TableInput::picView_MouseUp(int button, int shift, int x, int y) {
 void TableInput::picView_MouseMove(int x, int y, int64_t now) {
     if (now - m_lastMoveTime < kMoveIntervalMs) return;
     m_lastMoveTime = now;
-    clsHand& hand = m_game.Hand();
-    clsTable& table = m_game.Table();
-    const clsEngine& engine = m_game.Engine();
-    const clsPlayer& players = m_game.Player();
+    Hands& hand = m_game.Hands();
+    Table& table = m_game.Table();
+    const Engine& engine = m_game.Engine();
+    const Players& players = m_game.Players();
     const ScorepadPainter& pad = m_view.Scorepad();
 
     bool handShape = pad.MenuButton().Contains(x, y) || pad.UndoButton().Contains(x, y) ||
@@ -394,7 +394,7 @@ void TableInput::Activated() {
 // --- Keys ---
 
 void TableInput::frmView_KeyDown(int key, int shift) {
-    clsEngine& engine = m_game.Engine();
+    Engine& engine = m_game.Engine();
     m_flgKeyDownSeen = true;
     if (shift & kCtrlKey) {
         static const std::pair<char, const char*> kShortcuts[] = {
@@ -455,8 +455,8 @@ void TableInput::frmView_KeyPress(char c) {
 }
 
 bool TableInput::EngineKeyUp(int key, int shift) {
-    clsHand& hand = m_game.Hand();
-    const clsEngine& engine = m_game.Engine();
+    Hands& hand = m_game.Hands();
+    const Engine& engine = m_game.Engine();
     // Received cards still shown raised are not a card played ahead.
     const bool received = m_game.Table().m_strRefreshTag == "LowerCards";
     if (key == TableKey::kEnter && !engine.IsState(GameState::kNewPass) && !received &&
@@ -469,7 +469,7 @@ bool TableInput::EngineKeyUp(int key, int shift) {
 }
 
 void TableInput::MoveHighlight(int step) {
-    clsHand& hand = m_game.Hand();
+    Hands& hand = m_game.Hands();
     const bool high = m_game.Scorecard().m_flgSortHigh;
     if (high) step = -step;
     if (hand.CountCards(kSouth) == 0) {
@@ -494,9 +494,9 @@ void TableInput::MoveHighlight(int step) {
 
 bool TableInput::HandKeyUp(int key, int shift) {
     (void)shift;
-    clsHand& hand = m_game.Hand();
-    clsTable& table = m_game.Table();
-    const clsEngine& engine = m_game.Engine();
+    Hands& hand = m_game.Hands();
+    Table& table = m_game.Table();
+    const Engine& engine = m_game.Engine();
     if (m_game.Deck().m_flgCuttingDeck && (key == TableKey::kSpace || key == TableKey::kEnter)) {
         table.m_flgNotSelected = false;
         table.m_iSelected = kNone;
@@ -579,10 +579,10 @@ bool TableInput::CheckForCheatCodes() {
 }
 
 void TableInput::ActOnCheatCode(const std::string& code) {
-    clsEngine& engine = m_game.Engine();
-    clsScorecard& score = m_game.Scorecard();
-    clsPlayer& players = m_game.Player();
-    clsHand& hand = m_game.Hand();
+    Engine& engine = m_game.Engine();
+    Scorecard& score = m_game.Scorecard();
+    Players& players = m_game.Players();
+    Hands& hand = m_game.Hands();
     Host& host = m_game.GetHost();
     if (code == "nutkoixnifj" || code == "tmbzeroscore") {
         const int others = score.m_iGameEndScore - 1;
@@ -664,9 +664,9 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         for (int seat = 0; seat < 4; ++seat) {
             const auto answer =
                 host.InputText("Enter desired tricks taken for " + players.GetName(seat) + " player",
-                               std::to_string(m_game.Trickcard().GetTaken(seat)));
+                               std::to_string(m_game.TricksTaken().GetTaken(seat)));
             if (!answer || answer->empty()) break;
-            m_game.Trickcard().SetTaken(seat, int16_t(std::atoi(answer->c_str())));
+            m_game.TricksTaken().SetTaken(seat, int16_t(std::atoi(answer->c_str())));
         }
     } else if (code == "yklftltcvcri") {
         const auto answer = host.InputText(

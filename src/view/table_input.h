@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-class frmView;
+class TableView;
 class Game;
 
 // Key codes as the table sees them (the classic virtual-key numbers).
@@ -39,7 +39,7 @@ inline constexpr int kRightButton = 2;
 
 class TableInput {
 public:
-    explicit TableInput(frmView& view);
+    explicit TableInput(TableView& view);
 
     // Runs a menu command by its caption or command name ("&Take back", "Game Menu").
     std::function<void(const std::string& command)> runCommand;
@@ -110,7 +110,7 @@ private:
     }
     void ActOnCheatCode(const std::string& code);
 
-    frmView& m_view;
+    TableView& m_view;
     Game& m_game;
     bool m_flgHandCursor = false;
     int m_popupSeat = -2;

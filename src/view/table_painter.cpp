@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <array>
 
-#include "ai/ai_shared.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "core/view_options.h"
+#include "ai/toolkit.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
-#include "players/player.h"
 #include "rules/scorecard.h"
-#include "view/frm_view.h"
+#include "view/table_view.h"
 #include "view/text_helpers.h"
 
 namespace {
@@ -39,11 +39,11 @@ std::string SeatPersonalityName(std::string_view setup) {
 
 std::string SeatFaceName(const Game& game, int seat) {
     if (seat <= 0 || seat >= kSeats) return "Unknown.gif";
-    const std::string name = SeatPersonalityName(game.Player().m_astrSeatSetup[size_t(seat)]);
+    const std::string name = SeatPersonalityName(game.Players().m_astrSeatSetup[size_t(seat)]);
     return name.empty() ? "Unknown.gif" : name + ".gif";
 }
 
-TablePainter::TablePainter(frmView& view) : m_view(view), m_game(view.GetGame()) {}
+TablePainter::TablePainter(TableView& view) : m_view(view), m_game(view.GetGame()) {}
 
 Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
     const std::string_view first = ratingClass.substr(0, ratingClass.find(' '));
@@ -60,8 +60,8 @@ Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
 // --- One card ---
 
 void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity) {
-    const clsDeck& deck = m_game.Deck();
-    const clsWin32& win32 = m_view.Win32();
+    const Deck& deck = m_game.Deck();
+    const DrawingToolkit& win32 = m_view.Drawing();
     Surface& picCard = m_view.picCard;
     if (card >= 0 && card <= 51) {
         const int cX = deck.m_iCardX, cY = deck.m_iCardY;
@@ -121,12 +121,12 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
 // --- Hands ---
 
 bool TablePainter::IsHandFaceUp(Seat seat) const {
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     return seat == kSouth || hand.m_flgViewCards || (seat == kNorth && hand.m_flgViewPartnersCards);
 }
 
 int TablePainter::SouthCardLift(int slot) const {
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     const Card c = hand.GetCard(kSouth, slot);
     const int full = RoundToInt(16 * m_game.Deck().m_sngScaleFactor);
     if (c != kNoCard && hand.GetPopupStatus(c)) return full;
@@ -135,31 +135,31 @@ int TablePainter::SouthCardLift(int slot) const {
 }
 
 bool TablePainter::SouthCardDimmed(int slot) const {
-    const clsEngine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     if (!engine.IsState(GameState::kNewTrick) && !engine.IsState("NewPlay")) return false;
-    if (!m_game.ViewOpts().m_flgDimInvalid || engine.AnyPlayout()) return false;
-    if (m_game.Playfield().TrickLeader() == kSouth) return false;
-    return m_game.Hand().CardExists(kSouth, slot) && !m_game.Table().IsValidPlay(slot, kSouth, false);
+    if (!m_game.ViewOptions().m_flgDimInvalid || engine.AnyPlayout()) return false;
+    if (m_game.TrickRecord().TrickLeader() == kSouth) return false;
+    return m_game.Hands().CardExists(kSouth, slot) && !m_game.Table().IsValidPlay(slot, kSouth, false);
 }
 
 std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
-    if (m_game.Player().IsNotPlaying(seat) || m_game.Engine().m_flgReplayToRound) return {};
+    if (m_game.Players().IsNotPlaying(seat) || m_game.Engine().m_flgReplayToRound) return {};
     if (seat == kSouth) return SouthPlaces();
     return IsHandFaceUp(seat) ? FaceUpPlaces(seat) : HiddenPlaces(seat);
 }
 
 void TablePainter::DrawCards(Seat seat) {
-    if (seat == kSouth && !m_game.Player().IsNotPlaying(seat)) DrawPassedCardsNote();
+    if (seat == kSouth && !m_game.Players().IsNotPlaying(seat)) DrawPassedCardsNote();
     for (const CardPlace& place : HandPlaces(seat))
         DrawCard(m_view.picView, place.card, place.x, place.y, true, place.tint, place.opacity);
 }
 
 std::vector<CardPlace> TablePainter::SouthPlaces() const {
     std::vector<CardPlace> places;
-    const clsHand& hand = m_game.Hand();
-    const clsDeck& deck = m_game.Deck();
+    const Hands& hand = m_game.Hands();
+    const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
-    const clsAIShared& ai = m_game.AIShared();
+    const AiToolkit& ai = m_game.AiToolkit();
     const bool high = m_game.Scorecard().m_flgSortHigh;
     int v = 0;
     for (int i = 0; i < kSlots; ++i) {
@@ -182,15 +182,15 @@ std::vector<CardPlace> TablePainter::SouthPlaces() const {
 
 std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
     std::vector<CardPlace> places;
-    const clsHand& hand = m_game.Hand();
-    const clsDeck& deck = m_game.Deck();
+    const Hands& hand = m_game.Hands();
+    const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
     const int cX = deck.m_iCardX, cY = deck.m_iCardY;
     const double s = (deck.m_sngCardXPercent - 0.25) / 2 + 0.25;
     const double across = cX * s;
     const double down = cY * deck.m_sngCardYPercent;
     const int textX = TextHeight(m_view.picView);
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
 
     int r = 0, c = 0, suit = kNone, runInSuit = 0;
     std::array<int, 4> placedOfSuit{};
@@ -235,7 +235,7 @@ std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
 
 std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
     std::vector<CardPlace> places;
-    const int n = m_game.Hand().CountCards(seat);
+    const int n = m_game.Hands().CountCards(seat);
     const SeatLayout& layout = m_view.Layout();
     const int x = layout.cardsLeft[size_t(seat)], y = layout.cardsTop[size_t(seat)];
     const int backWidth = m_view.picDeck.IsEmpty() ? m_game.Deck().m_iCardX : m_view.picDeck.Width();
@@ -253,8 +253,8 @@ std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
 }
 
 void TablePainter::DrawPassedCardsNote() {
-    const clsHand& hand = m_game.Hand();
-    const clsEngine& engine = m_game.Engine();
+    const Hands& hand = m_game.Hands();
+    const Engine& engine = m_game.Engine();
     if (!hand.m_flgViewCards && !hand.m_flgViewPartnersCards) return;
     std::string first = engine.m_strPassedCards, second = engine.m_strPassedCards2;
     if (first.empty()) std::swap(first, second);
@@ -278,7 +278,7 @@ void TablePainter::DrawPassedCardsNote() {
 // --- The trick ---
 
 void TablePainter::DrawTrick() {
-    const clsPlayfield& field = m_game.Playfield();
+    const TrickRecord& field = m_game.TrickRecord();
     if (!field.GetView() || m_game.Engine().m_flgReplayToRound) return;
     const SeatLayout& layout = m_view.Layout();
     const Seat leader = WrapSeat(field.TrickLeader());
@@ -300,17 +300,17 @@ void TablePainter::DrawTrick() {
 void TablePainter::DrawSeat(Seat seat) {
     if (InState(m_game, GameState::kStartup) || InState(m_game, GameState::kStartupDone)) return;
     DrawCards(seat);
-    const clsPlayer& players = m_game.Player();
+    const Players& players = m_game.Players();
     if (players.IsNotPlaying(seat)) return;
     const bool frameOn = seat == kSouth ? players.m_flgViewAvatar : players.m_flgViewFaces;
     if (!frameOn) return;
-    const clsHand& hand = m_game.Hand();
+    const Hands& hand = m_game.Hands();
     if ((seat != kSouth && hand.m_flgViewCards) || (seat == kNorth && hand.m_flgViewPartnersCards)) {
         DrawTakenLabel(seat);
         return;
     }
     const SeatLayout& layout = m_view.Layout();
-    const clsWin32& win32 = m_view.Win32();
+    const DrawingToolkit& win32 = m_view.Drawing();
     const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
     if (win32.shadowsOn && !win32.playoutGame)
         win32.DrawShadow(m_view.picView, x, y, m_view.picFrame.Width(), m_view.picFrame.Height(), 8, 0);
@@ -318,11 +318,11 @@ void TablePainter::DrawSeat(Seat seat) {
 }
 
 void TablePainter::DrawTakenLabel(Seat seat) {
-    const clsDeck& deck = m_game.Deck();
+    const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
-    clsWin32& win32 = m_view.Win32();
+    DrawingToolkit& win32 = m_view.Drawing();
     const std::string text =
-        TakenLabelText(m_game.Player().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
+        TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
     const int labelHeight = win32.GetBrassButtonHeight(7);
     const int labelWidth = win32.GetBrassButtonWidth(7);
     const int step = RoundToInt(deck.m_iCardY * deck.m_sngCardYPercent);
@@ -360,14 +360,14 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
     const int faceH = face.IsEmpty() ? fW - 2 * m : face.Height();
     BlendRect(surface, x + m, y + m, face);
 
-    const clsEngine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     const bool tableSeat = seat >= 0 && seat < kSeats;
-    if (tableSeat && m_game.ViewOpts().m_flgDimFaces && seat != m_game.Indicator().GetPosition() &&
+    if (tableSeat && m_game.ViewOptions().m_flgDimFaces && seat != m_game.TurnIndicator().GetPosition() &&
         !engine.AnyPlayout())
         BlendFill(surface, x + m, y + m, faceW, faceH, kDimFace, 128);
 
     // The name on the frame's plate.
-    const std::string name = !nameOverride.empty() ? nameOverride : m_game.Player().GetName(faceSeat);
+    const std::string name = !nameOverride.empty() ? nameOverride : m_game.Players().GetName(faceSeat);
     const Colour colour = GetRatingColor(seat == kSouth ? "" : "Robot");
     const FontSpec saved = surface.font;
     surface.font = m_view.picView.font;
@@ -382,8 +382,8 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
     DrawText(surface, left + (width - TextWidth(surface, shown)) / 2, textY, shown, colour);
     surface.font = saved;
 
-    if (tableSeat && seat == m_game.Player().m_iPosTaunting && seat != kSouth &&
-        m_game.Player().m_flgViewFaces)
+    if (tableSeat && seat == m_game.Players().m_iPosTaunting && seat != kSouth &&
+        m_game.Players().m_flgViewFaces)
         DrawTauntBalloon(surface, RoundToInt(x + m + 0.85 * fW - 21), y + m);
     if (tableSeat) DrawDealerTab(seat, surface, x, y, m);
 
@@ -419,9 +419,9 @@ std::string TablePainter::TakenLabelText(const std::string& name, int points) {
 }
 
 std::string TablePainter::DealerTabText(Seat seat) const {
-    const clsEngine& engine = m_game.Engine();
-    if (m_game.Player().IsNotPlaying(seat) || engine.IsState(GameState::kNewTrick)) return "";
-    if (seat != m_game.Player().GetDealer()) return "";
+    const Engine& engine = m_game.Engine();
+    if (m_game.Players().IsNotPlaying(seat) || engine.IsState(GameState::kNewTrick)) return "";
+    if (seat != m_game.Players().GetDealer()) return "";
     return engine.IsState(GameState::kNewHand) && m_game.Deck().m_flgShuffling ? "Dealing" : "D";
 }
 

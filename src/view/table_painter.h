@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cards.h"
+#include "cards/card.h"
 #include "platform/media/surface.h"
 
-class frmView;
+class TableView;
 class Game;
 
 // "Amber-3(S1M1P0A2)" -> "Amber": the personality named by a seat's option text.
@@ -34,7 +34,7 @@ struct CardPlace {
 
 class TablePainter {
 public:
-    explicit TablePainter(frmView& view);
+    explicit TablePainter(TableView& view);
 
     // One card: a face (0..51), an outline (-1) or a back (anything else).
     void DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity);
@@ -67,6 +67,6 @@ private:
     void DrawTauntBalloon(Surface& surface, int d, int f);
     void DrawDealerTab(Seat seat, Surface& surface, int x, int y, int inset);
 
-    frmView& m_view;
+    TableView& m_view;
     Game& m_game;
 };

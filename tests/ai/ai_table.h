@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "ai/ai_hearts.h"
-#include "ai/ai_shared.h"
-#include "ai/bot.h"
-#include "core/engine.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/random_source.h"
-#include "core/table.h"
-#include "players/player.h"
-#include "rules/options.h"
+#include "ai/roster.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "cards/random_source.h"
+#include "game/engine.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -26,7 +26,7 @@
 struct HandSnapshot {
     std::array<std::array<Card, kSlots>, kSeats> cards{}, dealt{}, hidden{};
 
-    static HandSnapshot Of(const clsHand& hand) {
+    static HandSnapshot Of(const Hands& hand) {
         HandSnapshot s;
         for (int seat = 0; seat < kSeats; ++seat) {
             s.hidden[size_t(seat)].fill(kNoCard);
@@ -47,21 +47,21 @@ struct HandSnapshot {
 struct AiTable : TestGame {
     // West Amber (3), North Wes (4), East Nicole (2); South "Guest" is coached by Wes.
     AiTable() {
-        game.Opts().ResetOptions("");
+        game.Options().ResetOptions("");
         game.Engine().m_strGameState = GameState::kNewTrick;
-        game.Playfield().ClearHand();
+        game.TrickRecord().ClearHand();
         for (int seat = 0; seat < kSeats; ++seat)
             SetHand(Seat(seat), "");
     }
 
-    clsAIShared& ai() { return game.AIShared(); }
-    clsAIHearts& hearts() { return game.AIHearts(); }
-    clsHand& hand() { return game.Hand(); }
-    clsPlayfield& field() { return game.Playfield(); }
-    clsScorecard& score() { return game.Scorecard(); }
+    AiToolkit& ai() { return game.AiToolkit(); }
+    Strategy& hearts() { return game.Strategy(); }
+    Hands& hand() { return game.Hands(); }
+    TrickRecord& field() { return game.TrickRecord(); }
+    Scorecard& score() { return game.Scorecard(); }
 
-    void OnTurn(Seat seat) { game.Indicator().SetPosition(seat); }
-    HandSnapshot Snapshot() { return HandSnapshot::Of(game.Hand()); }
+    void OnTurn(Seat seat) { game.TurnIndicator().SetPosition(seat); }
+    HandSnapshot Snapshot() { return HandSnapshot::Of(game.Hands()); }
 
     // A question that may set cards aside only in the asking seat's hand, as the pickers do in
     // trick play: every other hand is untouched, and restoring the seat gives back its hand.
@@ -73,7 +73,7 @@ struct AiTable : TestGame {
             EXPECT_EQ(now.hidden[size_t(s)], before.hidden[size_t(s)]) << what << ": " << SeatName(s);
         }
         EXPECT_EQ(now.dealt, before.dealt) << what;
-        game.Hand().UnHideAllCards(seat);
+        game.Hands().UnHideAllCards(seat);
         HandSnapshot restored = Snapshot();
         HandSnapshot expected = before;
         // Restoring brings back what the seat had set aside before the question as well.

@@ -63,8 +63,8 @@ TEST(NoAllocation, TheToolkitAndTheMoonRulesAllocateNothing) {
     t.score().SetHandPoints(kWest, 3);
     t.OnTurn(kWest);
     t.hearts().CalcHeartPlayOk(kWest);
-    clsAIShared& ai = t.ai();
-    clsAIHearts& hearts = t.hearts();
+    AiToolkit& ai = t.ai();
+    Strategy& hearts = t.hearts();
 
     const long before = g_allocations.load();
     long sink = 0;
@@ -96,7 +96,7 @@ TEST(NoAllocation, PlayAndPassDecisionsAllocateNothing) {
     t.RecordTrick(kSouth, "2C,4C,5C,6C");
     t.RecordTrick(kEast, "2D,3D,AD,4D");
     t.score().SetHandPoints(kNorth, 3);
-    clsAIHearts& hearts = t.hearts();
+    Strategy& hearts = t.hearts();
 
     long sink = 0;
     long allocations = 0;
@@ -144,7 +144,7 @@ TEST(NoAllocation, TheLeadFollowAndTakeRulesAllocateNothing) {
     t.field().m_flgIsHeartsBroken = true;
     t.OnTurn(kWest);
     t.hearts().CalcHeartPlayOk(kWest);
-    clsAIHearts& hearts = t.hearts();
+    Strategy& hearts = t.hearts();
     long sink = 0;
     long allocations = 0;
     // West leading, second, third and last to play.

@@ -32,7 +32,7 @@ inline Answer Ask(AiTable& t, Routine routine) {
     t.hearts().CalcHeartPlayOk(kSouth);
     t.ai().m_strHintText.clear();
     const HandSnapshot before = t.Snapshot();
-    clsAIHearts& h = t.hearts();
+    Strategy& h = t.hearts();
     Card c = kNoCard;
     switch (routine) {
         case Routine::Lead:

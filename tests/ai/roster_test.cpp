@@ -7,9 +7,9 @@
 #include "ai/keyed_text.h"
 #include "ai/roster_forms.h"
 #include "ai_table.h"
-#include "core/game_loop.h"
-#include "core/host.h"
-#include "core/table.h"
+#include "game/game_loop.h"
+#include "game/host.h"
+#include "game/table.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 
@@ -47,7 +47,7 @@ TEST(Roster, ShipsEightPersonalitiesWithTheirTraits) {
         {"Wes", 1, 2, 2, 1},  {"Starla", 2, 2, 1, 0}, {"Sparky", 2, 1, 1, 1}, {"Chuckles", 2, 2, 2, 2},
     };
     TestGame t;
-    const clsBot& bot = t.game.Bot();
+    const Roster& bot = t.game.Roster();
     for (int p = 0; p < kPersonalities; ++p) {
         const auto& e = expected[p];
         EXPECT_EQ(bot.GetName(p), e.name);
@@ -58,7 +58,7 @@ TEST(Roster, ShipsEightPersonalitiesWithTheirTraits) {
         EXPECT_EQ(bot.GetAggress(p), e.aggress) << e.name;
         EXPECT_EQ(bot.FindPerson(e.name), p);
     }
-    EXPECT_EQ(t.game.Bot().GetCurrentBotNames(), "Cleo,Rasha,Nicole,Amber,Wes,Starla,Sparky,Chuckles,");
+    EXPECT_EQ(t.game.Roster().GetCurrentBotNames(), "Cleo,Rasha,Nicole,Amber,Wes,Starla,Sparky,Chuckles,");
     EXPECT_FALSE(bot.AreBotsCustomized());
     EXPECT_EQ(bot.FindPerson(""), kNone);
     EXPECT_EQ(bot.FindPerson("wes"), kNone) << "names compare exactly";
@@ -69,8 +69,8 @@ TEST(Roster, ShipsEightPersonalitiesWithTheirTraits) {
 
 TEST(Roster, TheDefaultOpponentsTakeTheirSeatsFromTheOptions) {
     TestGame t;
-    t.game.Opts().ResetOptions("");
-    const clsPlayer& players = t.game.Player();
+    t.game.Options().ResetOptions("");
+    const Players& players = t.game.Players();
     const struct {
         Seat seat;
         const char* name;
@@ -79,7 +79,7 @@ TEST(Roster, TheDefaultOpponentsTakeTheirSeatsFromTheOptions) {
     for (const auto& s : seats) {
         EXPECT_EQ(players.GetName(s.seat), s.name);
         EXPECT_EQ(players.GetStyle(s.seat), s.style) << s.name;
-        EXPECT_EQ(t.game.AIShared().GetPers(s.seat), s.style) << s.name;
+        EXPECT_EQ(t.game.AiToolkit().GetPers(s.seat), s.style) << s.name;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(Roster, DetailsShowTheTraitWords) {
               (std::array<std::string, 4>{"Game Skill: ", "Memory:", "Predictability:", "Aggressiveness:"}));
     EXPECT_EQ(d.traitWords, (std::array<std::string, 4>{"Average", "Card counter", "Repeatable", "Average"}));
     EXPECT_TRUE(d.statsLink);
-    t.game.Bot().SetAggress(4, 9);
+    t.game.Roster().SetAggress(4, 9);
     EXPECT_EQ(DescribePersonality(t.game, 4).traitWords[3], "Forceful")
         << "any value but 0 and 1 reads as the third";
 }
@@ -107,13 +107,13 @@ TEST(Roster, ARenamedPersonalityKeepsItsNumber) {
     editor.traits[0] = 2;
     editor.Ok();
 
-    clsBot& bot = t.game.Bot();
+    Roster& bot = t.game.Roster();
     EXPECT_EQ(bot.FindPerson("Merlin"), 4);
     EXPECT_EQ(bot.FindPerson("Wes"), kNone);
     EXPECT_TRUE(bot.AreBotsCustomized());
     EXPECT_EQ(bot.GetSkill(4), 2);
-    EXPECT_EQ(t.game.Player().GetName(kNorth), "Merlin") << "the seat follows its personality's new name";
-    EXPECT_EQ(t.game.Player().GetStyle(kNorth), 4);
+    EXPECT_EQ(t.game.Players().GetName(kNorth), "Merlin") << "the seat follows its personality's new name";
+    EXPECT_EQ(t.game.Players().GetStyle(kNorth), 4);
     EXPECT_TRUE(t.game.Table().m_flgCustomized);
     EXPECT_EQ(t.host.Settings().Get(kCustomPlayersSection, "Guest-Name4"), "Merlin");
     EXPECT_TRUE(TranscriptHas(
@@ -169,12 +169,12 @@ TEST(Roster, ACustomFaceStaysInsideTheCustomFacesFolder) {
     editor.ChoosePicture();
     EXPECT_EQ(editor.pictureField, "pic.gif");
     editor.Ok();
-    EXPECT_EQ(t.game.Bot().GetName(4), "../evil");
+    EXPECT_EQ(t.game.Roster().GetName(4), "../evil");
     EXPECT_TRUE(UserFileExists(t, "Faces/Custom/.._evil.gif"));
     EXPECT_TRUE(UserFileExists(t, "Faces/Custom/Happy/.._evil.gif"));
     EXPECT_FALSE(UserFileExists(t, "Faces/evil.gif"));
     EXPECT_FALSE(UserFileExists(t, "evil.gif"));
-    EXPECT_EQ(t.game.Bot().FindFacePicture("../evil", false),
+    EXPECT_EQ(t.game.Roster().FindFacePicture("../evil", false),
               (t.host.Folders().UserRoot() / "Faces/Custom/.._evil.gif").string());
 }
 
@@ -196,8 +196,8 @@ TEST(Roster, RenamingCopiesTheTaunts) {
 
 TEST(Roster, EachProfileKeepsItsOwnRoster) {
     AiTable t;
-    t.game.Player().SetMyOfflineName("Sam");
-    clsBot& bot = t.game.Bot();
+    t.game.Players().SetMyOfflineName("Sam");
+    Roster& bot = t.game.Roster();
     bot.SetName(4, "Merlin");
     bot.SetSkill(4, 2);
     bot.SetAggress(1, 0);
@@ -212,7 +212,7 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
 
     t.game.Engine().m_strGameState = GameState::kStartup;
     t.game.Table().m_flgCustomized = false;
-    clsBot loaded(t.game);
+    Roster loaded(t.game);
     loaded.LoadPersonalities();
     EXPECT_TRUE(t.game.Table().m_flgCustomized);
     EXPECT_EQ(loaded.GetName(4), "Merlin");
@@ -222,15 +222,15 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     EXPECT_EQ(loaded.GetSkill(3), 1) << "an empty value leaves Amber's own skill";
     EXPECT_EQ(loaded.FindPerson("Merlin"), 4);
 
-    t.game.Player().SetMyOfflineName("Kim");
-    clsBot other(t.game);
+    t.game.Players().SetMyOfflineName("Kim");
+    Roster other(t.game);
     other.LoadPersonalities();
     EXPECT_EQ(other.GetName(4), "Wes") << "a profile without stored keys plays with the shipped roster";
     EXPECT_EQ(other.GetSkill(4), 1);
 
     settings.Set(kPlayerOptionsSection, "Customized", "0");
-    t.game.Player().SetMyOfflineName("Sam");
-    clsBot plain(t.game);
+    t.game.Players().SetMyOfflineName("Sam");
+    Roster plain(t.game);
     plain.LoadPersonalities();
     EXPECT_EQ(plain.GetName(4), "Wes") << "a roster not marked customised starts from the shipped one";
 }
@@ -244,7 +244,7 @@ TEST(Roster, SkinsAndPlayerPluginsAddNames) {
                   "\"Name0\"    \"Blackbeard\"\nName1=\nName5=Anne\n");
     fs::create_directories(t.host.Folders().UserRoot() / "Common Files/Plugins/Art - Decks");
     t.host.Settings().Set("Skin", "Current", "Zedland");
-    clsBot& bot = t.game.Bot();
+    Roster& bot = t.game.Roster();
     EXPECT_EQ(bot.GetAvailableBotNames(true),
               "Cleo,Rasha,Nicole,Amber,Wes,Starla,Sparky,Chuckles,Zara,,Zed,,,,,,Blackbeard,Anne,");
     EXPECT_EQ(bot.GetSkinnedName(2), "Zed");
@@ -313,9 +313,9 @@ TEST(Roster, KeyedTextFilesAnswerTheirKeys) {
 
 TEST(Roster, SeatOptionsSeatPersonalitiesAndTheirTraits) {
     TestGame t;
-    clsOpts& opts = t.game.Opts();
-    const clsPlayer& players = t.game.Player();
-    const clsBot& bot = t.game.Bot();
+    Options& opts = t.game.Options();
+    const Players& players = t.game.Players();
+    const Roster& bot = t.game.Roster();
     opts.ResetOptions("");
     EXPECT_EQ(opts.GetOpt("N"), "Wes-4(S1M2P2A1)");
     EXPECT_FALSE(t.game.Table().m_flgCustomized);
@@ -348,7 +348,7 @@ TEST(Roster, ANewOpponentRestartsTheHandAndAGameJustBegunStartsItsScoresAgain) {
     EXPECT_FALSE(t.game.Engine().m_flgRebidHand) << "the same opponent again changes nothing";
     t.game.Table().SetAIPlayer(kWest, "Cleo");
     EXPECT_TRUE(t.game.Engine().m_flgRebidHand);
-    EXPECT_EQ(t.game.Player().GetStyle(kWest), 0);
+    EXPECT_EQ(t.game.Players().GetStyle(kWest), 0);
     EXPECT_EQ(t.score().GetScore(kWest), 0);
 }
 
@@ -370,14 +370,14 @@ TEST(Roster, TheSelectionWindowNeedsEveryPlayingSeatFilled) {
         TranscriptHas(t,
                       "msgbox: Sorry, you must select 3 players first or press Cancel to restore your old "
                       "player settings."));
-    EXPECT_EQ(t.game.Player().GetName(kWest), "Amber");
+    EXPECT_EQ(t.game.Players().GetName(kWest), "Amber");
 
     selection.ClickPortrait(7);
     EXPECT_EQ(selection.Selection(kWest), "Chuckles");
     EXPECT_TRUE(selection.Ok());
-    EXPECT_EQ(t.game.Player().GetName(kWest), "Chuckles");
-    EXPECT_EQ(t.game.Player().GetStyle(kWest), 7);
-    EXPECT_EQ(t.game.AIShared().GetPers(kWest), 7);
+    EXPECT_EQ(t.game.Players().GetName(kWest), "Chuckles");
+    EXPECT_EQ(t.game.Players().GetStyle(kWest), 7);
+    EXPECT_EQ(t.game.AiToolkit().GetPers(kWest), 7);
     EXPECT_TRUE(t.game.Engine().m_flgRebidHand);
 }
 
@@ -389,22 +389,22 @@ TEST(Roster, TheSelectionWindowCancelsAndResets) {
     EXPECT_EQ(selection.Selection(kNorth), "Starla");
     selection.Cancel();
     EXPECT_EQ(selection.Selection(kNorth), "Wes");
-    EXPECT_EQ(t.game.Player().GetName(kNorth), "Wes");
+    EXPECT_EQ(t.game.Players().GetName(kNorth), "Wes");
 
-    t.game.Bot().SetName(4, "Merlin");
+    t.game.Roster().SetName(4, "Merlin");
     t.host.msgBoxAnswers = {kAnswerNo};
     EXPECT_FALSE(selection.Reset());
-    EXPECT_EQ(t.game.Bot().GetName(4), "Merlin");
+    EXPECT_EQ(t.game.Roster().GetName(4), "Merlin");
     t.host.msgBoxAnswers = {kAnswerYes};
     EXPECT_TRUE(selection.Reset());
-    EXPECT_EQ(t.game.Bot().GetName(4), "Wes");
+    EXPECT_EQ(t.game.Roster().GetName(4), "Wes");
     EXPECT_TRUE(TranscriptHas(t, "msgbox: All personalities have been reset to the original game defaults."));
 }
 
 TEST(Roster, AtATwoSeatTableAPortraitReplacesTheOpponent) {
     AiTable t;
-    t.game.Player().SetNotPlaying(kNorth, true);
-    t.game.Player().SetNotPlaying(kEast, true);
+    t.game.Players().SetNotPlaying(kNorth, true);
+    t.game.Players().SetNotPlaying(kEast, true);
     OpponentSelection selection(t.game);
     const size_t lines = t.host.transcript.size();
     selection.ClickPortrait(5);
@@ -417,8 +417,8 @@ TEST(Roster, AtATwoSeatTableAPortraitReplacesTheOpponent) {
 // Every answer the engine gives about West's cards in a random position.
 std::vector<int> WestAnswers(AiTable& t) {
     std::vector<int> answers;
-    clsAIShared& ai = t.ai();
-    clsAIHearts& hearts = t.hearts();
+    AiToolkit& ai = t.ai();
+    Strategy& hearts = t.hearts();
     for (int slot = 0; slot < kSlots; ++slot) {
         const Card c = t.hand().GetCard(kWest, slot);
         if (c == kNoCard) continue;
@@ -435,9 +435,9 @@ std::vector<int> WestAnswers(AiTable& t) {
     answers.push_back(hearts.IsShootingAppropriate(kWest));
     answers.push_back(hearts.IsSeatShooting(kWest));
     answers.push_back(hearts.GuaranteedWinCards(kWest));
-    answers.push_back(hearts.ChoosePlay(t.game.Player().GetStyle(kWest), kWest, 0));
+    answers.push_back(hearts.ChoosePlay(t.game.Players().GetStyle(kWest), kWest, 0));
     int16_t a = kNone, b = kNone, c = kNone;
-    hearts.ChoosePass(t.game.Player().GetStyle(kWest), kWest, a, b, c);
+    hearts.ChoosePass(t.game.Players().GetStyle(kWest), kWest, a, b, c);
     answers.insert(answers.end(), {a, b, c});
     return answers;
 }
@@ -455,7 +455,7 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
         std::vector<int> seen[2];
         for (int version = 0; version < 2; ++version) {
             AiTable t;
-            clsBot& bot = t.game.Bot();
+            Roster& bot = t.game.Roster();
             // Starla and Sparky made twins but for predictability.
             for (int p : {5, 6}) {
                 bot.SetSkill(p, 2);
@@ -464,7 +464,7 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
             }
             bot.SetPredict(5, 0);
             bot.SetPredict(6, 2);
-            t.game.Player().SetPosition(kWest, version == 0 ? "Starla" : "Sparky", false);
+            t.game.Players().SetPosition(kWest, version == 0 ? "Starla" : "Sparky", false);
             for (int seat = 0; seat < kSeats; ++seat) {
                 std::string hand;
                 for (int i = played; i < 13; ++i)
@@ -490,9 +490,9 @@ TEST(Roster, AWholeGameIsTheSameWhateverThePredictability) {
     std::string history[2];
     for (int version = 0; version < 2; ++version) {
         TestGame t(7);
-        t.game.Opts().ResetOptions("");
+        t.game.Options().ResetOptions("");
         for (int p = 0; p < kPersonalities; ++p)
-            t.game.Bot().SetPredict(p, int16_t(version == 0 ? 0 : 2));
+            t.game.Roster().SetPredict(p, int16_t(version == 0 ? 0 : 2));
         t.ComputerPlaysEverySeat();
         t.game.Random().SeedRandom(7);
         PlayGame(t.game);

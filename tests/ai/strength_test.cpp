@@ -4,8 +4,8 @@
 #include <random>
 
 #include "ai_table.h"
-#include "core/simulation.h"
-#include "core/trickcard.h"
+#include "game/simulation.h"
+#include "model/tricks_taken.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ struct RandomPosition : AiTable {
                 const Seat winner = field().CalcTrickWinner();
                 score().SetHandPoints(winner, score().GetHandPoints(winner) + field().PointsInTrick());
                 field().TrickTaken(field().TrickLeader(), winner);
-                game.Trickcard().AddTaken(winner);
+                game.TricksTaken().AddTaken(winner);
                 field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
                 field().m_iSuitLed = kNone;
                 field().SetLeader(winner);
@@ -87,12 +87,12 @@ TEST(PlayRoutines, AnswerOnlyLegalCardsAndLeaveTheHandsAsTheyWere) {
         for (unsigned seed = 1; seed <= 30; ++seed) {
             for (int routine = 0; routine < 5; ++routine) {
                 RandomPosition t(seed, int(seed % 40));
-                t.game.Opts().SetGameToPreset(preset);
+                t.game.Options().SetGameToPreset(preset);
                 if (t.hand().CountCards(kSouth) == 0) continue;
                 t.OnTurn(kSouth);
                 t.hearts().CalcHeartPlayOk(kSouth);
                 const HandSnapshot before = t.Snapshot();
-                clsAIHearts& h = t.hearts();
+                Strategy& h = t.hearts();
                 Card c = kNoCard;
                 switch (routine) {
                     case 0:

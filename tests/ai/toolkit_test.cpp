@@ -11,53 +11,52 @@ struct QueryCase {
     const char* what;
     const char* west;   // West's hand
     const char* north;  // North's hand
-    std::function<int(clsAIShared&)> ask;
+    std::function<int(AiToolkit&)> ask;
     int expected;
 };
 
 const QueryCase kQueries[] = {
     {"clubs 2..3 in range", "2C,5C,9C,AH", "",
-     [](clsAIShared& a) { return a.IsSuitCountInRange(kWest, kClubs, 2, 3); }, 1},
+     [](AiToolkit& a) { return a.IsSuitCountInRange(kWest, kClubs, 2, 3); }, 1},
     {"clubs 0..2 out of range", "2C,5C,9C,AH", "",
-     [](clsAIShared& a) { return a.IsSuitCountInRange(kWest, kClubs, 0, 2); }, 0},
-    {"only hearts left", "2H,5H", "", [](clsAIShared& a) { return a.IsOnlySuitLeft(kWest, kHearts); }, 1},
-    {"not only hearts", "2H,5C", "", [](clsAIShared& a) { return a.IsOnlySuitLeft(kWest, kHearts); }, 0},
+     [](AiToolkit& a) { return a.IsSuitCountInRange(kWest, kClubs, 0, 2); }, 0},
+    {"only hearts left", "2H,5H", "", [](AiToolkit& a) { return a.IsOnlySuitLeft(kWest, kHearts); }, 1},
+    {"not only hearts", "2H,5C", "", [](AiToolkit& a) { return a.IsOnlySuitLeft(kWest, kHearts); }, 0},
     {"any suit is never the only suit", "2H,5H", "",
-     [](clsAIShared& a) { return a.IsOnlySuitLeft(kWest, kAnySuit); }, 0},
-    {"no seat holds nothing", "2H", "", [](clsAIShared& a) { return a.IsOnlySuitLeft(kNoSeat, kHearts); }, 0},
-    {"long suit count", "2C,5C,9C,AH,KH,3S", "", [](clsAIShared& a) { return a.LongSuitCount(kWest); }, 3},
+     [](AiToolkit& a) { return a.IsOnlySuitLeft(kWest, kAnySuit); }, 0},
+    {"no seat holds nothing", "2H", "", [](AiToolkit& a) { return a.IsOnlySuitLeft(kNoSeat, kHearts); }, 0},
+    {"long suit count", "2C,5C,9C,AH,KH,3S", "", [](AiToolkit& a) { return a.LongSuitCount(kWest); }, 3},
     {"longest suit: a tie goes to the later suit", "2C,5C,AH,KH", "",
-     [](clsAIShared& a) { return a.LongestSuit(kWest); }, kHearts},
-    {"shortest suit ignores voids", "2C,5C,AH,3S,4S", "",
-     [](clsAIShared& a) { return a.ShortestSuit(kWest); }, kHearts},
+     [](AiToolkit& a) { return a.LongestSuit(kWest); }, kHearts},
+    {"shortest suit ignores voids", "2C,5C,AH,3S,4S", "", [](AiToolkit& a) { return a.ShortestSuit(kWest); },
+     kHearts},
     {"shortest suit: a tie goes to the later suit", "2C,AH", "",
-     [](clsAIShared& a) { return a.ShortestSuit(kWest); }, kHearts},
-    {"shortest suit of an empty hand", "", "", [](clsAIShared& a) { return a.ShortestSuit(kWest); },
-     kDiamonds},
+     [](AiToolkit& a) { return a.ShortestSuit(kWest); }, kHearts},
+    {"shortest suit of an empty hand", "", "", [](AiToolkit& a) { return a.ShortestSuit(kWest); }, kDiamonds},
     {"mean rank of a suit (x10)", "2C,4C,AH", "",
-     [](clsAIShared& a) { return int(a.SuitMean(kWest, kClubs) * 10); }, 10},
+     [](AiToolkit& a) { return int(a.SuitMean(kWest, kClubs) * 10); }, 10},
     {"mean rank of every card (x10)", "2C,4C,AH", "",
-     [](clsAIShared& a) { return int(a.SuitMean(kWest, kAnySuit) * 10); }, 46},
-    {"mean rank of a void suit", "2C", "",
-     [](clsAIShared& a) { return int(a.SuitMean(kWest, kSpades) * 10); }, 0},
-    {"highest mean suit", "2C,AC,KD", "", [](clsAIShared& a) { return a.HighestMeanSuit(kWest); }, kDiamonds},
+     [](AiToolkit& a) { return int(a.SuitMean(kWest, kAnySuit) * 10); }, 46},
+    {"mean rank of a void suit", "2C", "", [](AiToolkit& a) { return int(a.SuitMean(kWest, kSpades) * 10); },
+     0},
+    {"highest mean suit", "2C,AC,KD", "", [](AiToolkit& a) { return a.HighestMeanSuit(kWest); }, kDiamonds},
     {"highest mean: a tie goes to the later suit", "6C,6D", "",
-     [](clsAIShared& a) { return a.HighestMeanSuit(kWest); }, kClubs},
-    {"cards below a rank", "2C,5C,9C", "3C",
-     [](clsAIShared& a) { return a.BelowRankCount(kWest, kClubs, 5); }, 2},
+     [](AiToolkit& a) { return a.HighestMeanSuit(kWest); }, kClubs},
+    {"cards below a rank", "2C,5C,9C", "3C", [](AiToolkit& a) { return a.BelowRankCount(kWest, kClubs, 5); },
+     2},
     {"cards below a rank, every seat", "2C,5C,9C", "3C",
-     [](clsAIShared& a) { return a.BelowRankCount(-1, kClubs, 5); }, 3},
+     [](AiToolkit& a) { return a.BelowRankCount(-1, kClubs, 5); }, 3},
     {"cards above a rank", "QH,KH,JH,2H", "AH",
-     [](clsAIShared& a) { return a.AboveRankCount(kWest, kHearts, kRankJack); }, 2},
+     [](AiToolkit& a) { return a.AboveRankCount(kWest, kHearts, kRankJack); }, 2},
     {"cards above a rank, every seat", "QH,KH,JH,2H", "AH",
-     [](clsAIShared& a) { return a.AboveRankCount(-1, kHearts, kRankJack); }, 3},
+     [](AiToolkit& a) { return a.AboveRankCount(-1, kHearts, kRankJack); }, 3},
     {"cards above a rank, no seat", "QH", "",
-     [](clsAIShared& a) { return a.AboveRankCount(kNoSeat, kHearts, 0); }, 0},
+     [](AiToolkit& a) { return a.AboveRankCount(kNoSeat, kHearts, 0); }, 0},
     {"a higher card in another hand is not boss", "KH", "AH",
-     [](clsAIShared& a) { return a.HighestNotPlayed(C("KH")); }, 0},
-    {"the highest card left is boss", "KH", "QH", [](clsAIShared& a) { return a.HighestNotPlayed(C("KH")); },
+     [](AiToolkit& a) { return a.HighestNotPlayed(C("KH")); }, 0},
+    {"the highest card left is boss", "KH", "QH", [](AiToolkit& a) { return a.HighestNotPlayed(C("KH")); },
      1},
-    {"no card is never boss", "KH", "", [](clsAIShared& a) { return a.HighestNotPlayed(kNoCard); }, 0},
+    {"no card is never boss", "KH", "", [](AiToolkit& a) { return a.HighestNotPlayed(kNoCard); }, 0},
 };
 
 TEST(CardKnowledge, AnswersQuestionsAboutASeatsSuitsAndRanks) {
@@ -98,7 +97,7 @@ TEST(CardKnowledge, FindsACardNameStandingAsAWord) {
         {"the 10C now", kNone},    {"the TH. ok", kNone},   {"xx ?? 2D", 7}, {"", kNone},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(clsAIShared::FindCardStringIndex(c.text), c.position) << c.text;
+        EXPECT_EQ(AiToolkit::FindCardStringIndex(c.text), c.position) << c.text;
 }
 
 // --- Pickers ---
@@ -163,7 +162,7 @@ TEST(Pickers, ChooseTheCardOfTheKindAskedFor) {
         t.OnTurn(c.onTurn);
         t.hearts().CalcHeartPlayOk(kWest);
         const HandSnapshot before = t.Snapshot();
-        clsAIShared& ai = t.ai();
+        AiToolkit& ai = t.ai();
         Card got = kNoCard;
         switch (c.pick) {
             case Pick::Low:
@@ -234,7 +233,7 @@ const RunCase kRuns[] = {
 TEST(Pickers, AnExpertPlaysTheTopOfItsRun) {
     for (const RunCase& c : kRuns) {
         AiTable t;
-        t.game.Player().SetPosition(kWest, "Chuckles", false);
+        t.game.Players().SetPosition(kWest, "Chuckles", false);
         ASSERT_EQ(t.ai().GetSkill(t.ai().GetPers(kWest)), 2);
         t.SetHand(kWest, c.west);
         t.SetHand(kNorth, c.north);
@@ -264,7 +263,7 @@ TEST(Pickers, TheHatedSuitIsOnlyAMinorSuitWhileHeartsAreUnbroken) {
 
 TEST(HintText, IsWrittenOnceAndOnlyForSouth) {
     AiTable t;
-    clsAIShared& ai = t.ai();
+    AiToolkit& ai = t.ai();
     t.OnTurn(kSouth);
     ai.AddHintText("avoid point cards and ", kNoCard, "");
     ai.AddHintText("sneak the ", C("9C"), " under the current trick winner");
@@ -306,14 +305,14 @@ TEST(HintText, RepeatedPassPhrasesAreMerged) {
         {"no separators at all.", "no separators at all."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(clsAIShared::CollapseDuplicateHintText(c.text), c.merged) << c.text;
+        EXPECT_EQ(AiToolkit::CollapseDuplicateHintText(c.text), c.merged) << c.text;
 }
 
 // --- Traits and personalities ---
 
 TEST(Traits, SummariesAndNamesOfPersonalities) {
     AiTable t;
-    clsAIShared& ai = t.ai();
+    AiToolkit& ai = t.ai();
     EXPECT_EQ(ai.DumpStats(3, true), "3(S1,M1,P0,A2)");
     EXPECT_EQ(ai.DumpStats(3, false), "Amber 3(S1,M1,P0,A2)");
     EXPECT_EQ(ai.DumpStats(kPersonalityRemote, false, "X"), "X N (unranked)");
@@ -327,10 +326,10 @@ TEST(Traits, SummariesAndNamesOfPersonalities) {
 
 TEST(Traits, ASeatPlaysWithItsPlayersPersonalityOrTheCoachs) {
     AiTable t;
-    clsAIShared& ai = t.ai();
+    AiToolkit& ai = t.ai();
     EXPECT_EQ(ai.GetPers(kNorth), 4) << "Wes";
     EXPECT_EQ(ai.GetPers(kWest), 3) << "Amber";
-    t.game.Player().SetMyOfflineName("Pat");
+    t.game.Players().SetMyOfflineName("Pat");
     t.game.Table().m_iHelpStyle = 6;
     EXPECT_EQ(ai.GetPers(kSouth), 6) << "a human plays with the hint personality's traits";
     EXPECT_EQ(ai.GetPers(kNoSeat), 6);

@@ -12,19 +12,19 @@
 
 #include "app/sdl_host.h"
 #include "app/table_session.h"
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_observer.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "core/trickcard.h"
 #include "dialogs/modal_box.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/game_observer.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
 #include "platform/game_folders.h"
-#include "rules/options.h"
 #include "rules/scorecard.h"
 #include "view/table_painter.h"
 
@@ -64,7 +64,7 @@ protected:
         std::string error;
         ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
         game = std::make_unique<Game>(*host);
-        game->Opts().ResetOptions("");
+        game->Options().ResetOptions("");
         game->Engine().m_sngDelaySecs = 0;
         game->SetObserver(&watch);
         session = std::make_unique<TableSession>(*host, *game);
@@ -81,7 +81,7 @@ protected:
     // Plays one hand from the deal with `drive` answering South's turns; closes the score
     // window with Enter.
     void PlayOneHand(const std::function<void()>& drive) {
-        clsEngine& engine = game->Engine();
+        Engine& engine = game->Engine();
         host->afterPump = [&] {
             if (!QueueEmpty()) return;
             if (++pumps > 200000) {
@@ -97,7 +97,7 @@ protected:
                 PushKey(*host, "space");
                 return;
             }
-            if (game->Table().m_flgNotSelected && game->Indicator().GetPosition() == kSouth) drive();
+            if (game->Table().m_flgNotSelected && game->TurnIndicator().GetPosition() == kSouth) drive();
         };
         engine.m_strGameState = GameState::kNewGame;
         game->Scorecard().ResetScore();
@@ -121,10 +121,10 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
     PlayOneHand([&] {
         const std::vector<CardPlace> places = Places();
         if (game->Engine().IsState(GameState::kNewPass)) {
-            if (game->Hand().GetPassSelectCount() < 3) {
+            if (game->Hands().GetPassSelectCount() < 3) {
                 // The first card of the fan not yet raised.
                 for (const CardPlace& p : places) {
-                    if (game->Hand().GetPopupStatus(p.card)) continue;
+                    if (game->Hands().GetPopupStatus(p.card)) continue;
                     PushClick(*host, p.x + 3, p.y + Top() + 30);
                     return;
                 }
@@ -151,13 +151,13 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
     EXPECT_EQ(watch.played, watch.chosen);
     int taken = 0;
     for (int seat = 0; seat < 4; ++seat)
-        taken += game->Trickcard().GetTaken(seat);
+        taken += game->TricksTaken().GetTaken(seat);
     EXPECT_EQ(taken, 13);
 }
 
 TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
     PlayOneHand([&] {
-        clsHand& hand = game->Hand();
+        Hands& hand = game->Hands();
         if (game->Engine().IsState(GameState::kNewPass)) {
             if (hand.GetPassSelectCount() < 3) {
                 // Right moves to the next card; Down raises it.

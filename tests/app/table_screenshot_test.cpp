@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/hand.h"
 #include "dialogs/menu_bar.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/options.h"
+#include "model/hands.h"
 #include "platform/media/picture_file.h"
-#include "rules/options.h"
 #include "support/test_game.h"
-#include "view/frm_view.h"
 #include "view/scorepad_painter.h"
 #include "view/table_painter.h"
+#include "view/table_view.h"
 
 namespace {
 
@@ -84,15 +84,15 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
     // The same table laid out without a window: where everything must be.
     const int top = MenuBar().Height();
     TestGame t;
-    t.game.Opts().ResetOptions("");
-    frmView view(t.game);
+    t.game.Options().ResetOptions("");
+    TableView view(t.game);
     view.SetClientSize(width, height - top, width, height);
     view.LoadImageSet(false);
     t.game.Engine().m_strGameState = GameState::kStartupDone;
     view.LoadImageSet(false);
     t.game.Engine().m_strGameState = GameState::kNewPass;
     t.game.Deck().ShuffleCards(5);
-    t.game.Hand().SortHands();
+    t.game.Hands().SortHands();
     view.SizeFaces();
     const SeatLayout& layout = view.Layout();
     ASSERT_TRUE(layout.valid);

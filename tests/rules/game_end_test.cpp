@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "core/engine.h"
-#include "core/game_loop.h"
-#include "players/player.h"
-#include "rules/options.h"
+#include "game/engine.h"
+#include "game/game_loop.h"
+#include "game/options.h"
+#include "model/players.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -69,10 +69,10 @@ const EndCase kEnds[] = {
 TEST(GameEnd, TheTestAfterEveryHand) {
     for (const auto& c : kEnds) {
         TestGame t;
-        t.game.Opts().ResetOptions("");
-        t.game.Opts().SetOptsString(std::string("*Opts:,") + c.options);
-        if (c.absent != kNoSeat) t.game.Player().SetNotPlaying(c.absent, true);
-        clsScorecard& score = t.game.Scorecard();
+        t.game.Options().ResetOptions("");
+        t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
+        if (c.absent != kNoSeat) t.game.Players().SetNotPlaying(c.absent, true);
+        Scorecard& score = t.game.Scorecard();
         const bool teams = score.m_flgIsTeams;
         score.m_flgIsTeams = false;  // set the slots directly
         for (int slot = 0; slot < 4; ++slot)
@@ -92,10 +92,10 @@ TEST(GameEnd, TheTestAfterEveryHand) {
 
 TEST(GameEnd, TheHumanWinsATieWithAComputerSeat) {
     TestGame t;
-    clsPlayer& players = t.game.Player();
+    Players& players = t.game.Players();
     for (Seat seat : {kWest, kNorth, kEast})
         players.SetStyle(seat, 1);
-    clsScorecard& score = t.game.Scorecard();
+    Scorecard& score = t.game.Scorecard();
     score.SetScore(kSouth, 30);
     score.SetScore(kWest, 30);
     score.SetScore(kNorth, 100);
@@ -131,11 +131,11 @@ const WinnerCase kWinners[] = {
 TEST(GameEnd, TheWinnerIsAnnounced) {
     for (const auto& c : kWinners) {
         TestGame t;
-        t.game.Opts().ResetOptions("");
-        t.game.Opts().SetOptsString(std::string("*Opts:,") + c.options);
-        t.game.Player().SetName(kWest, "Wes");
-        if (c.absent != kNoSeat) t.game.Player().SetNotPlaying(c.absent, true);
-        clsScorecard& score = t.game.Scorecard();
+        t.game.Options().ResetOptions("");
+        t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
+        t.game.Players().SetName(kWest, "Wes");
+        if (c.absent != kNoSeat) t.game.Players().SetNotPlaying(c.absent, true);
+        Scorecard& score = t.game.Scorecard();
         for (int seat = 0; seat < 4; ++seat)
             score.SetScore(seat, c.scores[size_t(seat)]);
         score.SetMaxHandsPlayed(c.handsPlayed);
@@ -147,7 +147,7 @@ TEST(GameEnd, TheWinnerIsAnnounced) {
 
 TEST(GameEnd, AWholeGameEndsWithAWinnerDialog) {
     TestGame t;
-    t.game.Opts().ResetOptions("");
+    t.game.Options().ResetOptions("");
     t.ComputerPlaysEverySeat();
     t.game.Engine().m_flgPlayoutGame = false;  // let the dialogs show
     t.host.recordTranscript = true;
@@ -155,16 +155,16 @@ TEST(GameEnd, AWholeGameEndsWithAWinnerDialog) {
     ASSERT_TRUE(t.game.Engine().IsState(GameState::kGameOver));
     ASSERT_EQ(t.host.winnerDialogs.size(), 1u);
     EXPECT_NE(t.host.winnerDialogs[0].text.find("won this game"), std::string::npos);
-    const clsScorecard& score = t.game.Scorecard();
+    const Scorecard& score = t.game.Scorecard();
     EXPECT_EQ(t.host.scoreDialogs.size(), size_t(score.GetMaxHandsPlayed() - 1));
     EXPECT_EQ(t.host.scoreDialogs[0].caption, "Scoring results for hand #1");
 }
 
 TEST(ScoreHistory, ShowsOneRowPerHandPlayed) {
     TestGame t;
-    t.game.Opts().ResetOptions("");
+    t.game.Options().ResetOptions("");
     t.ComputerPlaysEverySeat();
-    clsScorecard& score = t.game.Scorecard();
+    Scorecard& score = t.game.Scorecard();
     score.m_iGameHandLimit = 3;
     score.m_iGameEndScore = 1000;
     PlayGame(t.game);

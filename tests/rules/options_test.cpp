@@ -1,4 +1,4 @@
-#include "rules/options.h"
+#include "game/options.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/sound_options.h"
-#include "core/table.h"
-#include "core/trickcard.h"
-#include "core/view_options.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/sound_options.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
-#include "players/player.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -95,16 +95,16 @@ std::vector<std::string> SplitEntries(const std::string& text) {
 // A game reset to the defaults, as start-up leaves it.
 struct OptionsGame : TestGame {
     OptionsGame() { opts.ResetOptions(""); }
-    clsOpts& opts = game.Opts();
+    Options& opts = game.Options();
 };
 
 // Every field an option string can reach, checked against the range it must stay in.
 void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
-    const clsScorecard& score = game.Scorecard();
-    const clsTable& table = game.Table();
-    const clsEngine& engine = game.Engine();
-    const ViewOptions& view = game.ViewOpts();
-    const SoundOptions& sound = game.SoundOpts();
+    const Scorecard& score = game.Scorecard();
+    const Table& table = game.Table();
+    const Engine& engine = game.Engine();
+    const ViewOptions& view = game.ViewOptions();
+    const SoundOptions& sound = game.SoundOptions();
     SCOPED_TRACE(applied);
     EXPECT_GE(score.m_iPassingScheme, 0);
     EXPECT_LE(score.m_iPassingScheme, 8);
@@ -118,9 +118,9 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
     EXPECT_LE(table.m_iShowDealCards, 13);
     EXPECT_GE(engine.m_flgAutoplayModeLast, 0);
     EXPECT_LE(engine.m_flgAutoplayModeLast, 2);
-    EXPECT_GE(game.Hand().GetSortHandAlgo(), kSortDiamonds);
-    EXPECT_LE(game.Hand().GetSortHandAlgo(), kSortManual);
-    EXPECT_GE(game.Player().GetNumPlaying(), 2);
+    EXPECT_GE(game.Hands().GetSortHandAlgo(), kSortDiamonds);
+    EXPECT_LE(game.Hands().GetSortHandAlgo(), kSortManual);
+    EXPECT_GE(game.Players().GetNumPlaying(), 2);
     EXPECT_TRUE(std::isfinite(engine.m_sngDelaySecs));
     EXPECT_LE(engine.m_sngDelaySecs, 10.0f);
     EXPECT_TRUE(std::isfinite(sound.m_fltTauntFrequency));
@@ -133,7 +133,8 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
                                       sound.m_strTauntTxtFileName};
     names.insert(names.end(), view.m_astrArrowPicture.begin(), view.m_astrArrowPicture.end());
     names.insert(names.end(), sound.txtSound.begin(), sound.txtSound.end());
-    names.insert(names.end(), game.Player().m_astrSeatSetup.begin() + 1, game.Player().m_astrSeatSetup.end());
+    names.insert(names.end(), game.Players().m_astrSeatSetup.begin() + 1,
+                 game.Players().m_astrSeatSetup.end());
     for (const std::string& name : names)
         EXPECT_TRUE(IsSafeNameComponent(name)) << "unsafe name kept: " << name;
 }
@@ -296,7 +297,7 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
     EXPECT_EQ(t.opts.GetOptsString("", false), text);
 
     // The members the keys name hold the values.
-    const clsScorecard& score = t.game.Scorecard();
+    const Scorecard& score = t.game.Scorecard();
     EXPECT_TRUE(score.m_flgIsTeams && !score.m_flgShowPointCards && !score.m_flgQSBreaksHearts);
     EXPECT_TRUE(score.m_flgNeedJackOfDiamondsToShoot && score.m_flgPointsOnFirstTrick);
     EXPECT_TRUE(!score.m_flgHeartsMustBreak && score.m_flgSpotScoring && score.m_flgReverse);
@@ -315,21 +316,21 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
     EXPECT_EQ(score.m_iGameHandLimit, 12);
     EXPECT_EQ(score.m_iHandicapPoints, 5);
 
-    const clsPlayer& players = t.game.Player();
+    const Players& players = t.game.Players();
     EXPECT_TRUE(players.IsNotPlaying(kNorth) && !players.IsNotPlaying(kWest) && !players.IsNotPlaying(kEast));
     EXPECT_EQ(players.m_astrSeatSetup[kNorth], "Cleo-0(S0M0P0A2)");
     EXPECT_EQ(players.m_astrSeatSetup[kWest], "Sparky-6(S2M1P1A1)");
     EXPECT_EQ(players.m_astrSeatSetup[kEast], "Chuckles-7(S2M2P2A2)");
     EXPECT_TRUE(!players.m_flgViewAvatar && !players.m_flgViewFaces);
 
-    const clsEngine& engine = t.game.Engine();
+    const Engine& engine = t.game.Engine();
     EXPECT_FLOAT_EQ(engine.m_sngDelaySecs, 0.5f);
     EXPECT_EQ(engine.m_flgAutoplayModeLast, 2);
     EXPECT_TRUE(!engine.m_flgMenuOnStartup && engine.flgAllowPractice && engine.flgConfirmPractice);
     EXPECT_TRUE(!engine.flgConcedePoints && !engine.flgConcedeTricks && !engine.m_flgConfirmConcede);
     EXPECT_TRUE(!engine.m_flgHighlight && !engine.m_flgPlayAhead);
 
-    const clsTable& table = t.game.Table();
+    const Table& table = t.game.Table();
     EXPECT_EQ(table.m_iDifficultyLevel, 4);
     EXPECT_EQ(table.m_iHelpStyle, 6);
     EXPECT_EQ(table.m_iShowDealCards, 13);
@@ -342,20 +343,20 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
     EXPECT_EQ(table.m_strPicPieSplatFname, "Splat.gif");
     EXPECT_EQ(table.m_strPicTrickCrdFname, "Pad.gif");
 
-    EXPECT_EQ(t.game.Hand().GetSortHandAlgo(), kSortRank);
-    EXPECT_TRUE(t.game.Hand().m_flgViewCards && t.game.Hand().m_flgViewPartnersCards);
+    EXPECT_EQ(t.game.Hands().GetSortHandAlgo(), kSortRank);
+    EXPECT_TRUE(t.game.Hands().m_flgViewCards && t.game.Hands().m_flgViewPartnersCards);
     EXPECT_FALSE(t.game.Deck().m_flgCutDeck);
-    EXPECT_TRUE(t.game.Trickcard().m_flgVisible && !t.game.Trickcard().m_flgViewHashes);
-    EXPECT_TRUE(t.game.Indicator().m_flgVisible);
+    EXPECT_TRUE(t.game.TricksTaken().m_flgVisible && !t.game.TricksTaken().m_flgViewHashes);
+    EXPECT_TRUE(t.game.TurnIndicator().m_flgVisible);
 
-    const ViewOptions& view = t.game.ViewOpts();
+    const ViewOptions& view = t.game.ViewOptions();
     EXPECT_TRUE(!view.m_flgViewAnimation && !view.m_flgDrawShadows && !view.m_flgDimInvalid);
     EXPECT_TRUE(!view.m_flgDimFaces && !view.flgScaleGfx);
     EXPECT_EQ(view.m_strFontName, "Liberation Sans");
     EXPECT_EQ(view.m_strStartupPicture, "Splash.jpg");
     EXPECT_EQ(view.m_astrArrowPicture[3], "Right.gif");
 
-    const SoundOptions& sound = t.game.SoundOpts();
+    const SoundOptions& sound = t.game.SoundOptions();
     EXPECT_FLOAT_EQ(sound.m_fltTauntFrequency, 0.75f);
     EXPECT_EQ(sound.m_strTauntTxtFileName, "Mine.txt");
     EXPECT_FALSE(sound.chkSound[0]);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
+#include "game/options.h"
 #include "platform/settings_store.h"
-#include "rules/options.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 struct PresetsGame : TestGame {
     PresetsGame() { opts.ResetOptions(""); }
-    clsOpts& opts = game.Opts();
+    Options& opts = game.Options();
 };
 
 // The rules and scoring part of an option string with the given entries, in template order.
@@ -120,7 +120,7 @@ TEST(Presets, CustomPresetIsSavedAndChosenAgain) {
     EXPECT_EQ(t.opts.GetCurPresetName(), "MyRules");
     EXPECT_EQ(t.opts.GetPresetDesc("MyRules"), "team,8");
 
-    clsOpts another(t.game);
+    Options another(t.game);
     EXPECT_EQ(another.GetPresetOpts("MyRules"), rules);
 }
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <set>
 
-#include "core/engine.h"
-#include "core/game_loop.h"
-#include "core/playfield.h"
-#include "players/player.h"
-#include "rules/options.h"
+#include "game/engine.h"
+#include "game/game_loop.h"
+#include "game/options.h"
+#include "model/players.h"
+#include "model/trick_record.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -33,7 +33,7 @@ void RecordHand(TestGame& t, const char* winners, const std::array<const char*, 
     for (Card c = 0; c < 52; ++c)
         if ((CardSuit(c) == kDiamonds || CardSuit(c) == kSpades) && !reserved.count(c)) filler.push_back(c);
 
-    clsPlayfield& field = t.game.Playfield();
+    TrickRecord& field = t.game.TrickRecord();
     field.ClearHand();
     for (int i = 0; i < 13; ++i) {
         const Seat winner = SeatOfLetter(std::string_view(&winners[i], 1));
@@ -180,9 +180,9 @@ const ScoringCase kScoring[] = {
 TEST(Scoring, HandFixturesUnderEveryVariation) {
     for (const auto& c : kScoring) {
         TestGame t;
-        t.game.Opts().ResetOptions("");
-        t.game.Opts().SetOptsString(std::string("*Opts:,") + c.options);
-        clsScorecard& score = t.game.Scorecard();
+        t.game.Options().ResetOptions("");
+        t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
+        Scorecard& score = t.game.Scorecard();
         for (int seat = 0; seat < 4; ++seat)
             score.SetScore(seat, c.before[size_t(seat)]);
         RecordHand(t, c.winners, c.points);
@@ -292,8 +292,8 @@ const TextCase kTexts[] = {
 TEST(Scoring, ExplanationsReadAsThePlayerExpects) {
     for (const auto& c : kTexts) {
         TestGame t;
-        t.game.Opts().ResetOptions("");
-        t.game.Opts().SetOptsString(std::string("*Opts:,") + c.options);
+        t.game.Options().ResetOptions("");
+        t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
         for (int seat = 0; seat < 4; ++seat)
             t.game.Scorecard().SetScore(seat, c.before[size_t(seat)]);
         RecordHand(t, c.winners, c.points);
@@ -304,8 +304,8 @@ TEST(Scoring, ExplanationsReadAsThePlayerExpects) {
 
 TEST(Scoring, ADeductedShotOfTwoStaysTwo) {
     TestGame t;
-    t.game.Opts().ResetOptions("");
-    t.game.Opts().SetOptsString("*Opts:,Moon:2");
+    t.game.Options().ResetOptions("");
+    t.game.Options().SetOptsString("*Opts:,Moon:2");
     RecordHand(t, "SSSSSWNEEEEEE", {"2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH,QS", "", "", ""});
     t.host.shotAnswers.push_back(false);  // deduct
     SettleMoonShot(t.game);
@@ -317,8 +317,8 @@ TEST(Scoring, ADeductedShotOfTwoStaysTwo) {
 
 TEST(Scoring, SouthsShotUnderReverseScoringIsGivenWithoutAsking) {
     TestGame t;
-    t.game.Opts().ResetOptions("");
-    t.game.Opts().SetOptsString("*Opts:,Rev:Y");
+    t.game.Options().ResetOptions("");
+    t.game.Options().SetOptsString("*Opts:,Rev:Y");
     RecordHand(t, "SSSSSWNEEEEEE", {"2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH,QS", "", "", ""});
     SettleMoonShot(t.game);
     EXPECT_TRUE(t.host.transcript.empty());
@@ -327,13 +327,13 @@ TEST(Scoring, SouthsShotUnderReverseScoringIsGivenWithoutAsking) {
 
 TEST(Variations, NamesAndNumbers) {
     TestGame t;
-    clsScorecard& score = t.game.Scorecard();
+    Scorecard& score = t.game.Scorecard();
     EXPECT_EQ(score.GetVariationNumFromString("100p, Std, LRA"), -22);
     EXPECT_EQ(score.GetVariationNumFromString("no such rules"), 0);
     EXPECT_EQ(score.GetVariationString(-26), "400p, Spot JOD");
     EXPECT_EQ(score.GetVariationString(3), "Unknown variation");
     EXPECT_EQ(score.GetMaxHands(), 1000);
-    t.game.Opts().ResetOptions("");
+    t.game.Options().ResetOptions("");
     score.SetVariation(-26, false);
     EXPECT_EQ(score.m_iGameEndScore, 400);
     EXPECT_EQ(score.m_iJODBonus, -40);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/engine.h"
-#include "core/hand.h"
-#include "core/playfield.h"
-#include "core/trickcard.h"
+#include "game/engine.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
 
 std::vector<Card> Cards(std::string_view list) {
     std::vector<Card> cards;
@@ -24,7 +24,7 @@ std::vector<Card> Cards(std::string_view list) {
 TestGame::TestGame(uint64_t seed) : host(seed), game(host) {}
 
 void TestGame::SetHand(Seat seat, std::string_view list) {
-    clsHand& hand = game.Hand();
+    Hands& hand = game.Hands();
     for (int slot = 0; slot < kSlots; ++slot) {
         hand.SetCard(seat, slot, kNoCard);
         hand.SetCardDealt(seat, slot, kNoCard);
@@ -38,7 +38,7 @@ void TestGame::SetHand(Seat seat, std::string_view list) {
 }
 
 void TestGame::SetTrick(Seat leader, std::string_view list) {
-    clsPlayfield& field = game.Playfield();
+    TrickRecord& field = game.TrickRecord();
     field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
     Seat seat = leader;
     for (Card c : Cards(list)) {
@@ -50,22 +50,22 @@ void TestGame::SetTrick(Seat leader, std::string_view list) {
 
 void TestGame::RecordTrick(Seat leader, std::string_view list) {
     SetTrick(leader, list);
-    clsPlayfield& field = game.Playfield();
+    TrickRecord& field = game.TrickRecord();
     const Seat winner = field.CalcTrickWinner();
     field.TrickTaken(leader, winner);
-    game.Trickcard().AddTaken(winner);
+    game.TricksTaken().AddTaken(winner);
     field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
     field.m_iSuitLed = kNone;
 }
 
 int16_t TestGame::SlotOf(Seat seat, std::string_view card) const {
-    const int16_t slot = game.Hand().Card2Index(seat, ParseCardName(card));
+    const int16_t slot = game.Hands().Card2Index(seat, ParseCardName(card));
     EXPECT_NE(slot, kNone) << SeatName(seat) << " does not hold " << card;
     return slot;
 }
 
 void TestGame::ComputerPlaysEverySeat() {
-    clsEngine& engine = game.Engine();
+    Engine& engine = game.Engine();
     engine.m_flgAutoTestMode = true;
     engine.m_flgPlayoutGame = true;
     engine.m_flgFirstGame = false;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cards.h"
-#include "core/game.h"
-#include "core/headless_host.h"
+#include "cards/card.h"
+#include "game/game.h"
+#include "game/headless_host.h"
 
 // "2C,5H,QS" -> {13, 29, 49}; an unreadable name fails the test.
 std::vector<Card> Cards(std::string_view list);

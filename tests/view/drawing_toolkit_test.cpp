@@ -12,7 +12,7 @@ int Grey(const Surface& s, int x, int y) {
 }
 
 TEST(DrawingToolkit, DropShadowFadesOutOverItsDepth) {
-    clsWin32 win32;
+    DrawingToolkit win32;
     Surface s(100, 100, kWhite);
     win32.DrawShadow(s, 20, 20, 40, 40, 8, 0);
     // Line i below the rectangle is black at opacity 168, 144, ... 0.
@@ -38,7 +38,7 @@ TEST(DrawingToolkit, CardRoundnessIsMeasuredFromTheTopRow) {
     EXPECT_EQ(MeasureCardRoundness(plain), 3) << "a whole row of one colour counts as 3";
 
     // An opaque card's corner triangles keep what lay underneath.
-    clsWin32 win32;
+    DrawingToolkit win32;
     Surface table(50, 50, kBlack);
     Surface white(20, 20, kWhite);
     EXPECT_EQ(win32.BlitRoundedCard(table, white, 10, 10, 0, 4), 4);
@@ -85,7 +85,7 @@ std::pair<int, int> InkColumns(const Surface& s, Colour plain) {
 }
 
 TEST(DrawingToolkit, BrassButtonsPlaceLabelChoiceAndDisabledShade) {
-    clsWin32 win32;
+    DrawingToolkit win32;
     const Colour brass = Rgb(200, 160, 60);
     win32.BrassPicture(7) = Surface(150, 26, brass);
     EXPECT_EQ(win32.GetBrassButtonWidth(7), 150);
@@ -112,7 +112,7 @@ TEST(DrawingToolkit, BrassButtonsPlaceLabelChoiceAndDisabledShade) {
 }
 
 TEST(DrawingToolkit, ButtonControlsCarryTheirLookInTheirTag) {
-    clsWin32 win32;
+    DrawingToolkit win32;
     for (int size = 5; size <= 9; ++size)
         win32.BrassPicture(size) = Surface(60 + 40 * (size - 5), 26, kWhite);
     ButtonControl ok;

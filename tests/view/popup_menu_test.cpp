@@ -2,10 +2,10 @@
 // run the command an item names, and keep to themselves when the arrow keys would leave them.
 #include <gtest/gtest.h>
 
-#include "core/engine.h"
-#include "core/hand.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/menu_bar.h"
+#include "game/engine.h"
+#include "model/hands.h"
 #include "support/test_game.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST(PopupMenu, RecommendedItemFollowsTheStateAndTheSortChecksFollowTheHand) {
     RefreshPopupMenu(*popup, game, -2);
     EXPECT_FALSE(popup->items[3].visible);
 
-    game.Hand().SetSortHandAlgo(kSortManual);
+    game.Hands().SetSortHandAlgo(kSortManual);
     RefreshPopupMenu(*south, game, -2);
     const MenuItem& sort = south->items[3];
     for (const MenuItem& item : sort.items)

@@ -2,10 +2,10 @@
 // and table size, the tally marks, and the coach's hint as a quotation.
 #include <gtest/gtest.h>
 
-#include "core/engine.h"
-#include "core/indicator.h"
-#include "core/trickcard.h"
-#include "players/player.h"
+#include "game/engine.h"
+#include "model/players.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 #include "view/scorepad_painter.h"
 #include "view_test_support.h"
@@ -27,7 +27,7 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
 
         TableFixture three(w, h);
         three.game.game.Engine().m_strGameState = GameState::kNewTrick;
-        three.game.game.Player().SetNotPlaying(kWest, true);
+        three.game.game.Players().SetNotPlaying(kWest, true);
         three.view->PaintForm();
         const ScorepadPainter& pad3 = three.view->Scorepad();
         EXPECT_EQ(pad3.GetTopPos(kWest), -2);
@@ -41,7 +41,7 @@ TEST(Scorepad, HintBarButtonsStackUpFromTheBottomLeftCorner) {
     t.game.game.Engine().m_strGameState = GameState::kNewTrick;
     t.view->PaintForm();
     const ScorepadPainter& pad = t.view->Scorepad();
-    const int bh = t.view->Win32().GetBrassButtonHeight(4);
+    const int bh = t.view->Drawing().GetBrassButtonHeight(4);
     EXPECT_EQ(pad.MenuButton().x, 14);
     EXPECT_EQ(pad.MenuButton().y, t.view->picView.Height() - 8 - bh);
     EXPECT_EQ(pad.UndoButton().y, pad.MenuButton().y - 4 - bh);
@@ -60,8 +60,8 @@ TEST(TrickCard, DrawsItsMarksInTheMadeColumnOfTheSeatsRow) {
     TableFixture t(1024, 746);
     Game& game = t.game.game;
     game.Engine().m_strGameState = GameState::kNewTrick;
-    game.Trickcard().m_flgVisible = true;
-    game.Trickcard().SetTaken(kNorth, 3);
+    game.TricksTaken().m_flgVisible = true;
+    game.TricksTaken().SetTaken(kNorth, 3);
     t.view->PaintForm();
     const PadRect card = t.view->Scorepad().TrickcardRect();
     ASSERT_GT(card.w, 0);

@@ -3,14 +3,14 @@
 // arrow keys and the typed codes.
 #include <gtest/gtest.h>
 
-#include "core/deck.h"
-#include "core/engine.h"
-#include "core/hand.h"
-#include "core/indicator.h"
-#include "core/playfield.h"
-#include "core/table.h"
-#include "core/view_options.h"
-#include "players/player.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
 #include "rules/scorecard.h"
 #include "view/scorepad_painter.h"
 #include "view/table_input.h"
@@ -21,7 +21,7 @@ namespace {
 
 void Deal(TableFixture& t, int64_t seed) {
     t.game.game.Deck().ShuffleCards(seed);
-    t.game.game.Hand().SortHands();
+    t.game.game.Hands().SortHands();
     t.view->SizeFaces();
 }
 
@@ -40,13 +40,13 @@ TEST(HandHitTest, EveryCardOfTheFanAtEverySizeAndScale) {
         TableFixture t(c.w, c.h);
         Game& game = t.game.game;
         if (!c.scale) {
-            game.ViewOpts().flgScaleGfx = false;
+            game.ViewOptions().flgScaleGfx = false;
             t.view->SetClientSize(c.w, c.h, c.w, c.h + 22);
             t.view->LoadImageSet(false);
         }
         Deal(t, 7);
         ASSERT_EQ(t.view->sngGfxScale(), c.gfx) << c.w;
-        game.Indicator().SetPosition(kSouth);
+        game.TurnIndicator().SetPosition(kSouth);
         TableInput input(*t.view);
         const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
         ASSERT_EQ(places.size(), 13u);
@@ -77,8 +77,8 @@ TEST(HandHitTest, EveryCardOfTheFanAtEverySizeAndScale) {
         game.Table().m_iSelected = kNone;
         EXPECT_TRUE(input.HandClick(places[4].x + 2, T - cY / 5)) << where;
         EXPECT_EQ(game.Table().m_iSelected, kNone) << where;
-        game.Hand().SetPassSelections(0, places[4].slot);
-        game.Hand().SetPassSelections(1, places[9].slot);
+        game.Hands().SetPassSelections(0, places[4].slot);
+        game.Hands().SetPassSelections(1, places[9].slot);
         EXPECT_TRUE(input.HandClick(places[9].x + 2, T - 3)) << where;
         EXPECT_EQ(game.Table().m_iSelected, places[9].slot) << where;
         // The slot a pointer position shows is the slot a click there chooses.
@@ -96,7 +96,7 @@ struct PlayAheadTable {
         t.game.SetHand(kNorth, "6C,8D,9D,TD,JD,QD,KD");
         t.game.SetHand(kEast, "7C,AD,2S,3S,5S,6S,7S");
         t.game.RecordTrick(kWest, "2C,AC,4C,QC");
-        game.Playfield().SetLeader(kWest);
+        game.TrickRecord().SetLeader(kWest);
         game.Engine().m_strGameState = GameState::kNewTrick;
         t.view->SizeFaces();
     }
@@ -113,41 +113,41 @@ TEST(PlayAhead, AValidCardWaitsRaisedUntilSouthsTurnThenIsPlayed) {
     PlayAheadTable p;
     Game& game = p.t.game.game;
     TableInput input(*p.t.view);
-    game.Indicator().SetPosition(kNorth);
-    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    game.TurnIndicator().SetPosition(kNorth);
+    game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
     p.Click(input, "5H");  // not a club: no play ahead
-    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
     p.Click(input, "8C");
-    EXPECT_EQ(game.Hand().GetCardPopup(), p.Slot("8C"));
+    EXPECT_EQ(game.Hands().GetCardPopup(), p.Slot("8C"));
     EXPECT_EQ(game.Table().m_iSelected, p.Slot("8C"));
 
     // North and East play, then South's turn takes the waiting card without asking.
-    game.Playfield().AddCard(kNorth, ParseCardName("6C"));
-    game.Playfield().AddCard(kEast, ParseCardName("7C"));
+    game.TrickRecord().AddCard(kNorth, ParseCardName("6C"));
+    game.TrickRecord().AddCard(kEast, ParseCardName("7C"));
     game.Engine().PlayCard(kSouth);
-    EXPECT_EQ(game.Playfield().GetCard(kSouth), ParseCardName("8C"));
-    EXPECT_FALSE(game.Hand().HasCardValue(kSouth, ParseCardName("8C")));
-    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    EXPECT_EQ(game.TrickRecord().GetCard(kSouth), ParseCardName("8C"));
+    EXPECT_FALSE(game.Hands().HasCardValue(kSouth, ParseCardName("8C")));
+    EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
 }
 
 TEST(PlayAhead, WithTheSwitchOffAnEarlyClickIsWithdrawnAndEnterPlaysTheRaisedCard) {
     PlayAheadTable p;
     Game& game = p.t.game.game;
     TableInput input(*p.t.view);
-    game.Indicator().SetPosition(kEast);
-    game.Playfield().AddCard(kWest, ParseCardName("5C"));
+    game.TurnIndicator().SetPosition(kEast);
+    game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
     game.Engine().m_flgPlayAhead = false;
     p.Click(input, "KC");
     EXPECT_EQ(game.Table().m_iSelected, kNone);
     EXPECT_TRUE(game.Table().m_flgNotSelected);
-    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
 
     // On: the raised card is chosen again by Enter; Down lowers it instead.
     game.Engine().m_flgPlayAhead = true;
     p.Click(input, "KC");
     input.frmView_KeyDown(TableKey::kDown, 0);
     input.frmView_KeyUp(TableKey::kDown, 0);
-    EXPECT_EQ(game.Hand().GetCardPopup(), kNone);
+    EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
     EXPECT_EQ(game.Table().m_iSelected, kNone);
     p.Click(input, "3C");
     input.frmView_KeyDown(TableKey::kEnter, 0);
@@ -160,9 +160,9 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
     Game& game = p.t.game.game;
     HeadlessHost& host = p.t.game.host;
     TableInput input(*p.t.view);
-    game.Playfield().AddCard(kWest, ParseCardName("5C"));
-    game.Playfield().AddCard(kNorth, ParseCardName("6C"));
-    game.Playfield().AddCard(kEast, ParseCardName("7C"));
+    game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
+    game.TrickRecord().AddCard(kNorth, ParseCardName("6C"));
+    game.TrickRecord().AddCard(kEast, ParseCardName("7C"));
     int pumps = 0;
     host.onPump = [&] {
         if (!game.Table().m_flgNotSelected) return;
@@ -171,58 +171,58 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
         if (pumps == 20) p.Click(input, "3C");
     };
     game.Engine().PlayCard(kSouth);
-    EXPECT_EQ(game.Playfield().GetCard(kSouth), ParseCardName("3C"));
+    EXPECT_EQ(game.TrickRecord().GetCard(kSouth), ParseCardName("3C"));
     ASSERT_FALSE(host.sounds.empty());
     EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), int16_t(9)), host.sounds.end());
     EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(),
                         "Sorry, you must follow suit when possible."),
               host.statusTexts.end());
-    EXPECT_TRUE(game.Hand().HasCardValue(kSouth, ParseCardName("9H")));
+    EXPECT_TRUE(game.Hands().HasCardValue(kSouth, ParseCardName("9H")));
 }
 
 TEST(CardKeys, ArrowsWrapSkipEmptyAndDimmedSlotsAndEnterChooses) {
     PlayAheadTable p;
     Game& game = p.t.game.game;
     TableInput input(*p.t.view);
-    game.Indicator().SetPosition(kSouth);
-    game.Playfield().AddCard(kWest, ParseCardName("5C"));
-    game.Hand().SetCard(kSouth, p.Slot("8C"), kNoCard);
+    game.TurnIndicator().SetPosition(kSouth);
+    game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
+    game.Hands().SetCard(kSouth, p.Slot("8C"), kNoCard);
     auto key = [&](int k) {
         input.frmView_KeyDown(k, 0);
         input.frmView_KeyUp(k, 0);
     };
     // Only the clubs are valid: 3C and KC (8C's slot is empty now).
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("3C"));
+    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("3C"));
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("KC"));
+    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("KC"));
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("3C"));
+    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("3C"));
     key(TableKey::kLeft);
-    EXPECT_EQ(game.Hand().m_iHighLight, p.Slot("KC"));
+    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("KC"));
     key(TableKey::kEnter);
     EXPECT_EQ(game.Table().m_iSelected, p.Slot("KC"));
     EXPECT_FALSE(game.Table().m_flgNotSelected);
 
     // Without dimming every card counts; left of slot 0 wraps to the highest card.
-    game.ViewOpts().m_flgDimInvalid = false;
-    game.Hand().m_iHighLight = 0;
+    game.ViewOptions().m_flgDimInvalid = false;
+    game.Hands().m_iHighLight = 0;
     key(TableKey::kLeft);
     int highest = kNone;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (game.Hand().CardExists(kSouth, slot)) highest = slot;
-    EXPECT_EQ(game.Hand().m_iHighLight, highest);
+        if (game.Hands().CardExists(kSouth, slot)) highest = slot;
+    EXPECT_EQ(game.Hands().m_iHighLight, highest);
 }
 
 TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
     TableFixture t;
     Game& game = t.game.game;
     Deal(t, 11);
-    game.Indicator().SetPosition(kSouth);
+    game.TurnIndicator().SetPosition(kSouth);
     TableInput input(*t.view);
     // Down toggles the highlighted card; Up chooses while the prompt asks to select.
     t.view->SetPrompt("Select 3 cards to pass to Amber...");
-    game.Hand().m_iHighLight = 2;
+    game.Hands().m_iHighLight = 2;
     input.frmView_KeyDown(TableKey::kDown, 0);
     input.frmView_KeyUp(TableKey::kDown, 0);
     EXPECT_EQ(game.Table().m_iSelected, 2);
@@ -232,9 +232,9 @@ TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
     EXPECT_EQ(game.Table().m_iSelected, 2);
 
     // Three raised and the prompt asking for Enter: a press on the bare table confirms.
-    game.Hand().SetPassSelectionString(CardName(game.Hand().GetCard(kSouth, 0)) + "," +
-                                       CardName(game.Hand().GetCard(kSouth, 1)) + "," +
-                                       CardName(game.Hand().GetCard(kSouth, 2)));
+    game.Hands().SetPassSelectionString(CardName(game.Hands().GetCard(kSouth, 0)) + "," +
+                                        CardName(game.Hands().GetCard(kSouth, 1)) + "," +
+                                        CardName(game.Hands().GetCard(kSouth, 2)));
     t.view->SetPrompt("Click here or press Enter to confirm pass to Amber...");
     game.Table().m_iSelected = kNone;
     game.Table().m_flgNotSelected = true;
@@ -243,14 +243,14 @@ TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
     input.picView_MouseDown(kLeftButton, 0, midX, midY);
     EXPECT_FALSE(game.Table().m_flgNotSelected);
     EXPECT_EQ(game.Table().m_iSelected, kNone);
-    EXPECT_EQ(game.Hand().GetPassSelectCount(), 3);
+    EXPECT_EQ(game.Hands().GetPassSelectCount(), 3);
 
     // Fewer raised: the same press lowers them all.
-    game.Hand().SetPassSelections(2, kNone);
+    game.Hands().SetPassSelections(2, kNone);
     t.view->SetPrompt("Select 1 card to pass to Amber...");
     game.Table().m_flgNotSelected = true;
     input.picView_MouseDown(kLeftButton, 0, midX, midY);
-    EXPECT_EQ(game.Hand().GetPassSelectCount(), 0);
+    EXPECT_EQ(game.Hands().GetPassSelectCount(), 0);
 }
 
 TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
@@ -258,11 +258,11 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
     Game& game = t.game.game;
     Deal(t, 3);
     TableInput input(*t.view);
-    const std::string west = game.Player().GetName(kWest), north = game.Player().GetName(kNorth);
+    const std::string west = game.Players().GetName(kWest), north = game.Players().GetName(kNorth);
     for (char c : std::string("xqllkow"))
         input.frmView_KeyDown(c - 'a' + 'A', 0);
-    EXPECT_EQ(game.Player().GetName(kWest), north);
-    EXPECT_EQ(game.Player().GetName(kNorth), west);
+    EXPECT_EQ(game.Players().GetName(kWest), north);
+    EXPECT_EQ(game.Players().GetName(kNorth), west);
 
     // The score code clears the buffer; a code is not read during a tutorial.
     for (char c : std::string("nutkoixnifj"))

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "core/engine.h"
+#include "game/engine.h"
+#include "game/options.h"
 #include "platform/media/picture_file.h"
 #include "platform/media/surface.h"
-#include "rules/options.h"
 #include "support/test_game.h"
-#include "view/frm_view.h"
+#include "view/table_view.h"
 
 class ScratchFolder {
 public:
@@ -50,8 +50,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 // build's pictures.
 struct TableFixture {
     explicit TableFixture(int width = 1024, int height = 746) {
-        game.game.Opts().ResetOptions("");
-        view = std::make_unique<frmView>(game.game);
+        game.game.Options().ResetOptions("");
+        view = std::make_unique<TableView>(game.game);
         view->SetClientSize(width, height, width, height + 22);
         view->LoadImageSet(false);
         game.game.Engine().m_strGameState = GameState::kStartupDone;
@@ -60,5 +60,5 @@ struct TableFixture {
         view->SizeFaces();
     }
     TestGame game;
-    std::unique_ptr<frmView> view;
+    std::unique_ptr<TableView> view;
 };

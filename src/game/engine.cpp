@@ -1,0 +1,293 @@
+#include "game/engine.h"
+
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "cards/random_source.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/game_observer.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "rules/scorecard.h"
+
+namespace {
+constexpr int16_t kSoundPrompt = 6;
+constexpr int16_t kSoundBadPlay = 9;
+constexpr int16_t kSoundCardPlay = 10;
+constexpr int16_t kSoundHeartsBreak = 13;
+constexpr int16_t kSoundQueenPlayed = 17;
+}  // namespace
+
+Engine::Engine(Game& game) : m_game(game) {}
+
+void Engine::NewBidBlind() {
+    m_flgRebidHand = false;
+    Hands& hand = m_game.Hands();
+    if (!m_flgReplayToRound) hand.ResetPassCards();
+    if (!m_flgSuperRebid) {
+        if (m_flgNewGame || m_flgRedealHand) return;
+        Table& table = m_game.Table();
+        int64_t seed = 0;
+        if (table.m_lCustomSeed > 0) {
+            seed = table.m_lCustomSeed;
+            table.m_lCustomSeed = 0;
+        }
+        m_game.Random().SetDealSeed(int32_t(seed));
+        if (!m_flgPlayoutGame) m_game.GetHost().SetStatusText("Shuffling and dealing cards...", false);
+        m_game.Deck().ShuffleCards(seed);
+        hand.SortHands();
+        hand.SaveDealtHands();
+    }
+    m_flgSuperRebid = false;
+    if (GameObserver* observer = m_game.Observer()) observer->HandDealt(m_game);
+}
+
+void Engine::NewBid() {
+    Host& host = m_game.GetHost();
+    m_strGameState = GameState::kNewHand;
+    m_flgRebidHand = false;
+    if (!m_flgPlayoutGame && !m_flgDemoMode && m_flgPlayout) {
+        m_flgPlayout = false;
+        host.Redraw(TablePart::All);
+    }
+    m_flgSuperRebid = false;
+    m_game.TricksTaken().SetAllTaken(0);
+    if (!m_flgReplayToRound) m_game.Hands().ResetPassCards();
+    m_strPassedCards.clear();
+    m_strPassedCards2.clear();
+    m_game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!AnyPlayout()) host.SetStatusText("", false);
+    if (!m_flgPlayoutGame) {
+        host.Redraw(TablePart::Hand, kSouth);
+        host.Redraw(TablePart::Chat);
+    }
+    ShowTurn(m_game, m_game.Players().NextPlayer(m_game.Players().GetDealer()));
+}
+
+void Engine::NewPlay() {
+    TrickRecord& field = m_game.TrickRecord();
+    Scorecard& rules = m_game.Scorecard();
+    Hands& hand = m_game.Hands();
+    m_strGameState = GameState::kNewHand;
+    m_flgReplayHand = false;
+    m_game.TricksTaken().SetAllTaken(0);
+    field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!AnyPlayout()) m_game.GetHost().Redraw(TablePart::All);
+
+    Seat leader = m_game.Players().NextPlayer(m_game.Players().GetDealer());
+    if (rules.m_flgTwoLead) {
+        const Seat holder = hand.WhoHasCardValue(kTwoOfClubs);
+        leader = holder == kNoSeat ? kSouth : holder;
+    }
+    field.m_flgIsHeartsBroken = !rules.m_flgHeartsMustBreak;
+    field.m_flgQueenOfSpadesPlayed = false;
+    field.SetLeader(leader);
+    field.m_iSuitLed = kNone;
+    m_flgUndoPlay = false;
+    m_flgReplayHand = false;
+    field.ClearHand();
+    if (rules.GetHandNumInGame() == 1) {
+        rules.ResetScoreHistory();
+        rules.SetEndScoreHistory();
+        rules.SetMaxHandsPlayed(1);
+    }
+
+    while (hand.CountCards(kSouth) > 0 || (m_game.Players().IsNotPlaying(kSouth) && field.GetRound() <= 13)) {
+        if (m_flgReplayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);
+        leader = PlayTrick(m_game, leader);
+        if (m_flgRebidHand || m_flgRedealHand) {
+            hand.RestoreCards(false);
+            return;
+        }
+        if (m_flgReplayHand) {
+            hand.RestoreCards(true);
+            return;
+        }
+        if (m_flgNewGame) return;
+        // A trick with no cards at all means nobody can play on; stop rather than spin.
+        if (field.GetRound() > 13) break;
+    }
+    hand.m_iHighLight = kNone;
+    SettleMoonShot(m_game);
+    FinishHand(m_game);
+}
+
+Seat Engine::PlayCard(Seat seat) {
+    Table& table = m_game.Table();
+    Players& players = m_game.Players();
+    Host& host = m_game.GetHost();
+    if (HandInterrupted() || players.IsNotPlaying(seat)) return kNoSeat;
+
+    const int16_t chosenAhead = table.m_iSelected;
+    table.m_timePauseStart = host.TickCount();
+    ShowTurn(m_game, seat);
+
+    int16_t slot = kNone;
+    Seat result = kNoSeat;
+    bool forced = false;
+    if (seat == m_posForcePlay) {
+        slot = m_iForcePlayCard;
+        m_posForcePlay = kNoSeat;
+        m_iForcePlayCard = kNone;
+        forced = slot != kNone;
+    }
+    if (!forced) {
+        m_game.Strategy().CalcHeartPlayOk(seat);
+        const TrickRecord& field = m_game.TrickRecord();
+        const bool autoplay = seat == kSouth && ((field.GetRound() >= 13 && m_flgAutoplayModeLast > 0) ||
+                                                 (m_flgAutoplayModeLast == 2 && field.m_iSuitLed != kNone &&
+                                                  m_game.Hands().SuitCount(kSouth, field.m_iSuitLed) == 1));
+        if (seat != kSouth || AnyPlayout() || m_flgAutoTestMode || autoplay || m_flgAutoplayMode) {
+            slot = ComputerChoice(seat);
+        } else {
+            table.m_iSelected = chosenAhead;
+            result = ChooseForSouth(seat, slot);
+            if (HandInterrupted()) return kNoSeat;
+        }
+    }
+
+    // A computer card waits a moment so the player can follow it.
+    if (seat != kSouth || AnyPlayout()) {
+        if (m_flgPlayout && !m_flgPlayoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 12.0);
+        else if (!m_flgPlayoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 4.0);
+    }
+
+    // A chooser that found nothing must not skip the turn: the lowest legal card is played.
+    if (slot == kNone && m_game.Hands().CountCards(seat) > 0) slot = m_game.Table().LowestLegalSlot(seat);
+    PlayChosenCard(seat, slot);
+    return result;
+}
+
+int16_t Engine::ComputerChoice(Seat seat) {
+    m_flgAutoplayMode = false;
+    ++m_game.AiToolkit().m_lCallsToPlay;
+    const int16_t personality =
+        seat == kSouth ? m_game.Table().m_iHelpStyle : m_game.Players().GetStyle(seat);
+    return m_game.Strategy().ChoosePlay(personality, seat, 0);
+}
+
+// South's turn: prompt, wait for a legal card, and answer the leader of a reopened trick
+// when a take-back happened meanwhile. The slot chosen comes back through `slot`.
+Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
+    Table& table = m_game.Table();
+    Hands& hand = m_game.Hands();
+    TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& rules = m_game.Scorecard();
+    Host& host = m_game.GetHost();
+    Seat result = kNoSeat;
+    const bool lowering = table.m_strRefreshTag == "LowerCards";
+
+    if (!lowering) hand.SetCardPopup(kNone);
+    ShowTurn(m_game, seat);
+    if (m_sngDelaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(kSoundPrompt);
+    if (!m_flgPlayoutGame) host.Redraw(TablePart::All);
+    if (m_iTutorialStep > 0) ++m_iTutorialStep;
+    if (field.GetRound() < 2 || lowering) table.m_iSelected = kNone;
+
+    const bool receivedShowing = host.TickCount() <= table.m_fltHelpTimer && !m_strPassReceiveString.empty();
+    if (!receivedShowing) {
+        const bool leading = field.PlayedCards() == 0;
+        if (field.GetRound() == 1 && rules.m_flgTwoLead && leading) {
+            host.SetStatusText("You must lead your 2 of Clubs on the first round...", true);
+            hand.SetCardPopup(hand.Card2Index(kSouth, m_game.AiToolkit().PickLowRank(kSouth, kClubs)));
+            host.Redraw(TablePart::Hand, kSouth);
+            host.Redraw(TablePart::Chat);
+        } else if (field.GetRound() == 1 && rules.m_flgLowClub) {
+            host.SetStatusText("You must play your lowest Club on the first round...", true);
+        } else if (leading) {
+            host.SetStatusText("Select the card you wish to lead for this trick...", false);
+            host.SetPrompt("Select the card you wish to lead for this trick...");
+        } else {
+            host.SetStatusText("Select the card you wish to play on this trick...", false);
+            host.SetPrompt("Select the card you wish to play on this trick...");
+        }
+    }
+
+    for (;;) {
+        while (table.m_iSelected == kNone) {
+            if (HandInterrupted() || m_flgShuttingDown) return result;
+            if (AnyPlayout() || m_flgAutoplayMode) {
+                slot = ComputerChoice(seat);
+                return result;
+            }
+            if (m_flgUndoPlay) {
+                const Seat reopened = field.UndoLastRound(seat);
+                if (reopened != kNoSeat) result = reopened;
+                m_flgUndoPlay = false;
+                host.Redraw(TablePart::All);
+                continue;
+            }
+            // A click on the table that chose no card ends this wait but not the turn.
+            WaitForHuman(m_game);
+        }
+        const int16_t chosen = table.m_iSelected;
+        table.m_iSelected = kNone;
+        m_game.AiToolkit().m_flgHinting = false;
+        if (!hand.CardExists(seat, chosen)) continue;
+        if (!table.IsValidPlay(chosen, seat, true)) {
+            host.PlaySoundSlot(kSoundBadPlay);
+            continue;
+        }
+        hand.SetCardPopup(kNone);
+        host.Redraw(TablePart::All);
+        if (host.TickCount() > table.m_fltHelpTimer) {
+            host.SetStatusText(m_game.Players().GetNumPlaying() == 2
+                                   ? "Waiting for the other player to play..."
+                                   : "Waiting for the other players to play...",
+                               false);
+        } else {
+            table.m_fltHelpTimer = host.TickCount();
+        }
+        if (m_sngDelaySecs > 0) host.PlaySoundSlot(kSoundCardPlay);
+        slot = chosen;
+        return result;
+    }
+}
+
+void Engine::PlayChosenCard(Seat seat, int16_t slot) {
+    Hands& hand = m_game.Hands();
+    TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& rules = m_game.Scorecard();
+    Host& host = m_game.GetHost();
+    const Card card = hand.GetCard(seat, slot);
+    if (card == kNoCard) return;
+
+    if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
+    const bool sounds = m_sngDelaySecs > 0 && !AnyPlayout();
+    field.AddCard(seat, card);
+    if (card == kQueenOfSpades) {
+        field.m_flgQueenOfSpadesPlayed = true;
+        if (rules.m_flgQSBreaksHearts) field.m_flgIsHeartsBroken = true;
+        if (sounds) host.PlaySoundSlot(kSoundQueenPlayed);
+    }
+    if (CardSuit(card) == kHearts) {
+        if (!field.m_flgIsHeartsBroken && sounds) host.PlaySoundSlot(kSoundHeartsBreak);
+        field.m_flgIsHeartsBroken = true;
+    }
+    m_game.AiToolkit().m_flgHinting = false;
+    hand.SetCard(seat, slot, kNoCard);
+    if (GameObserver* observer = m_game.Observer()) observer->CardPlayed(m_game, seat, card);
+
+    if (!m_flgReplayToRound) {
+        ShowTurn(m_game, m_game.Players().NextPlayer(seat));
+        if (!m_flgPlayoutGame) {
+            const bool full =
+                seat == kSouth || hand.m_flgViewCards || (m_sngDelaySecs < 0.3f && !AnyPlayout());
+            if (full) {
+                host.Redraw(TablePart::All);
+            } else {
+                host.Redraw(TablePart::Hand, seat);
+                host.Redraw(TablePart::Chat);
+            }
+        }
+        host.SetPrompt("");
+        if (seat == kSouth) m_game.Table().m_iSelected = kNone;
+    }
+}

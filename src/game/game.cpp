@@ -1,0 +1,40 @@
+#include "game/game.h"
+
+#include "ai/roster.h"
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "cards/random_source.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/sound_options.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
+#include "rules/scorecard.h"
+
+// Created in the order start-up creates them, so one may read another in its constructor.
+Game::Game(Host& host)
+    : m_host(host),
+      m_random(std::make_unique<::RandomSource>(host)),
+      m_engine(std::make_unique<::Engine>(*this)),
+      m_hand(std::make_unique<::Hands>(*this)),
+      m_deck(std::make_unique<::Deck>(*this)),
+      m_playfield(std::make_unique<::TrickRecord>(*this)),
+      m_table(std::make_unique<::Table>(*this)),
+      m_trickcard(std::make_unique<::TricksTaken>()),
+      m_indicator(std::make_unique<::TurnIndicator>()),
+      m_player(std::make_unique<::Players>(*this)),
+      m_scorecard(std::make_unique<::Scorecard>(*this)),
+      m_aiShared(std::make_unique<::AiToolkit>(*this)),
+      m_bot(std::make_unique<::Roster>(*this)),
+      m_aiHearts(std::make_unique<::Strategy>(*this)),
+      m_viewOptions(std::make_unique<::ViewOptions>()),
+      m_soundOptions(std::make_unique<::SoundOptions>()),
+      m_opts(std::make_unique<::Options>(*this)) {}
+
+Game::~Game() = default;

@@ -1,0 +1,76 @@
+// The central objects of one running game, created together and reaching each other through
+// this context instead of globals, so a test can hold as many independent games as it likes.
+#pragma once
+
+#include <memory>
+
+class Host;
+class RandomSource;
+class Engine;
+class Hands;
+class Deck;
+class TrickRecord;
+class Table;
+class TricksTaken;
+class TurnIndicator;
+class Players;
+class Scorecard;
+class AiToolkit;
+class Roster;
+class Strategy;
+class Options;
+struct ViewOptions;
+struct SoundOptions;
+class GameObserver;
+
+class Game {
+public:
+    explicit Game(Host& host);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Host& GetHost() const { return m_host; }
+    RandomSource& Random() const { return *m_random; }
+    ::Engine& Engine() const { return *m_engine; }
+    ::Hands& Hands() const { return *m_hand; }
+    ::Deck& Deck() const { return *m_deck; }
+    ::TrickRecord& TrickRecord() const { return *m_playfield; }
+    ::Table& Table() const { return *m_table; }
+    ::TricksTaken& TricksTaken() const { return *m_trickcard; }
+    ::TurnIndicator& TurnIndicator() const { return *m_indicator; }
+    ::Players& Players() const { return *m_player; }
+    ::Scorecard& Scorecard() const { return *m_scorecard; }
+    ::AiToolkit& AiToolkit() const { return *m_aiShared; }
+    ::Roster& Roster() const { return *m_bot; }
+    ::Strategy& Strategy() const { return *m_aiHearts; }
+    ::Options& Options() const { return *m_opts; }
+    // Settings of the table window and of the sound player, held here so the engine can set
+    // and save them without including presentation code.
+    ::ViewOptions& ViewOptions() const { return *m_viewOptions; }
+    ::SoundOptions& SoundOptions() const { return *m_soundOptions; }
+
+    // Watches the game as it is played (the hand log, whole-game checks); may be null.
+    GameObserver* Observer() const { return m_observer; }
+    void SetObserver(GameObserver* observer) { m_observer = observer; }
+
+private:
+    Host& m_host;
+    std::unique_ptr<::RandomSource> m_random;
+    std::unique_ptr<::Engine> m_engine;
+    std::unique_ptr<::Hands> m_hand;
+    std::unique_ptr<::Deck> m_deck;
+    std::unique_ptr<::TrickRecord> m_playfield;
+    std::unique_ptr<::Table> m_table;
+    std::unique_ptr<::TricksTaken> m_trickcard;
+    std::unique_ptr<::TurnIndicator> m_indicator;
+    std::unique_ptr<::Players> m_player;
+    std::unique_ptr<::Scorecard> m_scorecard;
+    std::unique_ptr<::AiToolkit> m_aiShared;
+    std::unique_ptr<::Roster> m_bot;
+    std::unique_ptr<::Strategy> m_aiHearts;
+    std::unique_ptr<::ViewOptions> m_viewOptions;
+    std::unique_ptr<::SoundOptions> m_soundOptions;
+    std::unique_ptr<::Options> m_opts;
+    GameObserver* m_observer = nullptr;
+};

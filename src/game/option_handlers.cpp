@@ -1,0 +1,490 @@
+// The group handlers of the options store: each key read from or written to the member that
+// holds its live value. Every number is clamped into its field and every file name must be a
+// bare name, so no option string can index outside a table or reach outside a folder.
+#include <string>
+
+#include "ai/roster.h"
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/sound_options.h"
+#include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
+#include "model/view_options.h"
+#include "platform/game_folders.h"
+#include "platform/settings_store.h"
+#include "rules/option_text.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int kPassingSchemes = 9;
+constexpr int kDifficultyLevels = 5;
+
+// Reads or sets a boolean member: a non-empty value is applied, the answer is "Y" or "N".
+std::string Flag(bool& member, std::string_view value) {
+    if (!value.empty()) member = IsTrueText(value);
+    return YesNo(member);
+}
+
+// The same for a 16-bit member kept within [lo, hi].
+std::string Number(int16_t& member, std::string_view value, int lo = INT16_MIN, int hi = INT16_MAX) {
+    if (!value.empty()) member = OptionNumber(value, lo, hi);
+    return std::to_string(member);
+}
+
+// A file name taken from an option: only a bare name inside its folder, else the old one stays.
+std::string FileName(std::string& member, std::string_view value) {
+    if (!value.empty() && IsSafeNameComponent(value)) member = std::string(value);
+    return member;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// The text before and after the first `mark`; after is empty when there is none.
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char mark) {
+    const size_t at = text.find(mark);
+    if (at == std::string_view::npos) return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+// Seats the option keys "N", "W" and "E" address.
+int SeatOfKey(std::string_view key) {
+    if (key == "N") return kNorth;
+    if (key == "W") return kWest;
+    if (key == "E") return kEast;
+    return kNoSeat;
+}
+
+// The composite keys of the dialogs: one two-letter value sets two keys.
+constexpr std::pair<const char*, std::pair<const char*, const char*>> kCompositeKeys[] = {
+    {"Shadows/Anim", {"Shadows", "Anim"}},
+    {"Dim/DimFaces", {"Dim", "DimFaces"}},
+    {"VA/VF", {"VA", "VF"}},
+    {"Prompt/VI", {"Prompt", "VI"}},
+    {"VP/VC", {"VP", "VC"}},
+};
+
+}  // namespace
+
+// --- Game rules ---
+
+std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
+    const bool set = !value.empty();
+    Scorecard& score = m_game.Scorecard();
+    Players& players = m_game.Players();
+
+    if (key == "*Opts") return "";
+    if (key == "VarName") {
+        if (set) m_strCachedPresetName = std::string(value);
+        return m_strCachedPresetName;
+    }
+    if (key == "Players") {
+        if (set) {
+            const int16_t count = OptionNumber(value);
+            for (int seat = 0; seat < kSeats; ++seat)
+                players.SetNotPlaying(seat, false);
+            if (count == 2) {
+                players.SetNotPlaying(kWest, true);
+                players.SetNotPlaying(kEast, true);
+            } else if (count == 3) {
+                players.SetNotPlaying(kNorth, true);
+            }
+        }
+        return std::to_string(players.GetNumPlaying());
+    }
+    if (key == "3P") {
+        if (set) SetRulesOpt("Players", IsTrueText(value) ? "3" : "4");
+        return YesNo(players.GetNumPlaying() == 3);
+    }
+    if (key == "Team") return Flag(score.m_flgIsTeams, value);
+    if (key == "CUT" || key == "Cut") {
+        if (set) score.m_flgIsTeams = !IsTrueText(value);
+        return YesNo(!score.m_flgIsTeams);
+    }
+    if (key == "Custom Online") {
+        // Lets a string prefixed "Custom Online: " apply harmlessly: its first entry lands here.
+        if (value == "PARTNER") score.m_flgIsTeams = true;
+        return "";
+    }
+    if (key == "GameVar") {
+        if (set) {
+            score.m_flgIsTeams = false;
+            score.m_flgSpotScoring = false;
+            if (Contains(value, "Spot")) score.m_flgSpotScoring = true;
+            if (Contains(value, "Part")) score.m_flgIsTeams = true;
+            if (Contains(value, "PS")) score.m_flgIsTeams = score.m_flgSpotScoring = true;
+        }
+        if (score.m_flgIsTeams) return score.m_flgSpotScoring ? "PS" : "Part";
+        return score.m_flgSpotScoring ? "Spot" : "Std";
+    }
+    if (key == "Rev") return Flag(score.m_flgReverse, value);
+    if (key == "HtQS") return Flag(score.m_flgLeadHeartsBeforeQS, value);
+    if (key == "Ld") {
+        if (set) {
+            score.m_flgHighLead = score.m_flgTwoLead = score.m_flgLowClub = false;
+            if (value == "Clb") score.m_flgLowClub = true;
+            if (value == "2C") score.m_flgTwoLead = true;
+        }
+        if (score.m_flgLowClub) return "Clb";
+        return score.m_flgTwoLead ? "2C" : "Lft";
+    }
+    if (key == "PtCards") return Flag(score.m_flgShowPointCards, value);
+    if (key == "Pass") return Number(score.m_iPassingScheme, value, 0, kPassingSchemes - 1);
+    if (key == "Break") {
+        if (set) {
+            score.m_flgQSBreaksHearts = score.m_flgHeartsMustBreak = false;
+            if (value == "Both") score.m_flgQSBreaksHearts = score.m_flgHeartsMustBreak = true;
+            if (value == "MB") score.m_flgHeartsMustBreak = true;
+            if (value == "QS") score.m_flgQSBreaksHearts = true;
+        }
+        if (score.m_flgQSBreaksHearts && score.m_flgHeartsMustBreak) return "Both";
+        if (score.m_flgHeartsMustBreak) return "Must Break";
+        return score.m_flgQSBreaksHearts ? "QS Breaks" : "None";
+    }
+    if (key == "QS") return Flag(score.m_flgQSBreaksHearts, value);
+    if (key == "HBk") return Flag(score.m_flgHeartsMustBreak, value);
+    if (key == "MnJD") return Flag(score.m_flgNeedJackOfDiamondsToShoot, value);
+    if (key == "1st") return Flag(score.m_flgPointsOnFirstTrick, value);
+    if (key == "LHD") {
+        // Only a restored game brings its own passing cycle; a new one starts from the deal.
+        if (set && m_flgRestoring) {
+            const int16_t dealer = OptionNumber(value);
+            score.m_iLeadHeartsDealer = dealer >= 0 && dealer <= 3 ? dealer : kNoSeat;
+        }
+        return std::to_string(score.m_iLeadHeartsDealer);
+    }
+    if (key == "Spot") return Flag(score.m_flgSpotScoring, value);
+    for (const auto& [composite, parts] : kCompositeKeys) {
+        if (key != composite) continue;
+        if (set) {
+            SetOpt(parts.first, value.substr(0, 1));
+            SetOpt(parts.second, value.substr(value.size() - 1));
+        }
+        return GetOpt(parts.first) + GetOpt(parts.second);
+    }
+    if (key == "SoundAndMusic") return SoundAndMusic(value);
+    // Keys the other groups know under a second name that no default text carries.
+    if (key == "*D") return SetGeneralOpt(key, value);
+    if (key == "ViewScorePad") return SetViewOpt(key, value);
+    if (key == "JGB") return SetScoringOpt(key, value);
+    return "";
+}
+
+std::string Options::SoundAndMusic(std::string_view value) {
+    SoundOptions& sound = m_game.SoundOptions();
+    if (!value.empty()) {
+        const bool soundOn = Contains(value, "S");
+        const bool musicOn = Contains(value, "M");
+        if (sound.chkSound[0] != soundOn) {
+            if (soundOn) {
+                // Switching sound back on starts from the standard sounds.
+                sound.chkSound.fill(true);
+                SetOptsString(m_strSoundOpts);
+            } else {
+                for (size_t slot = 0; slot < sound.chkSound.size(); ++slot) {
+                    sound.chkSound[slot] = false;
+                    if (!sound.txtSound[slot].starts_with("-")) sound.txtSound[slot].insert(0, "-");
+                }
+            }
+        }
+        sound.chkMusic = musicOn;
+        SettingsStore& settings = m_game.GetHost().Settings();
+        const std::string& name = m_game.Players().GetMyOfflineName();
+        settings.Set("Game Options", name + "-SoundOn", soundOn ? "True" : "False");
+        settings.Set("Game Options", name + "-MusicOn", musicOn ? "True" : "False");
+    }
+    const bool soundOn = sound.chkSound[0];
+    if (!sound.chkMusic && !soundOn) return "N";
+    return std::string(sound.chkMusic ? "M" : "") + (soundOn ? "S" : "");
+}
+
+// --- General ---
+
+std::string Options::SetGeneralOpt(std::string_view key, std::string_view value) {
+    const bool set = !value.empty();
+    Engine& engine = m_game.Engine();
+    Table& table = m_game.Table();
+    ViewOptions& view = m_game.ViewOptions();
+
+    if (key == "D" || key == "*D") return Number(table.m_iDifficultyLevel, value, 0, kDifficultyLevels - 1);
+    if (key == "Menu") return Flag(engine.m_flgMenuOnStartup, value);
+    if (const int seat = SeatOfKey(key); seat != kNoSeat) return SetSeat(seat, value);
+    if (key == "De") {
+        if (set) {
+            engine.m_sngDelaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
+            if (engine.m_sngDelaySecs > 10.0f) engine.m_sngDelaySecs = 1.0f;
+        }
+        return FormatOptionFloat(double(engine.m_sngDelaySecs) * 100.0);
+    }
+    if (key == "Hlp") return Number(table.m_iHelpStyle, value, 0, kPersonalities - 1);
+    if (key == "AP") return Number(engine.m_flgAutoplayModeLast, value, 0, 2);
+    if (key == "Dl") return Number(table.m_iShowDealCards, value, 0, 13);
+    if (key == "CP") {
+        if (value == "T") {
+            engine.flgAllowPractice = engine.flgConfirmPractice = true;
+        } else if (value == "F") {
+            engine.flgAllowPractice = true;
+            engine.flgConfirmPractice = false;
+        } else if (value == "N") {
+            engine.flgAllowPractice = engine.flgConfirmPractice = false;
+        }
+        if (engine.flgConfirmPractice) return "T";
+        return engine.flgAllowPractice ? "F" : "N";
+    }
+    if (key == "SH") return Flag(m_game.Scorecard().m_flgSortHigh, value);
+    if (key == "SortAlgo") {
+        Hands& hand = m_game.Hands();
+        if (set) {
+            int mode;
+            if (value == "Rank") {
+                mode = kSortRank;
+            } else if (value == "Smart") {
+                mode = kSortSmart;
+            } else if (value == "Manual") {
+                mode = kSortManual;
+            } else if (value.size() == 1 && Contains("DCHS", value)) {
+                mode = int(std::string_view("DCHS").find(value[0]));
+            } else {
+                mode = OptionNumber(value, kSortDiamonds, kSortManual);
+            }
+            hand.SetSortHandAlgo(mode);
+        }
+        const int16_t mode = hand.GetSortHandAlgo();
+        if (mode == kSortRank) return "Rank";
+        if (mode == kSortSmart) return "Smart";
+        if (mode == kSortManual) return "Manual";
+        if (mode >= kSortDiamonds && mode <= kSortSpades) return std::string(1, "DCHS"[mode]);
+        return std::to_string(mode);
+    }
+    if (key == "AT") {
+        SoundOptions& sound = m_game.SoundOptions();
+        if (set) sound.m_fltTauntFrequency = static_cast<float>(OptionNumber(value)) / 100.0f;
+        return FormatOptionFloat(double(sound.m_fltTauntFrequency) * 100.0);
+    }
+    if (key == "CdPts") return Flag(engine.flgConcedePoints, value);
+    if (key == "CT") {
+        if (set) {
+            if (Contains(value, "P")) {
+                engine.m_flgConfirmConcede = engine.flgConcedePoints = engine.flgConcedeTricks = true;
+            } else {
+                engine.flgConcedeTricks = IsTrueText(value);
+                engine.m_flgConfirmConcede = false;
+            }
+        }
+        if (engine.m_flgConfirmConcede) return "P";
+        return YesNo(engine.flgConcedeTricks);
+    }
+    if (key == "Confirm") {
+        if (set) {
+            engine.m_flgConfirmConcede = IsTrueText(value);
+            if (engine.m_flgConfirmConcede) engine.flgConcedePoints = engine.flgConcedeTricks = true;
+        }
+        return YesNo(engine.m_flgConfirmConcede);
+    }
+    if (key == "HL") return Flag(engine.m_flgHighlight, value);
+    if (key == "PA") return Flag(engine.m_flgPlayAhead, value);
+    if (key == "FN") {
+        // A font name is looked up among font files, so it is held to a bare name as well.
+        if (value != "0") FileName(view.m_strFontName, value);
+        return view.m_strFontName;
+    }
+    if (key == "Prompt") return Flag(table.m_flgViewPrompt, value);
+    if (key == "Anim") return Flag(view.m_flgViewAnimation, value);
+    if (key == "Shadows") return Flag(view.m_flgDrawShadows, value);
+    if (key == "Dim") return Flag(view.m_flgDimInvalid, value);
+    if (key == "DimFaces") return Flag(view.m_flgDimFaces, value);
+    if (key == "CutDeck") return Flag(m_game.Deck().m_flgCutDeck, value);
+    return "0";  // PN, NGS and FS ride along in the default text only
+}
+
+std::string Options::SetSeat(int seat, std::string_view value) {
+    std::string& setup = m_game.Players().m_astrSeatSetup[size_t(seat)];
+    Roster& bot = m_game.Roster();
+    // The name part picks face pictures and taunt files, so a value that could form a path is
+    // refused whole.
+    if (!value.empty() && IsSafeNameComponent(value)) {
+        setup = std::string(value);
+        bot.ApplySeatValue(Seat(seat), value);
+    }
+    // A seated computer player reads back as it now plays; a seat not seated yet keeps its text.
+    const std::string seated = bot.SeatValue(Seat(seat));
+    if (!seated.empty() && IsSafeNameComponent(seated)) setup = seated;
+    return setup;
+}
+
+// --- Display ---
+
+std::string Options::SetViewOpt(std::string_view key, std::string_view value) {
+    Table& table = m_game.Table();
+    Players& players = m_game.Players();
+    TricksTaken& trickcard = m_game.TricksTaken();
+
+    if (key == "AH") return Flag(table.m_flgAutoHintMode, value);
+    if (key == "VA") return Flag(players.m_flgViewAvatar, value);
+    if (key == "VS") return Flag(table.m_flgViewStatusbar, value);
+    if (key == "VSP" || key == "ViewScorePad") {
+        Scorecard& score = m_game.Scorecard();
+        // The tutorial's lessons point at the scorepad, so it stays as the tutorial set it.
+        if (!value.empty() && m_game.Engine().m_iTutorialStep == 0) score.SetVisible(IsTrueText(value));
+        return YesNo(score.m_flgIsVisible);
+    }
+    if (key == "VC") return Flag(m_game.Hands().m_flgViewCards, value);
+    if (key == "VP") return Flag(m_game.Hands().m_flgViewPartnersCards, value);
+    if (key == "VH") return Flag(trickcard.m_flgViewHashes, value);
+    if (key == "TTxt") return FileName(m_game.SoundOptions().m_strTauntTxtFileName, value);
+    if (key == "VF") return Flag(players.m_flgViewFaces, value);
+    if (key == "VT") return Flag(trickcard.m_flgVisible, value);
+    if (key == "VI") return Flag(m_game.TurnIndicator().m_flgVisible, value);
+    if (key == "Scale") return Flag(m_game.ViewOptions().flgScaleGfx, value);
+    return "0";  // TH and DSC ride along in the default text only
+}
+
+// --- Scoring ---
+
+std::string Options::SetScoringOpt(std::string_view key, std::string_view value) {
+    const bool set = !value.empty();
+    Scorecard& score = m_game.Scorecard();
+
+    if (key == "G") {
+        if (set) {
+            // "121..." came from a long-gone scoring mode and must not become an end score.
+            if (value.substr(0, 3) == "121") return "";
+            const auto [endScore, handicap] = SplitAt(value, '+');
+            score.m_iGameEndScore = OptionNumber(endScore);
+            if (Contains(value, "+")) score.m_iHandicapPoints = OptionNumber(handicap);
+        }
+        return std::to_string(score.m_iGameEndScore);
+    }
+    if (key == "Hands") return Number(score.m_iGameHandLimit, value);
+    if (key == "Hcap") return Number(score.m_iHandicapPoints, value);
+    if (key == "Moon") return Number(score.m_iMoonshotBonus, value);
+    if (key == "Sun") return Number(score.m_iSunshotBonus, value);
+    if (key == "NoTr") return Number(score.m_iNoTrickBonus, value);
+    if (key == "GateBA") return Number(score.m_iGateBonusAmount, value);
+    if (key == "GatesAt") return Number(score.m_iGatesAtPoints, value);
+    if (key == "QSB") return Number(score.m_iQSBonus, value);
+    if (key == "JD") return Number(score.m_iJODBonus, value);
+    if (key == "Gate") {
+        if (set) {
+            const auto [amount, interval] = SplitAt(value, '@');
+            score.m_iGateBonusAmount = OptionNumber(amount);
+            score.m_iGatesAtPoints = OptionNumber(interval);
+        }
+        return std::to_string(score.m_iGateBonusAmount) + "@" + std::to_string(score.m_iGatesAtPoints);
+    }
+    if (key == "JGB") {
+        if (set) {
+            const auto [jack, rest] = SplitAt(value, '+');
+            const auto [amount, interval] = SplitAt(rest, '@');
+            score.m_iJODBonus = OptionNumber(jack);
+            score.m_iGateBonusAmount = OptionNumber(amount);
+            score.m_iGatesAtPoints = OptionNumber(interval);
+        }
+        return std::to_string(score.m_iJODBonus) + "+" + std::to_string(score.m_iGateBonusAmount) + "@" +
+               std::to_string(score.m_iGatesAtPoints);
+    }
+    return "0";
+}
+
+// --- Sound ---
+
+std::string Options::SoundCode() const {
+    const SoundOptions& sound = m_game.SoundOptions();
+    std::string code;
+    if (sound.m_flgUseDirectSound) {
+        code = "D";
+    } else if (sound.m_flgUseMCIAsyncSounds) {
+        code = "M";
+    } else if (sound.m_flgForceSoundPlaySync) {
+        code = "S";
+    } else if (sound.m_flgUseFileSoundsOnly) {
+        code = "F";
+    } else {
+        code = "A";
+    }
+    if (sound.m_fltTauntFrequency > 0)
+        code += sound.chkTaunts ? "T" : "V";
+    else
+        code += "O";
+    if (sound.chkMusic)
+        code += "J";
+    else
+        code += sound.IsAllSoundDisabled() ? "N" : "S";
+    return code;
+}
+
+std::string Options::SetSoundOpt(std::string_view key, std::string_view value) {
+    SoundOptions& sound = m_game.SoundOptions();
+    if (key.size() >= 2 && key.size() <= 3 && key[0] == 's') {
+        const std::string_view digits = key.substr(1);
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) return "";
+        const int slot = OptionNumber(digits);
+        if (slot >= kSoundSlots) return "";
+        std::string& name = sound.txtSound[size_t(slot)];
+        if (value == "-") {
+            sound.chkSound[size_t(slot)] = false;
+            if (!name.starts_with("-")) name.insert(0, "-");
+        } else if (!value.empty() && IsSafeNameComponent(value)) {
+            sound.chkSound[size_t(slot)] = true;
+            name = std::string(value);
+        }
+        return sound.chkSound[size_t(slot)] ? name : "-";
+    }
+    if (key == "Music") {
+        if (!value.empty()) {
+            const bool off = value.front() == '!';
+            const std::string folder = ReplaceAllText(off ? value.substr(1) : value, "`", ":");
+            if (folder.empty() || IsSafeNameComponent(folder)) {
+                sound.chkMusic = !off;
+                if (!folder.empty()) sound.txtMusic = folder;
+            }
+        }
+        return (sound.chkMusic ? "" : "!") + ReplaceAllText(sound.txtMusic, ":", "`");
+    }
+    if (key == "Snd") return SoundCode();
+    if (key == "ASN") return Flag(sound.m_flgAutoStartNextMidi, value);
+    return "";
+}
+
+// --- Pictures ---
+
+std::string Options::SetSkinOpt(std::string_view key, std::string_view value) {
+    Table& table = m_game.Table();
+    ViewOptions& view = m_game.ViewOptions();
+    const GameFolders& folders = m_game.GetHost().Folders();
+    // Some pictures are taken only when the file is really there, so a stale saved game cannot
+    // leave the table without a background, deck or card faces.
+    const auto existing = [&folders](std::string& member, std::string_view v, const char* folder) {
+        if (!v.empty() && IsSafeNameComponent(v) && folders.Find(std::string(folder) + std::string(v)))
+            member = std::string(v);
+        return member;
+    };
+
+    if (key == "Skin") {
+        // Skins are applied by the skin manager from its own archive; the name in force is its.
+        return m_game.GetHost().Settings().Get("Skin", "Current", "<none>");
+    }
+    if (key == "Startup") return FileName(view.m_strStartupPicture, value);
+    if (key == "Table") return existing(table.m_strPicTableFname, value, "\\Tables\\");
+    if (key == "Deck") return existing(table.m_strDeckFname, value, "\\Decks\\");
+    if (key == "Cards") {
+        if (m_game.Engine().m_iTutorialStep > 0) return table.m_strPicCardFrontFname;
+        return existing(table.m_strPicCardFrontFname, value, "\\Cards\\");
+    }
+    if (key == "PCF") return FileName(table.m_strPicCardFrontFname, value);
+    if (key == "PF") return FileName(table.m_strPicFrameFname, value);
+    if (key.size() == 2 && key[0] == 'A' && key[1] >= '0' && key[1] <= '3')
+        return FileName(view.m_astrArrowPicture[size_t(key[1] - '0')], value);
+    if (key == "PieFly") return FileName(table.m_strPicPieFlyFname, value);
+    if (key == "PieSplat") return FileName(table.m_strPicPieSplatFname, value);
+    if (key == "TCF") return FileName(table.m_strPicTrickCrdFname, value);
+    return "";
+}

@@ -1,0 +1,306 @@
+#include "game/passing.h"
+
+#include <vector>
+
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/game_observer.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int16_t kSoundPrompt = 6;
+constexpr int16_t kSoundBadPlay = 9;
+
+std::string First8(const std::string& name) {
+    return name.substr(0, 8);
+}
+
+// Removes a card name and one adjoining "," from a list of chosen names.
+void RemoveName(std::string& names, const std::string& name) {
+    const size_t at = names.find(name);
+    if (at == std::string::npos) return;
+    size_t from = at, count = name.size();
+    if (at + count < names.size() && names[at + count] == ',')
+        ++count;
+    else if (at > 0 && names[at - 1] == ',')
+        --from, ++count;
+    names.erase(from, count);
+}
+
+}  // namespace
+
+Seat PassReceiver(const Players& players, Seat passer, int16_t direction, int cardIndex) {
+    if (direction == kPassHold) return passer;
+    std::vector<Seat> ring;  // playing seats in play order, starting with the passer
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat seat = WrapSeat(passer + i);
+        if (!players.IsNotPlaying(seat)) ring.push_back(seat);
+    }
+    const int k = int(ring.size());
+    if (k < 2 || ring[0] != passer) return passer;
+    int steps;
+    if (direction == kPassScatter)
+        steps = cardIndex % (k - 1) + 1;
+    else if (direction == 1)
+        steps = 1;
+    else if (direction == 3)
+        steps = k - 1;
+    else
+        steps = std::min(2, k - 1);
+    return ring[size_t(steps % k)];
+}
+
+std::string PassPromptText(Game& game, Seat seat, Seat receiver, int count, int chosen) {
+    Host& host = game.GetHost();
+    const Players& players = game.Players();
+    const int16_t direction = game.Engine().m_iDirToPass;
+    std::string text;
+    if (count > 0 && chosen < count) {
+        host.SetStatusText("", false);
+        if (direction == kPassScatter) {
+            text = "Select 1 card to pass to " +
+                   players.GetName(PassReceiver(players, seat, direction, chosen)) + "...";
+        } else {
+            const int n = count - chosen;
+            text = n == 1 ? "Select 1 card to pass to " + players.GetName(receiver) + "..."
+                          : "Select " + std::to_string(n) + " cards to pass to " + players.GetName(receiver) +
+                                "...";
+        }
+        host.SetStatusText(text, false);
+    } else {
+        text = count == 0
+                   ? "No cards being passed this round. Click here or press Enter to continue..."
+                   : "Click here or press Enter to confirm pass to " + players.GetName(receiver) + "...";
+        host.SetStatusText("Click on the table to confirm pass and begin play.", false);
+    }
+    return text;
+}
+
+void ExchangePassedCards(Game& game) {
+    Engine& engine = game.Engine();
+    Hands& hand = game.Hands();
+    const Players& players = game.Players();
+    Host& host = game.GetHost();
+    const int16_t direction = engine.m_iDirToPass;
+    if (!engine.AnyPlayout()) host.SetStatusText("No cards were passed this round.", false);
+    engine.m_strPassedCards.clear();
+    engine.m_strPassedCards2.clear();
+    engine.m_strPassReceiveString.clear();
+
+    // Every receiver must have room before any card moves.
+    std::array<int, kSeats> incoming{};
+    for (int passer = 0; passer < kSeats; ++passer)
+        for (int i = 0; i < 3; ++i)
+            if (hand.GetCardsPassedBuffer(passer, i) != kNoCard)
+                ++incoming[size_t(PassReceiver(players, Seat(passer), direction, i))];
+    for (int passer = 0; passer < kSeats; ++passer) {
+        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+        const int passed = hand.CountPassedCards(passer);
+        if (passed == 0 || receiver == passer) continue;
+        if (hand.CountCards(receiver) + incoming[size_t(receiver)] > 13) {
+            host.ShowMsgBox(
+                players.GetName(receiver) + " unable to distribute " +
+                    hand.GetCardsPassedBufferString(passer) + " since they already have " +
+                    std::to_string(hand.CountCards(receiver)) + " cards (" + hand.GetCardsString(receiver) +
+                    ").  If you get this warning frequently, please send a Badhand and report this.",
+                MsgBoxButtons::Ok, "TambHearts");
+            return;
+        }
+    }
+
+    for (int passer = 0; passer < kSeats; ++passer) {
+        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+        if (receiver == passer || direction == kPassHold) {
+            engine.m_strPassReceiveString = "No cards were passed this round.";
+            continue;
+        }
+        if (hand.CountPassedCards(passer) == 0) continue;
+        const std::string cards = hand.DumpPassedCards(passer);
+        const std::string target =
+            direction == kPassScatter ? SeatName(receiver).substr(0, 1) + "+2" : SeatName(receiver);
+        const std::string sentence = SeatName(passer) +
+                                     (direction == kPassScatter ? " scattered " : " passed ") + cards +
+                                     " to " + target + ". ";
+        (passer <= kWest ? engine.m_strPassedCards : engine.m_strPassedCards2) += sentence;
+        if (passer == kSouth)
+            engine.m_strPassReceiveString =
+                "Gave " + cards + " to " + First8(players.GetName(receiver)) + " for ";
+        // South's summary names the seat whose cards it received (for scatter: each seat's card).
+        for (int i = 0; i < 3; ++i) {
+            if (PassReceiver(players, Seat(passer), direction, i) != kSouth) continue;
+            if (hand.GetCardsPassedBuffer(passer, i) == kNoCard) continue;
+            if (direction == kPassScatter)
+                engine.m_strPassReceiveString += First8(players.GetName(passer)) + "'s " +
+                                                 CardName(hand.GetCardsPassedBuffer(passer, i)) + ". ";
+            else if (i == 0)
+                engine.m_strPassReceiveString += First8(players.GetName(passer)) + "'s " + cards + ".";
+        }
+    }
+    for (int passer = 0; passer < kSeats; ++passer)
+        for (int i = 0; i < 3; ++i) {
+            const Card c = hand.GetCardsPassedBuffer(passer, i);
+            if (c != kNoCard) hand.AddCard(PassReceiver(players, Seat(passer), direction, i), c);
+        }
+    if (!engine.AnyPlayout()) host.SetStatusText(engine.m_strPassReceiveString, false);
+
+    // South's raised cards follow the sort: they now point at the cards South received.
+    std::array<Card, 3> raised{};
+    for (int i = 0; i < 3; ++i)
+        raised[size_t(i)] = hand.GetCard(kSouth, hand.GetPassSelections(i));
+    hand.SortHands();
+    hand.SavePassedHands();
+    for (int i = 0; i < 3; ++i)
+        hand.SetPassSelections(
+            i, raised[size_t(i)] == kNoCard ? kNone : hand.Card2Index(kSouth, raised[size_t(i)]));
+
+    Table& table = game.Table();
+    table.m_fltHelpTimer = host.TickCount() + int64_t(engine.m_sngDelaySecs * 5000.0f);
+    if (!engine.AnyPlayout()) table.m_strRefreshTag = "LowerCards";
+    host.SetPrompt("");
+    if (GameObserver* observer = game.Observer()) observer->CardsPassed(game);
+}
+
+bool Engine::PassingInterrupted() {
+    if (m_flgRebidHand || m_flgReplayHand) {
+        m_game.Hands().RestoreCards(false);
+        m_flgReplayHand = false;
+        return true;
+    }
+    return m_flgRedealHand || m_flgNewGame || m_flgShuttingDown;
+}
+
+void Engine::NewPass() {
+    Hands& hand = m_game.Hands();
+    m_flgUndoPlay = false;
+    m_flgReplayHand = false;
+    m_flgRebidHand = false;
+    m_flgNewGame = false;
+    if (m_flgReplayToRound && (m_iRoundToPlayTo == 0 || hand.CountPassedCards(kSouth) == 0))
+        EndReplayToRound(m_game);
+    m_game.TricksTaken().SetAllTaken(0);
+    m_game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!m_flgReplayToRound) hand.ResetPassCards();
+    m_strGameState = GameState::kNewPass;
+    m_flgReplayHand = false;
+    m_game.TrickRecord().m_flgQueenOfSpadesPlayed = false;
+    for (int seat = 0; seat < kSeats; ++seat)
+        m_game.Scorecard().SetHandPoints(seat, 0);
+    if (PassingInterrupted()) return;
+
+    for (Seat seat : {kSouth, kWest, kNorth, kEast}) {
+        if (m_game.Players().IsNotPlaying(seat)) continue;
+        PassCards(seat);
+        if (PassingInterrupted()) return;
+    }
+    ExchangePassedCards(m_game);
+    if (!m_flgRedealHand && !m_flgNewGame && !m_flgRebidHand) hand.SortHands();
+}
+
+std::string Engine::ComputerPass(Seat seat, int count) {
+    m_flgAutoplayMode = false;
+    if (m_flgReplayToRound) return m_game.Hands().GetCardsPassedBufferString(seat);
+    const int16_t personality =
+        seat == kSouth ? m_game.Table().m_iHelpStyle : m_game.Players().GetStyle(seat);
+    std::array<int16_t, 3> slots{kNone, kNone, kNone};
+    m_game.Strategy().ChoosePass(personality, seat, slots[0], slots[1], slots[2]);
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        const Card c = m_game.Hands().GetCard(seat, slots[size_t(i)]);
+        if (c == kNoCard) continue;
+        if (!names.empty()) names += ',';
+        names += CardName(c);
+    }
+    return names;
+}
+
+void Engine::PassCards(Seat seat) {
+    Hands& hand = m_game.Hands();
+    m_game.AiToolkit().m_flgHinting = false;
+    if (hand.GetPassSelections(2) != kNone && hand.GetPassSelections(1) == kNone) {
+        hand.SetPassSelections(1, hand.GetPassSelections(2));
+        hand.SetPassSelections(2, kNone);
+    }
+    ShowTurn(m_game, seat);
+    m_iDirToPass = m_game.Scorecard().GetPassDirection();
+    const Seat receiver = PassReceiver(m_game.Players(), seat, m_iDirToPass, 0);
+    int count = 3;
+    if (m_iDirToPass == kPassHold) {
+        count = 0;
+        hand.ResetPassCards();
+    }
+    if (seat == kSouth && m_iTutorialStep == 2) m_iTutorialStep = 3;
+
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const bool computer = seat != kSouth || AnyPlayout() || m_flgReplayToRound || m_flgAutoTestMode;
+        std::string names;
+        if (computer) {
+            if (count > 0) names = ComputerPass(seat, count);
+        } else if (!SouthChoosesPass(receiver, count, names)) {
+            return;
+        }
+        if (m_flgReplayToRound && int(names.size()) < count * 3 - 1) {
+            EndReplayToRound(m_game);
+            continue;
+        }
+        if (!AnyPlayout()) m_game.GetHost().SetStatusText("", false);
+        if (count == 0) return;
+        if (int(names.size()) >= count * 3 - 1) {
+            hand.SetCardsPassedBufferString(seat, names);
+            return;
+        }
+        // A chooser that gave too few cards is asked again, a few times at most.
+    }
+}
+
+bool Engine::SouthChoosesPass(Seat receiver, int count, std::string& names) {
+    Hands& hand = m_game.Hands();
+    Table& table = m_game.Table();
+    Host& host = m_game.GetHost();
+    bool refusedLast = false;
+    for (;;) {
+        names = hand.GetPassSelectionString();
+        const int chosen = int(names.size() + 1) / 3;
+        const std::string prompt = PassPromptText(m_game, kSouth, receiver, count, chosen);
+        ShowTurn(m_game, kSouth);
+        host.PresentTable();
+        host.SetPrompt(prompt);
+        host.PlaySoundSlot(refusedLast ? kSoundBadPlay : kSoundPrompt);
+        refusedLast = false;
+
+        table.m_iSelected = kNone;
+        table.m_flgNotSelected = count > 0;
+        if (count > 0) WaitForHuman(m_game);
+        if (m_flgRebidHand || m_flgReplayHand || m_flgRedealHand || m_flgNewGame || m_flgShuttingDown)
+            return false;
+        if (AnyPlayout() || m_flgAutoplayMode) {
+            names = count > 0 ? ComputerPass(kSouth, count) : "";
+            return true;
+        }
+        const int16_t slot = table.m_iSelected;
+        if (slot >= 0 && hand.CardExists(kSouth, slot)) {
+            const std::string name = CardName(hand.GetCard(kSouth, slot));
+            if (names.find(name) != std::string::npos) {
+                RemoveName(names, name);
+            } else if (chosen >= count) {
+                refusedLast = true;
+            } else {
+                names += (names.empty() ? "" : ",") + name;
+            }
+            hand.SetPassSelectionString(names);
+            host.Redraw(TablePart::Hand, kSouth);
+            continue;
+        }
+        // A confirmation: only a complete choice is passed; otherwise South is asked again.
+        if (int(names.size()) >= count * 3 - 1) return true;
+    }
+}

@@ -1,0 +1,266 @@
+#include "game/simulation.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "ai/roster.h"
+#include "ai/strategy.h"
+#include "cards/random_source.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/game_loop.h"
+#include "game/hand_log.h"
+#include "game/headless_host.h"
+#include "game/options.h"
+#include "game/play_checker.h"
+#include "game/table.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+// Whether the seat went for the moon this hand, as the strategy engine saw it: it played to
+// take every point at least once.
+bool MoonShotTried(const Game& game, Seat seat) {
+    return seat >= 0 && seat < kSeats && game.Strategy().m_flgTriedShot[size_t(seat)];
+}
+
+// Seats a roster personality by name. South is computer-played too: its decisions follow the
+// hint personality, and its name is what the report counts it under.
+bool SeatByName(Game& game, Seat seat, const std::string& name) {
+    const int16_t personality = game.Roster().FindPerson(name);
+    if (personality < 0 || personality >= kPersonalities) return false;
+    Players& players = game.Players();
+    if (seat == kSouth) {
+        players.SetMyOfflineName(name);
+        game.Table().m_iHelpStyle = personality;
+        return true;
+    }
+    // Seated directly rather than through the table, which would throw a hand in progress away.
+    players.SetPosition(seat, name, false);
+    return players.GetStyle(seat) == personality && players.GetName(seat) == name;
+}
+
+// Fans the events of the games out to the checker, the log and the tallies.
+class SimulationObserver : public GameObserver {
+public:
+    SimulationObserver(PlayChecker& checker, HandLog* log, SimulationReport& report)
+        : m_checker(checker), m_log(log), m_report(report) {}
+    void HandDealt(const Game& g) override {
+        m_checker.HandDealt(g);
+        g.Strategy().m_flgTriedShot.fill(false);
+        if (m_log) m_log->HandDealt(g);
+        for (int seat = 0; seat < kSeats; ++seat)
+            m_before[size_t(seat)] = g.Scorecard().GetScore(seat);
+    }
+    void CardsPassed(const Game& g) override {
+        if (m_log) m_log->CardsPassed(g);
+    }
+    void CardChosen(const Game& g, Seat s, int16_t slot) override {
+        if (!g.Table().IsValidPlay(slot, s, false)) ++m_report.illegalPlays;
+        m_checker.CardChosen(g, s, slot);
+    }
+    void CardPlayed(const Game& g, Seat s, Card c) override { m_checker.CardPlayed(g, s, c); }
+    void TrickTaken(const Game& g, Seat l, Seat w) override {
+        if (m_log) m_log->TrickTaken(g, l, w);
+    }
+    void HandScored(const Game& g) override;
+
+    std::map<std::string, PersonalityReport> personalities;
+
+private:
+    PlayChecker& m_checker;
+    HandLog* m_log;
+    SimulationReport& m_report;
+    std::array<int, 4> m_before{};
+};
+
+void SimulationObserver::HandScored(const Game& g) {
+    m_checker.HandScored(g);
+    if (m_log) m_log->HandScored(g);
+    ++m_report.hands;
+    const Scorecard& score = g.Scorecard();
+    const Players& players = g.Players();
+    const Seat shooter = score.m_iMoonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
+    const Seat queenTaker = g.TrickRecord().CardWonBy(kQueenOfSpades);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (players.IsNotPlaying(seat)) continue;
+        const int points = score.GetScore(seat) - m_before[size_t(seat)];
+        SeatReport& r = m_report.seats[size_t(seat)];
+        ++r.hands;
+        r.points += points;
+        if (seat == shooter) ++r.moonsMade;
+
+        PersonalityReport& p = personalities[players.GetName(seat)];
+        p.name = players.GetName(seat);
+        ++p.hands;
+        p.points += points;
+        p.sumSquares += double(points) * double(points);
+        if (seat == queenTaker) ++p.queens;
+        if (seat == shooter) ++p.moonsMade;
+        if (shooter != kNoSeat && seat != shooter && seat != players.GetPartner(shooter)) ++p.moonsSuffered;
+        if (MoonShotTried(g, Seat(seat))) ++p.moonsTried;
+    }
+}
+
+void PrepareGame(Game& game, const SimulationOptions& options, SimulationReport& report) {
+    Engine& engine = game.Engine();
+    game.Random().SeedRandom(options.seed);
+    Options& opts = game.Options();
+    opts.ResetOptions("");
+    if (!options.variation.empty()) {
+        if (opts.GetPresetNames(true).find("`" + options.variation + "`") == std::string::npos) {
+            report.failure = "there is no variation called \"" + options.variation + "\" (try one of " +
+                             opts.GetPresetNames(true) + ")";
+            return;
+        }
+        opts.SetGameToPreset(options.variation);
+    }
+    // The options speak for a player at the table; a simulation never waits for one.
+    engine.m_flgAutoTestMode = true;
+    engine.m_flgPlayoutGame = true;
+    engine.m_flgFirstGame = false;
+    engine.m_sngDelaySecs = 0;
+}
+
+// Seats the named personalities, South first; the rotation moves each one `rotation` seats on.
+bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int rotation, std::string& error) {
+    if (names.empty()) return true;
+    if (names.size() != 4) {
+        error = "--seats needs four names, for South, West, North and East";
+        return false;
+    }
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat seat = WrapSeat(i + rotation);
+        if (!SeatByName(game, seat, names[size_t(i)])) {
+            error = "there is no personality called \"" + names[size_t(i)] + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+// One deal as a single hand: the same dealer, the same pass direction, fresh scores.
+void PlayDeal(Game& game, int32_t dealSeed, int64_t dealNumber) {
+    Scorecard& score = game.Scorecard();
+    Players& players = game.Players();
+    score.ResetScore();
+    // Hand 2 keeps the passing cycle where it is set here: left, right, across in turn.
+    score.SetHandNumInGame(2);
+    players.SetDealer(kEast);  // the hand moves the deal on to South
+    score.m_iLeadHeartsDealer = WrapSeat(kSouth - int(dealNumber % 3));
+    game.Table().m_lCustomSeed = dealSeed;
+    game.Engine().m_strGameState = GameState::kNewGame;
+    PlayHand(game);
+}
+
+}  // namespace
+
+SimulationReport RunSimulation(const SimulationOptions& options) {
+    SimulationReport report;
+    report.seats.resize(kSeats);
+    HeadlessHost host(uint64_t(options.seed));
+    host.recordTranscript = false;
+    Game game(host);
+    PrepareGame(game, options, report);
+    if (!report.failure.empty()) return report;
+    if (!SeatPersonalities(game, options.seats, 0, report.failure)) return report;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        report.seats[size_t(seat)].seat = seat;
+        report.seats[size_t(seat)].name = game.Players().GetName(seat);
+    }
+
+    PlayChecker checker;
+    std::unique_ptr<HandLog> log;
+    if (options.log) log = std::make_unique<HandLog>(*options.log);
+    SimulationObserver observer(checker, log.get(), report);
+    game.SetObserver(&observer);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t g = 1; g <= options.games && !checker.Failed(); ++g) {
+        checker.gameNumber = g;
+        if (log) log->gameNumber = g;
+        if (options.duplicate) {
+            // Every rotation plays the same cards: the deal seed comes from the run's seed.
+            const int32_t dealSeed = int32_t((options.seed * 1000003 + g * 7919) % 2147483646) + 1;
+            for (int rotation = 0; rotation < kSeats && !checker.Failed(); ++rotation) {
+                if (!SeatPersonalities(game, options.seats, rotation, report.failure)) return report;
+                PlayDeal(game, dealSeed, g);
+            }
+        } else {
+            PlayGame(game);
+            if (!checker.Failed() && !game.Engine().IsState(GameState::kGameOver)) {
+                report.failure = "game " + std::to_string(g) + " did not reach its end";
+                break;
+            }
+        }
+        ++report.games;
+    }
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (checker.Failed())
+        report.failure = checker.Failure() + ", simulation seed " + std::to_string(options.seed);
+    for (auto& [name, p] : observer.personalities)
+        report.personalities.push_back(p);
+    return report;
+}
+
+std::string FormatReportText(const SimulationReport& report) {
+    std::string text = std::to_string(report.games) + " games, " + std::to_string(report.hands) + " hands, " +
+                       std::to_string(report.illegalPlays) + " illegal plays\n";
+    char line[200];
+    text += "  personality    points/hand  (95% CI)   queens/hand  moons tried  made  suffered\n";
+    for (const PersonalityReport& p : report.personalities) {
+        std::snprintf(line, sizeof line, "  %-12s %9.3f  (+-%.3f)  %10.3f  %11lld  %4lld  %8lld\n",
+                      p.name.c_str(), p.AvgPoints(), p.Ci95(), p.QueensPerHand(), (long long)p.moonsTried,
+                      (long long)p.moonsMade, (long long)p.moonsSuffered);
+        text += line;
+    }
+    text += "  seat   points/hand\n";
+    for (const SeatReport& seat : report.seats) {
+        if (seat.hands == 0) continue;
+        std::snprintf(line, sizeof line, "  %-6s %9.3f\n", SeatName(seat.seat).c_str(), seat.AvgPoints());
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "%.0f hands per second\n", report.HandsPerSecond());
+    text += line;
+    if (!report.failure.empty()) text += "FAILED: " + report.failure + "\n";
+    return text;
+}
+
+std::string FormatReportJson(const SimulationReport& report) {
+    char number[64];
+    auto fixed = [&](double value, const char* format) {
+        std::snprintf(number, sizeof number, format, value);
+        return std::string(number);
+    };
+    std::string json = "{\"games\":" + std::to_string(report.games) +
+                       ",\"hands\":" + std::to_string(report.hands) +
+                       ",\"hands_per_second\":" + fixed(report.HandsPerSecond(), "%.1f") +
+                       ",\"illegal_plays\":" + std::to_string(report.illegalPlays) + ",\"seats\":[";
+    bool first = true;
+    for (const SeatReport& seat : report.seats) {
+        if (seat.hands == 0) continue;
+        json += std::string(first ? "" : ",") + "{\"seat\":" + std::to_string(seat.seat) +
+                ",\"name\":" + JsonString(seat.name) + ",\"avg_points\":" + fixed(seat.AvgPoints(), "%.4f") +
+                ",\"moons_made\":" + std::to_string(seat.moonsMade) + "}";
+        first = false;
+    }
+    json += "],\"personalities\":[";
+    first = true;
+    for (const PersonalityReport& p : report.personalities) {
+        json += std::string(first ? "" : ",") + "{\"name\":" + JsonString(p.name) +
+                ",\"hands\":" + std::to_string(p.hands) + ",\"avg_points\":" + fixed(p.AvgPoints(), "%.4f") +
+                ",\"ci95\":" + fixed(p.Ci95(), "%.4f") +
+                ",\"qs_per_hand\":" + fixed(p.QueensPerHand(), "%.4f") +
+                ",\"moons_tried\":" + std::to_string(p.moonsTried) +
+                ",\"moons_made\":" + std::to_string(p.moonsMade) +
+                ",\"moons_suffered\":" + std::to_string(p.moonsSuffered) + "}";
+        first = false;
+    }
+    json += "],\"failure\":" + (report.failure.empty() ? std::string("null") : JsonString(report.failure)) +
+            "}\n";
+    return json;
+}

@@ -1,0 +1,58 @@
+// The engine's side of the table: the turn handshake with South's input, the legality test
+// and the per-table settings the engine reads. Drawing lives in the view.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cards/card.h"
+
+class Game;
+
+class Table {
+public:
+    explicit Table(Game& game) : m_game(game) {}
+
+    // Whether the card in that slot of the seat's hand may be played now; with explain on,
+    // a refusal is put on the status bar and an accepted card clears it.
+    bool IsValidPlay(int slot, Seat seat, bool explain) const;
+    bool JustStarted() const;
+    // The slot of the seat's lowest card that may be played now, the suit led first; kNone when
+    // it holds none. The last resort of any chooser, so no turn is ever skipped.
+    int16_t LowestLegalSlot(Seat seat) const;
+    // Seats the named computer personality. Outside start-up and the tutorial the hand restarts
+    // from its deal with the new opponent (and a game just begun starts its scores again).
+    void SetAIPlayer(Seat seat, const std::string& name);
+    // All three opponents at once; outside start-up the roster is saved as well.
+    void setAIPlayers(const std::string& west, const std::string& east, const std::string& north);
+
+    bool m_flgNotSelected = false;
+    int16_t m_iSelected = kNone;
+    int64_t m_timePauseStart = 0;
+    int64_t m_fltHelpTimer = 0;
+    std::string m_strReportError;
+    int32_t m_lCustomSeed = 0;
+    int16_t m_iHelpStyle = 0;
+    // The personality roster differs from the shipped one and is loaded at the next start.
+    bool m_flgCustomized = false;
+    bool m_flgAutoHintMode = false;
+    // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
+    std::string m_strRefreshTag;
+
+    // Settings the options store writes here.
+    int16_t m_iDifficultyLevel = 2;
+    int16_t m_iShowDealCards = 2;  // cards per step of the visible deal, 0 = deal not shown
+    bool m_flgViewPrompt = true;
+    bool m_flgViewStatusbar = false;
+    // Picture file names (bare names inside their folders).
+    std::string m_strPicTableFname = "Vegas Green.jpg";
+    std::string m_strDeckFname = "Classic.gif";
+    std::string m_strPicCardFrontFname = "Modern.gif";
+    std::string m_strPicFrameFname = "BrassFrame.gif";
+    std::string m_strPicPieFlyFname = "PieFly.gif";
+    std::string m_strPicPieSplatFname = "PieSplat.gif";
+    std::string m_strPicTrickCrdFname = "Notepad.gif";
+
+private:
+    Game& m_game;
+};

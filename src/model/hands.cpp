@@ -1,0 +1,524 @@
+#include "model/hands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/strategy.h"
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kSlots;
+}
+
+// Card name at character position 3i + 1 (counting from 1) of a passed-cards text.
+Card PassedName(std::string_view text, int i) {
+    const size_t at = size_t(3 * i);
+    if (text.size() < at + 2) return kNoCard;
+    return ParseCardName(text.substr(at, 2));
+}
+
+}  // namespace
+
+Hands::Hands(Game& game) : m_game(game) {
+    ClearCards();
+    for (auto& p : m_passed)
+        p.fill(kNoCard);
+    m_highestInSuit.fill(kNoCard);
+    m_lowestInSuit.fill(62);
+}
+
+void Hands::ClearCards() {
+    for (auto& s : m_cards)
+        s.fill(kNoCard);
+    for (auto& s : m_dealt)
+        s.fill(kNoCard);
+    for (auto& s : m_hidden)
+        s.fill(kNoCard);
+}
+
+Card Hands::GetCard(int seat, int slot) const {
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
+    return m_cards[size_t(seat)][size_t(slot)];
+}
+
+void Hands::SetCard(int seat, int slot, Card v) {
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+    m_cards[size_t(seat)][size_t(slot)] = v;
+}
+
+bool Hands::CardExists(int seat, int slot) const {
+    return GetCard(seat, slot) != kNoCard;
+}
+
+int16_t Hands::CountCards(int seat) const {
+    if (!ValidSeat(seat)) return 0;
+    return int16_t(std::count_if(m_cards[size_t(seat)].begin(), m_cards[size_t(seat)].end(),
+                                 [](Card c) { return c != kNoCard; }));
+}
+
+int16_t Hands::SuitCount(int seat, int suit) const {
+    if (suit == kAnySuit) return CountCards(seat);
+    if (suit < 0 || !ValidSeat(seat)) return 0;
+    int16_t n = 0;
+    for (int slot = 0; slot < kDealtSlots; ++slot)
+        if (CardSuit(m_cards[size_t(seat)][size_t(slot)]) == suit) ++n;
+    return n;
+}
+
+int16_t Hands::AllSuitCount(int suit) const {
+    int16_t n = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        n = int16_t(n + SuitCount(seat, suit));
+    return n;
+}
+
+int16_t Hands::SuitCountDealt(int seat, int suit) const {
+    if (!ValidSeat(seat) || suit == kNone) return 0;
+    int16_t n = 0;
+    for (int slot = 0; slot < kDealtSlots; ++slot) {
+        Card c = m_dealt[size_t(seat)][size_t(slot)];
+        if (c != kNoCard && (suit == kAnySuit || CardSuit(c) == suit)) ++n;
+    }
+    return n;
+}
+
+bool Hands::HasCard(int seat, int suit, int rank) const {
+    if (seat == kNone || suit == kNone || rank == kNone) return false;
+    return HasCardValue(seat, Card(rank + suit * 13));
+}
+
+bool Hands::HasCardValue(int seat, Card v) const {
+    return HasCardValueCount(seat, v) > 0;
+}
+
+int16_t Hands::HasCardValueCount(int seat, Card v) const {
+    if (!ValidSeat(seat)) return 0;
+    return int16_t(std::count(m_cards[size_t(seat)].begin(), m_cards[size_t(seat)].end(), v));
+}
+
+Seat Hands::WhoHasCardValue(Card v) const {
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (HasCardValue(seat, v)) return Seat(seat);
+    return kNoSeat;
+}
+
+int16_t Hands::Card2Index(int seat, Card v) const {
+    if (!ValidSeat(seat) || v == kNoCard) return kNone;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_cards[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_hidden[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
+    return kNone;
+}
+
+int16_t Hands::CardDealt2Index(int seat, Card v) const {
+    if (!ValidSeat(seat) || v == kNoCard) return kNone;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_dealt[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
+    return kNone;
+}
+
+Card Hands::GetCardDealt(int seat, int slot) const {
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
+    return m_dealt[size_t(seat)][size_t(slot)];
+}
+
+void Hands::SetCardDealt(int seat, int slot, Card v) {
+    if (!ValidSeat(seat)) return;
+    if (!ValidSlot(slot)) {
+        m_game.GetHost().ShowMsgBox("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...",
+                                    MsgBoxButtons::Ok, "TambHearts");
+        return;
+    }
+    m_dealt[size_t(seat)][size_t(slot)] = v;
+    if (!m_game.Strategy().m_flgIncludePassInWinCheck) m_cards[size_t(seat)][size_t(slot)] = v;
+    m_hidden[size_t(seat)][size_t(slot)] = kNoCard;
+}
+
+void Hands::SaveDealtHands() {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        m_dealt[size_t(seat)] = m_cards[size_t(seat)];
+        m_hidden[size_t(seat)].fill(kNoCard);
+    }
+}
+
+bool Hands::AddCard(int seat, Card v) {
+    if (v == kNoCard || !ValidSeat(seat)) return false;
+    if (HasCardValue(seat, v)) return true;
+    for (auto& slot : m_cards[size_t(seat)]) {
+        if (slot == kNoCard) {
+            slot = v;
+            return true;
+        }
+    }
+    m_game.Engine().m_flgRedealHand = true;
+    return false;
+}
+
+void Hands::HideCard(int seat, int slot) {
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+    Card& held = m_cards[size_t(seat)][size_t(slot)];
+    if (held == kNoCard) return;
+    m_hidden[size_t(seat)][size_t(slot)] = held;
+    held = kNoCard;
+}
+
+void Hands::UnHideCard(int seat, int slot) {
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+    Card& hidden = m_hidden[size_t(seat)][size_t(slot)];
+    Card& held = m_cards[size_t(seat)][size_t(slot)];
+    if (hidden == kNoCard || held != kNoCard) return;
+    // South's chosen pass cards stay aside while the passing runs.
+    if (m_game.Engine().IsState(GameState::kNewPass)) {
+        const std::string selection = GetPassSelectionString();
+        if (!selection.empty() && selection.find(CardName(hidden)) != std::string::npos) return;
+    }
+    held = hidden;
+    hidden = kNoCard;
+}
+
+void Hands::HideCardValue(int seat, Card v) {
+    if (v == kNoCard) return;
+    const int16_t slot = Card2Index(seat, v);
+    if (slot != kNone && GetCard(seat, slot) == v) HideCard(seat, slot);
+}
+
+void Hands::UnHideCardValue(int seat, Card v) {
+    const int16_t slot = IsCardHidden(seat, v);
+    if (slot != kNone) UnHideCard(seat, slot);
+}
+
+void Hands::HideSuit(int seat, int suit) {
+    if (suit == kNone) return;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Card c = GetCard(seat, slot);
+        if (c != kNoCard && (suit == kAnySuit || CardSuit(c) == suit)) HideCard(seat, slot);
+    }
+}
+
+void Hands::UnHideAllCards(int seat) {
+    for (int slot = 0; slot < kSlots; ++slot)
+        UnHideCard(seat, slot);
+}
+
+int16_t Hands::IsCardHidden(int seat, Card v) const {
+    if (!ValidSeat(seat) || v == kNoCard) return kNone;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_hidden[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
+    return kNone;
+}
+
+bool Hands::IsSuitHidden(int seat, int suit) const {
+    if (!ValidSeat(seat)) return false;
+    for (Card c : m_hidden[size_t(seat)])
+        if (c != kNoCard && CardSuit(c) == suit) return true;
+    return false;
+}
+
+int16_t Hands::CountHiddenCards(int seat) const {
+    if (!ValidSeat(seat)) return 0;
+    return int16_t(std::count_if(m_hidden[size_t(seat)].begin(), m_hidden[size_t(seat)].end(),
+                                 [](Card c) { return c != kNoCard; }));
+}
+
+std::string Hands::GetCardsString(int seat) const {
+    if (!ValidSeat(seat)) return "";
+    return CardList(m_cards[size_t(seat)]);
+}
+
+std::string Hands::GetCardsDealtString(int seat) const {
+    if (!ValidSeat(seat)) return "";
+    return CardList(m_dealt[size_t(seat)]);
+}
+
+Card Hands::GetCardsPassedBuffer(int seat, int i) const {
+    if (!ValidSeat(seat) || i < 0 || i > 2) return kNoCard;
+    return m_passed[size_t(seat)][size_t(i)];
+}
+
+void Hands::SetCardsPassedBuffer(int seat, int i, Card v) {
+    if (!ValidSeat(seat) || i < 0 || i > 2) return;
+    m_passed[size_t(seat)][size_t(i)] = v;
+}
+
+int16_t Hands::CountPassedCards(int seat) const {
+    if (!ValidSeat(seat)) return 0;
+    return int16_t(std::count_if(m_passed[size_t(seat)].begin(), m_passed[size_t(seat)].end(),
+                                 [](Card c) { return c != kNoCard; }));
+}
+
+std::string Hands::GetCardsPassedBufferString(int seat) const {
+    if (!ValidSeat(seat)) return "";
+    return CardList(m_passed[size_t(seat)]);
+}
+
+void Hands::SetCardsPassedBufferString(int seat, std::string_view text) {
+    if (!ValidSeat(seat)) return;
+    const bool notYet = text == "NOTYET";
+    for (int i = 0; i < 3; ++i) {
+        Card c = notYet ? kNoCard : PassedName(text, i);
+        m_passed[size_t(seat)][size_t(i)] = c;
+        if (c == kNoCard) continue;
+        for (auto& slot : m_cards[size_t(seat)])
+            if (slot == c) slot = kNoCard;
+    }
+}
+
+int16_t Hands::GetPassSelections(int i) const {
+    if (i < 0 || i > 2) return kNone;
+    return m_passSelections[size_t(i)];
+}
+
+void Hands::SetPassSelections(int i, int slot) {
+    if (i < 0 || i > 2) return;
+    m_passSelections[size_t(i)] = int16_t(slot);
+}
+
+int16_t Hands::GetPassSelectCount() const {
+    if (m_passSelections[2] != kNone) return 3;
+    if (m_passSelections[1] != kNone) return 2;
+    if (m_passSelections[0] != kNone) return 1;
+    return 0;
+}
+
+std::string Hands::GetPassSelectionString() const {
+    std::array<Card, 3> cards{kNoCard, kNoCard, kNoCard};
+    for (size_t i = 0; i < 3; ++i)
+        if (m_passSelections[i] != kNone) cards[i] = GetCard(kSouth, m_passSelections[i]);
+    return CardList(cards);
+}
+
+void Hands::SetPassSelectionString(std::string_view text) {
+    m_passSelections.fill(kNone);
+    for (int i = 0; i < 3; ++i) {
+        Card c = PassedName(text, i);
+        if (c != kNoCard) m_passSelections[size_t(i)] = Card2Index(kSouth, c);
+    }
+}
+
+bool Hands::GetPopupStatus(Card v) const {
+    return GetPassSelectionString().find(CardName(v)) != std::string::npos;
+}
+
+int16_t Hands::GetCardPopup() const {
+    for (int16_t s : m_passSelections)
+        if (s != kNone) return s;
+    return kNone;
+}
+
+void Hands::SetCardPopup(int slot) {
+    const TrickRecord& field = m_game.TrickRecord();
+    // The Two of Clubs stays up until it is led.
+    if (slot == kNone && m_game.Scorecard().m_flgTwoLead && field.GetRound() < 2 && field.PlayedCards() == 0)
+        return;
+    m_passSelections[0] = int16_t(slot);
+}
+
+void Hands::ResetPassCards() {
+    m_passSelections.fill(kNone);
+    UnHideAllCards(kSouth);
+    for (auto& p : m_passed)
+        p.fill(kNoCard);
+
+    Table& table = m_game.Table();
+    if (table.m_strRefreshTag != "LowerCards") return;
+    const TrickRecord& field = m_game.TrickRecord();
+    if (field.GetRound() == 1 && field.PlayedCards() == 0 && m_game.Scorecard().m_flgTwoLead &&
+        HasCardValue(kSouth, kTwoOfClubs)) {
+        m_game.GetHost().SetStatusText("You must lead your 2 of Clubs on the first round...", true);
+        m_passSelections[0] = Card2Index(kSouth, m_game.AiToolkit().PickLowRank(kSouth, kClubs));
+        m_game.GetHost().Redraw(TablePart::Hand, kSouth);
+        m_game.GetHost().PresentTable();
+        table.m_strRefreshTag.clear();
+    }
+}
+
+void Hands::SavePassedHands() {
+    m_game.Scorecard().m_iJokers = HasCardValue(kSouth, kHighJoker) ? 2 : 0;
+}
+
+bool Hands::HighestNotPlayed(Card v) const {
+    if (v == kNoCard) return false;
+    const int16_t suit = CardSuit(v);
+    const Seat holder = WhoHasCardValue(v);
+    if (holder != kNoSeat && SuitCount(holder, suit) == AllSuitCount(suit)) return true;
+    const Players& players = m_game.Players();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (players.IsNotPlaying(seat)) continue;
+        for (int slot = 0; slot < kDealtSlots; ++slot) {
+            Card c = m_cards[size_t(seat)][size_t(slot)];
+            if (c != kNoCard && CardSuit(c) == suit && CardRank(c) > CardRank(v)) return false;
+        }
+    }
+    return true;
+}
+
+void Hands::PrecalcHighestInSuit() {
+    m_highestInSuit.fill(kNoCard);
+    m_lowestInSuit.fill(62);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (Card c : m_cards[size_t(seat)]) {
+            if (c == kNoCard || c >= 52) continue;
+            const size_t i = size_t(seat * 4 + CardSuit(c));
+            m_highestInSuit[i] = std::max(m_highestInSuit[i], c);
+            m_lowestInSuit[i] = std::min(m_lowestInSuit[i], c);
+        }
+    }
+}
+
+Card Hands::HighestInSuit(int seat, int suit) const {
+    if (!ValidSeat(seat) || suit < 0 || suit > 3) return kNoCard;
+    return m_highestInSuit[size_t(seat * 4 + suit)];
+}
+
+Card Hands::LowestInSuit(int seat, int suit) const {
+    if (!ValidSeat(seat) || suit < 0 || suit > 3) return 62;
+    return m_lowestInSuit[size_t(seat * 4 + suit)];
+}
+
+int16_t Hands::GetVisibleCardIdx(int seat, Card v) const {
+    const int16_t slot = Card2Index(seat, v);
+    if (slot == kNone) return kNone;
+    int16_t before = 0;
+    for (int s = 0; s < slot; ++s)
+        if (m_cards[size_t(seat)][size_t(s)] != kNoCard) ++before;
+    if (m_game.Scorecard().m_flgSortHigh) return int16_t(CountCards(seat) - before - 1);
+    return before;
+}
+
+void Hands::SetSortHandAlgo(int mode) {
+    m_iSortSuit = int16_t(mode);
+    SortHands();
+}
+
+void Hands::SortHands() {
+    if (m_game.Engine().m_flgReplayToRound || m_iSortSuit == kSortManual) return;
+    if (m_iSortSuit == kNone) m_iSortSuit = kSortSpades;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (m_iSortSuit >= kSortDiamonds && m_iSortSuit <= kSortSpades)
+            SortSeatBySuit(seat, m_iSortSuit);
+        else if (m_iSortSuit == kSortRank)
+            SortSeatByRank(seat);
+        else if (m_iSortSuit == kSortSmart)
+            SortSeatSmart(seat);
+    }
+}
+
+void Hands::SortSeatBySuit(int seat, int mode) {
+    const int s = mode;
+    int g = (s + 1) % 4;
+    int h = (s + 3) % 4;
+    if (s == 0 || s == 3) std::swap(g, h);
+    const int t = (s + 2) % 4;
+    Slots& cards = m_cards[size_t(seat)];
+    for (int k = 0; k < kDealtSlots; ++k) {
+        for (int l = k + 1; l < kDealtSlots; ++l) {
+            const int suitK = CardSuit(cards[size_t(k)]);
+            const int suitL = CardSuit(cards[size_t(l)]);
+            bool exchange;
+            if (suitK != suitL)
+                exchange = suitL == h || (suitL == t && suitK == g) || suitK == s;
+            else
+                exchange = CardRank(cards[size_t(l)]) < CardRank(cards[size_t(k)]);
+            if (exchange) std::swap(cards[size_t(k)], cards[size_t(l)]);
+        }
+    }
+}
+
+void Hands::SortSeatByRank(int seat) {
+    Slots& cards = m_cards[size_t(seat)];
+    std::vector<Card> held;
+    for (Card c : cards)
+        if (c != kNoCard) held.push_back(c);
+    std::sort(held.begin(), held.end(), [](Card a, Card b) {
+        return CardSuit(a) + 100 * CardRank(a) < CardSuit(b) + 100 * CardRank(b);
+    });
+    cards.fill(kNoCard);
+    std::copy(held.begin(), held.end(), cards.begin());
+}
+
+// Suits grouped, colours alternating, and the suit that needs watching at the end of the hand
+// where the eye finds it: spades when the hand holds the Queen, King or Ace of spades (the
+// Queen's danger), otherwise hearts.
+void Hands::SortSeatSmart(int seat) {
+    const bool watchSpades = HasCardValue(seat, kQueenOfSpades) || HasCardValue(seat, kQueenOfSpades + 1) ||
+                             HasCardValue(seat, 51);
+    const std::array<int, 4> order = watchSpades ? std::array<int, 4>{kDiamonds, kClubs, kHearts, kSpades}
+                                                 : std::array<int, 4>{kClubs, kDiamonds, kSpades, kHearts};
+    std::array<int, 4> place{};
+    for (int i = 0; i < 4; ++i)
+        place[size_t(order[size_t(i)])] = i;
+    Slots& cards = m_cards[size_t(seat)];
+    std::vector<Card> held;
+    for (Card c : cards)
+        if (c != kNoCard) held.push_back(c);
+    std::sort(held.begin(), held.end(), [&](Card a, Card b) {
+        const int pa = place[size_t(CardSuit(a))] * 100 + CardRank(a);
+        const int pb = place[size_t(CardSuit(b))] * 100 + CardRank(b);
+        return pa < pb;
+    });
+    cards.fill(kNoCard);
+    std::copy(held.begin(), held.end(), cards.begin());
+}
+
+void Hands::RestoreCards(bool usePlayed) {
+    Engine& engine = m_game.Engine();
+    TrickRecord& field = m_game.TrickRecord();
+    const Scorecard& score = m_game.Scorecard();
+    if (field.GetRound() >= 14 && score.m_flgShowPointCards && !engine.m_flgRebidHand &&
+        !engine.m_flgReplayHand && !engine.m_flgNewGame) {
+        for (auto& s : m_cards)
+            s.fill(kNoCard);
+        for (int rank = 0; rank < 13; ++rank) {
+            Card heart = Card(kHearts * 13 + rank);
+            Seat winner = field.CardWonBy(heart);
+            if (ValidSeat(winner)) m_cards[size_t(winner)][size_t(rank)] = heart;
+        }
+        Seat queen = field.CardWonBy(kQueenOfSpades);
+        if (ValidSeat(queen)) m_cards[size_t(queen)][13] = kQueenOfSpades;
+        if (score.m_iJODBonus != 0) {
+            Seat jack = field.CardWonBy(kJackOfDiamonds);
+            if (ValidSeat(jack)) m_cards[size_t(jack)][14] = kJackOfDiamonds;
+        }
+        return;
+    }
+    if (usePlayed && field.GetRoundsLeft() > 0) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            field.ReturnCard(Seat(seat));
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int round = 1; round < field.GetRound(); ++round)
+                AddCard(seat, field.GetHistory(round, seat));
+        SortHands();
+        return;
+    }
+    for (int seat = 0; seat < kSeats; ++seat)
+        m_cards[size_t(seat)] = m_dealt[size_t(seat)];
+}
+
+void Hands::SwapHumanHandWith(int seat) {
+    if (seat == -1) {
+        const auto old = m_dealt;
+        for (int s = 0; s < kSeats; ++s)
+            for (int slot = 0; slot < kDealtSlots; ++slot)
+                m_dealt[size_t(s)][size_t(slot)] = old[size_t(WrapSeat(s - 1))][size_t(slot)];
+    } else if (ValidSeat(seat)) {
+        for (int slot = 0; slot < kDealtSlots; ++slot)
+            std::swap(m_dealt[0][size_t(slot)], m_dealt[size_t(seat)][size_t(slot)]);
+    } else {
+        return;
+    }
+    for (int s = 0; s < kSeats; ++s)
+        for (int slot = 0; slot < kDealtSlots; ++slot)
+            m_cards[size_t(s)][size_t(slot)] = m_dealt[size_t(s)][size_t(slot)];
+    m_game.Engine().m_flgRebidHand = true;
+    if (seat == -1) m_game.Players().SetDealer(m_game.Players().NextPlayer(m_game.Players().GetDealer()));
+}

@@ -1,0 +1,161 @@
+#include "model/players.h"
+
+#include "ai/roster.h"
+#include "game/game.h"
+#include "game/table.h"
+#include "rules/scorecard.h"
+
+Players::Players(Game& game) : m_game(game) {
+    for (size_t i = 0; i < m_seats.size(); ++i)
+        m_seats[i].name = i == 0 ? "Guest" : "Host";
+    m_seats[0].style = kStyleHuman;
+    m_seats[0].from.clear();
+}
+
+std::string Players::GetName(int pos) const {
+    if (pos == kTeamNorthSouth) return GetName(0) + " and " + GetName(2);
+    if (pos == kTeamWestEast) return GetName(1) + " and " + GetName(3);
+    if (pos == 0) return m_myOfflineName;
+    if (pos >= 1 && pos <= 19) return m_seats[size_t(pos)].name;
+    return SeatName(pos);
+}
+
+void Players::SetName(int pos, const std::string& name) {
+    if (pos < 0 || pos > 19) return;
+    std::string cleaned = name;
+    for (size_t at; (at = cleaned.find("and ")) != std::string::npos;)
+        cleaned.erase(at, 4);
+    if (pos == 0) return;
+    m_seats[size_t(pos)].name = cleaned.substr(0, 12);
+}
+
+bool Players::IsNotPlaying(int pos) const {
+    if (pos == -1) {
+        for (int seat = 0; seat < kSeats; ++seat)
+            if (m_seats[size_t(seat)].notPlaying) return true;
+        return false;
+    }
+    if (pos >= kSeats || pos < 0) return true;
+    return m_seats[size_t(pos)].notPlaying;
+}
+
+void Players::SetNotPlaying(int pos, bool flag) {
+    if (pos >= 0 && pos < 20) m_seats[size_t(pos)].notPlaying = flag;
+}
+
+bool Players::DoesPlayerExist(int pos) const {
+    return pos >= 0 && pos < kSeats && !IsNotPlaying(pos);
+}
+
+int16_t Players::GetNumPlaying() const {
+    int16_t n = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (!m_seats[size_t(seat)].notPlaying) ++n;
+    return n;
+}
+
+Seat Players::NextPlayer(int pos) const {
+    Seat seat = WrapSeat(pos);
+    for (int i = 0; i < kSeats; ++i) {
+        seat = WrapSeat(seat + 1);
+        if (!IsNotPlaying(seat)) return seat;
+    }
+    return WrapSeat(pos + 1);
+}
+
+Seat Players::PreviousPlayer(int pos) const {
+    Seat seat = WrapSeat(pos);
+    for (int i = 0; i < kSeats; ++i) {
+        seat = WrapSeat(seat - 1);
+        if (!IsNotPlaying(seat)) return seat;
+    }
+    return WrapSeat(pos - 1);
+}
+
+Seat Players::GetPartner(int pos) const {
+    if (!m_game.Scorecard().m_flgIsTeams) return kNoSeat;
+    return WrapSeat(pos + 2);
+}
+
+bool Players::IsRobot(int pos) const {
+    if (pos < 0 || pos >= 20) return false;
+    return m_seats[size_t(pos)].from == "Robotland" && !IsNotPlaying(pos);
+}
+
+int16_t Players::GetStyle(int pos) const {
+    if (pos < 0 || pos >= 20) return kNone;
+    return m_seats[size_t(pos)].style;
+}
+
+void Players::SetStyle(int pos, int16_t style) {
+    if (pos < 0 || pos >= 20) return;
+    m_seats[size_t(pos)].style = style;
+}
+
+int16_t Players::GetOldStyle(int pos) const {
+    if (pos < 0 || pos >= 20) return kNone;
+    return m_seats[size_t(pos)].oldStyle;
+}
+
+void Players::SetOldStyle(int pos, int16_t style) {
+    if (pos >= 0 && pos < 20) m_seats[size_t(pos)].oldStyle = style;
+}
+
+std::string Players::GetFrom(int pos) const {
+    if (pos < 0 || pos >= 20) return "";
+    return m_seats[size_t(pos)].from;
+}
+
+void Players::SetFrom(int pos, const std::string& from) {
+    if (pos > 0 && pos < 20) m_seats[size_t(pos)].from = from;
+}
+
+void Players::SetPosition(int pos, const std::string& name, bool forceNetwork) {
+    if (pos < 0 || pos >= 20) return;
+    SeatInfo& seat = m_seats[size_t(pos)];
+    if (IsRobot(pos) && seat.style != kPersonalityRemote) {
+        seat.oldStyle = seat.style;
+        seat.oldName = seat.name;
+    }
+    if (!name.empty()) SetName(pos, name);
+    if (pos == 0) {
+        seat.style = kStyleHuman;
+    } else if (forceNetwork) {
+        seat.style = kPersonalityRemote;
+    } else {
+        if (name.empty() && !IsRobot(pos)) seat.name.clear();
+        RestoreAIPlayer(pos);
+    }
+}
+
+void Players::RestoreAIPlayer(int pos) {
+    if (pos <= 0 || pos >= 20) return;
+    SeatInfo& seat = m_seats[size_t(pos)];
+    const Roster& bot = m_game.Roster();
+    if (m_iForcedStyle == kPersonalityRemote) m_iForcedStyle = kNone;
+    if (m_iForcedStyle != kNone) {
+        seat.style = m_iForcedStyle;
+        m_iForcedStyle = kNone;
+    } else if (const int16_t found = bot.FindPerson(seat.name); found != kNone) {
+        seat.style = found;
+    } else {
+        // A player the roster does not know plays like the opponents of the chosen level.
+        const bool hard = m_game.Table().m_iDifficultyLevel > 2;
+        switch (pos) {
+            case kWest:
+                seat.style = hard ? 6 : 3;
+                break;
+            case kNorth:
+                seat.style = hard ? 7 : 4;
+                break;
+            case kEast:
+                seat.style = hard ? 5 : 2;
+                break;
+            default:
+                seat.style = kNone;
+        }
+    }
+    if (seat.name.empty()) seat.name = bot.GetSkinnedName(seat.style);
+    seat.from = "Robotland";
+    seat.info.clear();
+}

@@ -1,0 +1,72 @@
+// The four seats: who sits where, their names and personalities, which seats play, the dealer.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "cards/card.h"
+
+class Game;
+
+inline constexpr int16_t kStyleHuman = -3;
+
+class Players {
+public:
+    explicit Players(Game& game);
+
+    std::string GetName(int pos) const;
+    void SetName(int pos, const std::string& name);
+    bool IsNotPlaying(int pos) const;
+    void SetNotPlaying(int pos, bool flag);
+    bool DoesPlayerExist(int pos) const;
+    int16_t GetNumPlaying() const;
+    Seat NextPlayer(int pos) const;
+    Seat PreviousPlayer(int pos) const;
+    Seat GetPartner(int pos) const;
+    Seat GetMyPos() const { return kSouth; }
+    bool IsRobot(int pos) const;
+    int16_t GetStyle(int pos) const;
+    void SetStyle(int pos, int16_t style);
+    int16_t GetOldStyle(int pos) const;
+    void SetOldStyle(int pos, int16_t style);
+    std::string GetFrom(int pos) const;
+    void SetFrom(int pos, const std::string& from);
+    // Seats a player: South stays the human; any other seat becomes a computer player whose
+    // personality follows its name.
+    void SetPosition(int pos, const std::string& name, bool forceNetwork);
+    // A computer seat's personality from its name: the roster personality of that name, else
+    // one fitting the difficulty level. An empty name takes the personality's name.
+    void RestoreAIPlayer(int pos);
+    Seat GetDealer() const { return m_dealer; }
+    void SetDealer(Seat seat) { m_dealer = WrapSeat(seat); }
+    const std::string& GetMyOfflineName() const { return m_myOfflineName; }
+    void SetMyOfflineName(const std::string& name) { m_myOfflineName = name; }
+
+    std::string m_strAutoSaveFn;
+    bool m_flgViewAvatar = true;
+    bool m_flgViewFaces = true;
+    // The option text of each computer seat ("Wes-4(S1M2P2A1)"): what its seated player reads
+    // back as, or the text last given while the seat has no personality yet.
+    std::array<std::string, kSeats> m_astrSeatSetup{"", "Amber-3(S1M1P0A2)", "Wes-4(S1M2P2A1)",
+                                                    "Nicole-2(S1M2P1A0)"};
+    // A style the next restored seat takes instead of the one its name gives; kNone when none.
+    int16_t m_iForcedStyle = kNone;
+    int16_t m_iPiesLeft = 20;
+    Seat m_iPosTaunting = kNoSeat;
+
+private:
+    struct SeatInfo {
+        std::string name;
+        int16_t style = kNone;
+        int16_t oldStyle = kNone;
+        std::string oldName;
+        std::string info;
+        std::string from = "Robotland";
+        bool notPlaying = false;
+    };
+
+    Game& m_game;
+    std::array<SeatInfo, 20> m_seats;
+    Seat m_dealer = kEast;
+    std::string m_myOfflineName = "Guest";
+};

@@ -1,0 +1,26 @@
+// Tricks each seat has taken this hand. The trick card in the view only draws these counts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class TricksTaken {
+public:
+    void SetAllTaken(int16_t n) { m_taken.fill(n); }
+    void AddTaken(int seat) {
+        if (seat >= 0 && seat < 4) ++m_taken[size_t(seat)];
+    }
+    void SubTaken(int seat) {
+        if (seat >= 0 && seat < 4 && m_taken[size_t(seat)] > 0) --m_taken[size_t(seat)];
+    }
+    int16_t GetTaken(int seat) const { return seat >= 0 && seat < 4 ? m_taken[size_t(seat)] : 0; }
+    void SetTaken(int seat, int16_t n) {
+        if (seat >= 0 && seat < 4) m_taken[size_t(seat)] = n;
+    }
+
+    bool m_flgVisible = true;
+    bool m_flgViewHashes = true;  // the hand-points column of the scorepad
+
+private:
+    std::array<int16_t, 4> m_taken{};
+};

@@ -1,0 +1,733 @@
+#include "view/table_view.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "game/deck.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/options.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "model/view_options.h"
+#include "platform/game_folders.h"
+#include "platform/media/draw.h"
+#include "platform/media/text.h"
+#include "rules/scorecard.h"
+#include "view/scorepad_painter.h"
+#include "view/table_painter.h"
+#include "view/text_helpers.h"
+
+#ifndef TAMB_VERSION
+#define TAMB_VERSION "0"
+#endif
+
+namespace {
+
+constexpr const char* kAppTitle = "TambHearts";
+constexpr Colour kButtonFace = Rgb(240, 240, 240);
+constexpr Colour kTooltipBack = Rgb(255, 255, 225);
+constexpr int kRefreshDelayMs = 250;
+// The table's colour until its picture is drawn.
+constexpr Colour kFelt = Rgb(0x1d, 0x6b, 0x3a);
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string FactorText(float f) {
+    std::string s = std::to_string(f);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+TableView::TableView(Game& game)
+    : m_game(game),
+      m_files(game.GetHost().Folders(), game.GetHost().Settings()),
+      m_painter(std::make_unique<TablePainter>(*this)),
+      m_scorepad(std::make_unique<ScorepadPainter>(*this)) {
+    picView.font.name = game.ViewOptions().m_strFontName;
+    picView.font.size = ScaleFontSize(10, m_win32.dpi);
+    for (Surface& pane : picHelp) {
+        pane.backColour = kButtonFace;
+        pane.font.size = ScaleFontSize(9, m_win32.dpi);
+    }
+}
+
+TableView::~TableView() = default;
+
+void TableView::SyncDrawingSwitches() {
+    m_win32.shadowsOn = m_game.ViewOptions().m_flgDrawShadows;
+    m_win32.playoutGame = m_game.Engine().m_flgPlayoutGame;
+    m_win32.gfxScale = m_gfxScale;
+    m_files.gfxScale = m_gfxScale;
+}
+
+// --- Size ---
+
+void TableView::SetClientSize(int width, int height, int windowWidth, int windowHeight, bool minimised) {
+    m_clientWidth = width;
+    m_clientHeight = height;
+    m_windowWidth = windowWidth;
+    m_windowHeight = windowHeight;
+    m_minimised = minimised;
+    Form_Resize();
+}
+
+std::optional<WindowSize> TableView::TakeRequestedWindowSize() {
+    std::optional<WindowSize> size = m_requestedSize;
+    m_requestedSize.reset();
+    return size;
+}
+
+void TableView::Form_Resize() {
+    if (m_minimised) {
+        m_wasMinimised = true;
+        return;
+    }
+    // A client area below the limits grows back; the window system's own minimum normally
+    // keeps it from getting there.
+    const WindowSize window{m_windowWidth, m_windowHeight};
+    const WindowSize grown = GrowToMinimumClient(window, {m_clientWidth, m_clientHeight});
+    if (grown.width != window.width || grown.height != window.height) m_requestedSize = grown;
+
+    ResizePicView();
+    const Engine& engine = m_game.Engine();
+    if (!engine.IsState(GameState::kStartup) && !engine.IsState(GameState::kStartupDone)) SizeFaces();
+    // Table tiles, scorepad, trick card and trick places follow the layout; the caption may
+    // change with the state.
+    CalcCaptionText();
+
+    if (!m_loadingImages && CheckIfScalingNeeded()) {
+        if (!picTableBuf.IsEmpty()) CopyRect(picView, 0, 0, picTableBuf);
+        picFaces[0].tag.clear();
+        LoadImageSet(false);
+        RedrawTable();
+    }
+    if (m_wasMinimised) {
+        m_wasMinimised = false;
+        RedrawTable();
+    }
+}
+
+void TableView::ResizePicView() {
+    if (m_minimised) return;
+    const Table& table = m_game.Table();
+    const bool startup = Contains(m_game.Engine().m_strGameState, "Startup");
+    const int paneHeight = TextHeight(picHelp[0].font) + 6;
+    m_area = ComputeViewArea(m_clientWidth, m_clientHeight, table.m_flgViewStatusbar, startup, paneHeight);
+    if (m_area.useDefaultSize) m_requestedSize = DefaultWindowSize(0, 0, m_flgChatVisible, m_iChatHeight);
+
+    const int w = std::max(1, m_area.viewWidth), h = std::max(1, m_area.viewHeight);
+    const bool narrower = w < m_lastViewWidth;
+    const bool lower = h < m_lastViewHeight;
+    if (w != picView.Width() || h != picView.Height()) {
+        picView.Resize(w, h, kFelt);
+        RedrawTable();
+    }
+    if (m_area.paneHeight > 0) {
+        picHelp[0].Resize(std::max(1, m_area.leftPaneWidth), m_area.paneHeight, picHelp[0].backColour);
+        picHelp[1].Resize(std::max(1, m_area.rightPaneWidth), m_area.paneHeight, picHelp[1].backColour);
+    } else {
+        picHelp[0].Clear();
+        picHelp[1].Clear();
+    }
+    if (narrower || (lower && m_refreshDue < 0)) {
+        m_refreshTag = "Refresh";
+        m_refreshDue = m_game.GetHost().TickCount() + kRefreshDelayMs;
+    }
+    m_lastViewWidth = w;
+    m_lastViewHeight = h;
+}
+
+bool TableView::CheckIfScalingNeeded() {
+    Deck& deck = m_game.Deck();
+    const GraphicsScale chosen =
+        ChooseGraphicsScale(picView.Width(), picView.Height(), m_game.ViewOptions().flgScaleGfx);
+    const bool changed = chosen.gfx != m_gfxScale || chosen.cards != deck.m_sngScaleFactor;
+    m_gfxScale = chosen.gfx;
+    deck.m_sngScaleFactor = chosen.cards;
+    SyncDrawingSwitches();
+    return changed;
+}
+
+// --- Pictures ---
+
+void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float widthFactor, bool force,
+                                  bool cardStrip) {
+    if (heightFactor == -2) heightFactor = m_gfxScale;
+    if (widthFactor == -2) widthFactor = m_gfxScale;
+    if (Contains(picture.tag, "150.")) {
+        heightFactor = LargePictureFactor(heightFactor);
+        widthFactor = LargePictureFactor(widthFactor);
+    }
+    if (heightFactor == 1 && widthFactor == 1) return;
+    if (!force && !m_game.ViewOptions().flgScaleGfx) return;
+    if (picture.IsEmpty()) return;
+    int w = widthFactor > 2 ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
+    int h = heightFactor > 2 ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
+    if (cardStrip) {
+        w -= w % 14;
+        h -= h % 4;
+    }
+    if (w <= 0 || h <= 0) return;
+    const std::string tag = picture.tag + "*" + FactorText(widthFactor);
+    Surface scaled(w, h);
+    if (cardStrip) {
+        // Cell by cell, so no card's edge takes colour from its neighbour.
+        const int sw = picture.Width() / 14, sh = picture.Height() / 4, dw = w / 14, dh = h / 4;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 14; ++col)
+                StretchSmooth(scaled, col * dw, row * dh, dw, dh, picture, col * sw, row * sh, sw, sh);
+        scaled.UpdateAlphaFlag();
+    } else {
+        scaled = Scaled(picture, w, h);
+    }
+    scaled.tag = tag;
+    scaled.name = picture.name;
+    scaled.backColour = picture.backColour;
+    scaled.foreColour = picture.foreColour;
+    scaled.font = picture.font;
+    picture = std::move(scaled);
+}
+
+void TableView::ScaleBitmapBuffers() {
+    const ViewOptions& view = m_game.ViewOptions();
+    picView.font.name = view.m_strFontName;
+    picView.font.size = ScaleFontSize(10 * m_gfxScale, m_win32.dpi);
+    if (!view.flgScaleGfx) m_gfxScale = 1;
+    SyncDrawingSwitches();
+    if (m_game.Engine().IsState(GameState::kStartup)) return;
+
+    Deck& deck = m_game.Deck();
+    if (m_gfxScale != 1 || deck.m_sngScaleFactor != 1) {
+        ScaleBitmapBuffer(picDeck, deck.m_sngScaleFactor, deck.m_sngScaleFactor, false);
+        ScaleBitmapBuffer(picCards, deck.m_sngScaleFactor, deck.m_sngScaleFactor, false, true);
+        ScaleBitmapBuffer(picTrickcard, -2, -2, false);
+        if (!picTrickcard.IsEmpty()) MakeMask(picTrickcard, picTrickmask, 0);
+        ScaleBitmapBuffer(picFrame, -2, -2, false);
+        ScaleBitmapBuffer(picDealer, -2, -2, false);
+        if (!picDealer.IsEmpty()) MakeMask(picDealer, picDealerMask, 0);
+        for (int size = 4; size <= DrawingToolkit::kBrassSizes; ++size) {
+            if (size == 10 || size == 11) continue;
+            ScaleBitmapBuffer(m_win32.BrassPicture(size), -2, -2, false);
+            if (size != 12 && !m_win32.BrassPicture(size).IsEmpty())
+                MakeMask(m_win32.BrassPicture(size), m_win32.BrassMask(size),
+                         Unpremultiply(m_win32.BrassPicture(size).Pixel(0, 0)) & 0xFFFFFF);
+        }
+    }
+    // Every face fills the frame's face area.
+    const int inset = RoundToInt(8 * m_gfxScale);
+    const int faceSize = std::max(1, picFrame.Width() - 2 * inset);
+    for (int seat = 0; seat < 4; ++seat) {
+        for (Surface* face : {&picFaces[size_t(seat)], &picHappyFaces[size_t(seat)]}) {
+            if (face->IsEmpty() || (face->Width() == faceSize && face->Height() == faceSize)) continue;
+            ScaleBitmapBuffer(*face, float(faceSize), float(faceSize), true);
+        }
+    }
+    if (!picCards.IsEmpty()) {
+        deck.m_iCardX = int16_t(picCards.Width() / 14);
+        deck.m_iCardY = int16_t(picCards.Height() / 4);
+    }
+    picCard.Resize(deck.m_iCardX, deck.m_iCardY);
+    CopyRect(picCard, 0, 0, picCards, 0, 0, deck.m_iCardX, deck.m_iCardY);
+    picCard.UpdateAlphaFlag();
+    m_iCardRoundness = std::min(MeasureCardRoundness(picCard), 20);
+}
+
+void TableView::LoadSeatFace(int seat) {
+    Surface& face = picFaces[size_t(seat)];
+    Surface& happy = picHappyFaces[size_t(seat)];
+    const std::string name = SeatFaceName(m_game, seat);
+    const std::string file = m_files.FindGameFile("\\Faces\\" + name);
+    if (file.empty() && seat != 0) return;
+    if (!m_files.SafeFindLoadPicture(face, "\\Faces\\" + name, false)) {
+        m_files.SafeFindLoadPicture(face, "\\Faces\\Unknown.gif", false);
+    }
+    happy.tag.clear();
+    if (!m_files.SafeFindLoadPicture(happy, "\\Faces\\Happy\\" + name, false)) happy = face;
+}
+
+void TableView::LoadFaces() {
+    for (int seat = 1; seat < 4; ++seat) {
+        picFaces[size_t(seat)].tag.clear();
+        LoadSeatFace(seat);
+    }
+    LoadSeatFace(0);
+}
+
+void TableView::LoadImageSet(bool flgButtonsOnly) {
+    if (m_loadingImages) return;
+    m_loadingImages = true;
+    SyncDrawingSwitches();
+    Table& table = m_game.Table();
+    Deck& deck = m_game.Deck();
+    const bool startup = m_game.Engine().IsState(GameState::kStartup);
+    m_files.startingUp = startup;
+    auto log = [&](const char* line) {
+        if (startup && m_files.startupLog) m_files.startupLog(line);
+    };
+
+    for (int size = 1; size <= DrawingToolkit::kBrassSizes; ++size) {
+        Surface& button = m_win32.BrassPicture(size);
+        m_files.SafeFindLoadPicture(button, DrawingToolkit::BrassPictureName(size), true);
+        if (size != 12 && !button.IsEmpty())
+            MakeMask(button, m_win32.BrassMask(size), Unpremultiply(button.Pixel(0, 0)) & 0xFFFFFF);
+    }
+    if (flgButtonsOnly) {
+        m_loadingImages = false;
+        return;
+    }
+
+    bool goOn = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        LoadFaces();
+        if (m_files.FindGameFile("\\Images\\" + table.m_strPicFrameFname).empty() &&
+            (table.m_strPicFrameFname == "PicFrame.gif" || table.m_strPicFrameFname == "H_PicFrame.gif"))
+            table.m_strPicFrameFname = "BrassFrame.gif";
+        if ((table.m_strPicTrickCrdFname == "Trickcrd.gif" ||
+             table.m_strPicTrickCrdFname == "H_Trickcrd.gif") &&
+            m_files.FindGameFile("\\Images\\" + table.m_strPicTrickCrdFname).empty())
+            table.m_strPicTrickCrdFname = "Notepad.gif";
+        if (goOn || !m_files.FindGameFile("\\Images\\" + table.m_strPicFrameFname).empty()) break;
+
+        const std::string message =
+            std::string(kAppTitle) + " was unable to load " + m_files.LastSearchedName() + " from " +
+            m_files.Folders().DataRoot().string() + "/Images/ or " + m_files.CurrentSkinFolder().string() +
+            ".  Most likely this savegame used a skin that you have since removed.  "
+            "Click OK to reset to defaults.";
+        if (m_game.GetHost().ShowMsgBox(message, MsgBoxButtons::OkCancel, "Reset to defaults?") !=
+            kAnswerOk) {
+            m_loadingImages = false;
+            return;
+        }
+        m_game.Options().ResetOptions("");
+        goOn = true;
+    }
+
+    log("STEP 13c: LoadPics: Loading trickcard... ");
+    if (m_files.SafeFindLoadPicture(picTrickcard, "\\Images\\" + table.m_strPicTrickCrdFname, true))
+        MakeMask(picTrickcard, picTrickmask, 0);
+    log("STEP 13c: LoadPics: Loading picFrame... ");
+    m_files.SafeFindLoadPicture(picFrame, "\\Images\\" + table.m_strPicFrameFname, true);
+
+    log("STEP 13c: LoadPics: Loading picTable... ");
+    std::string tableName = table.m_strPicTableFname;
+    if (m_files.FindGameFile(tableName).empty())
+        tableName = m_files.FindGameFile("\\Tables\\" + tableName).empty() ? "\\Tables\\Blue.gif"
+                                                                           : "\\Tables\\" + tableName;
+    m_files.SafeFindLoadPicture(picTable, tableName, true);
+
+    log("STEP 13c: LoadPics: Loading picCards... ");
+    const std::string cards = "\\Cards\\" + table.m_strPicCardFrontFname;
+    const std::string cardsFile = m_files.FindGameFile(cards);
+    if (!cardsFile.empty()) {
+        std::string wanted = cards;
+        const std::string largeFile = GameFiles::LargeImageName(cardsFile);
+        std::error_code ec;
+        if (deck.m_sngScaleFactor >= 1.5f && !largeFile.empty() && std::filesystem::exists(largeFile, ec))
+            wanted = largeFile;
+        m_files.SafeFindLoadPicture(picCards, wanted, false);
+        if (!picCards.IsEmpty()) {
+            deck.m_iCardX = int16_t(picCards.Width() / 14);
+            deck.m_iCardY = int16_t(picCards.Height() / 4);
+        }
+    } else {
+        m_files.SafeFindLoadPicture(picCards, "\\Cards\\Classic.gif", deck.m_sngScaleFactor >= 1.5f);
+        deck.m_iCardX = 71;
+        deck.m_iCardY = 96;
+    }
+    picCard.Resize(deck.m_iCardX, deck.m_iCardY);
+
+    log("STEP 13c: LoadPics: Loading picDeck... ");
+    const std::string back = "\\Decks\\" + table.m_strDeckFname;
+    if (m_files.FindGameFile(back).empty())
+        m_files.SafeFindLoadPicture(picDeck, "\\Decks\\Classic.gif", deck.m_sngScaleFactor >= 1.5f);
+    else
+        m_files.SafeFindLoadPicture(picDeck, back, deck.m_sngScaleFactor >= 1.5f);
+
+    static const char* const kSuits[] = {"Diamonds", "Clubs", "Hearts", "Spades"};
+    for (size_t suit = 0; suit < 4; ++suit) {
+        if (m_files.SafeFindLoadPicture(picSuit[suit],
+                                        std::string("\\Images\\frmSuit") + kSuits[suit] + ".gif", false))
+            MakeMask(picSuit[suit], picSuitMask[suit], 0);
+    }
+    log("STEP 13c: LoadPics: Creating dealer and other masks... ");
+    if (m_files.SafeFindLoadPicture(picDealer, "\\Images\\frmDealIcon.gif", true))
+        MakeMask(picDealer, picDealerMask, 0);
+
+    m_loadingImages = false;
+    if (!startup) {
+        log("STEP 13c: LoadPics: Drawing table... ");
+        TableDraw(true);
+    }
+    ScaleBitmapBuffers();
+    m_loadingImages = true;  // the resize below must not start another load
+    Form_Resize();
+    m_loadingImages = false;
+    RedrawTable();
+}
+
+// --- Layout and background ---
+
+void TableView::SizeFaces() {
+    const Hands& hand = m_game.Hands();
+    const Players& players = m_game.Players();
+    const Deck& deck = m_game.Deck();
+    SeatLayoutInput in;
+    in.width = picView.Width();
+    in.height = picView.Height();
+    in.frameWidth = picFrame.Width();
+    in.frameHeight = picFrame.Height();
+    in.cardX = deck.m_iCardX;
+    in.cardY = deck.m_iCardY;
+    in.backWidth = picDeck.IsEmpty() ? deck.m_iCardX : picDeck.Width();
+    in.deckLoaded = !picCards.IsEmpty();
+    in.chatVisible = m_flgChatVisible;
+    in.chatHeight = m_flgChatVisible ? m_iChatHeight : 0;
+    in.hintBarLeft = HintBarLeft();
+    in.hintBarWidth = HintBarWidth();
+    in.playing = players.GetNumPlaying();
+    in.westEmpty = players.IsNotPlaying(kWest);
+    in.eastEmpty = players.IsNotPlaying(kEast);
+    in.allCards = hand.m_flgViewCards;
+    in.partnerCards = hand.m_flgViewPartnersCards;
+    in.avatar = players.m_flgViewAvatar;
+    in.faces = players.m_flgViewFaces;
+    in.textHeightX = TextHeight(picView);
+    in.southCards = hand.CountCards(kSouth);
+    in.cardXPercent = deck.m_sngCardXPercent;
+    m_layout = ComputeSeatLayout(in);
+    Deck& mutableDeck = m_game.Deck();
+    if (m_layout.valid) {
+        mutableDeck.m_sngCardXPercent = m_layout.cardXPercent;
+        mutableDeck.m_sngCardYPercent = m_layout.cardYPercent;
+    }
+    TableDraw(false);
+}
+
+void TableView::TableDraw(bool force) {
+    if (m_flgAnimating) return;
+    if (!force && picTableBuf.Width() == picView.Width() && picTableBuf.Height() == picView.Height()) return;
+    const int W = picView.Width(), H = picView.Height();
+    picTableBuf.Resize(W, H, kFelt);
+    const int pw = picTable.Width() > 0 ? picTable.Width() : 10;
+    const int ph = picTable.Height() > 0 ? picTable.Height() : 10;
+    m_tableColumns = W / pw;
+    m_tableRows = H / ph;
+    if (picTable.IsEmpty()) return;
+    if (picTable.Height() <= 200 || picTable.Width() <= 300) {
+        for (int row = 0; row < m_tableRows + 2; ++row)
+            for (int col = 0; col < m_tableColumns + 2; ++col)
+                CopyRect(picTableBuf, col * pw, row * ph, picTable);
+    } else {
+        // A whole-table picture (ours are drawn with a vignette for the whole window) is fitted
+        // to the window, also when it is larger than the window.
+        StretchSmooth(picTableBuf, 0, 0, W, H, picTable);
+    }
+}
+
+void TableView::DrawRegion(int x, int y, int w, int h) {
+    if (m_flgAnimating) return;
+    CopyRect(picView, x, y, picTableBuf, x, y, w, h);
+}
+
+// --- Painting ---
+
+bool TableView::PaintIfNeeded() {
+    if (!m_needsPaint) return false;
+    PaintForm();
+    return true;
+}
+
+void TableView::PaintForm() {
+    if (m_minimised || m_flgAnimating || picView.IsEmpty()) return;
+    m_needsPaint = false;
+    const auto started = std::chrono::steady_clock::now();
+    const Engine& engine = m_game.Engine();
+    SyncDrawingSwitches();
+
+    if (!engine.IsState(GameState::kStartup)) {
+        if (picTableBuf.Width() != picView.Width() || picTableBuf.Height() != picView.Height())
+            TableDraw(true);
+        CopyRect(picView, 0, 0, picTableBuf);
+        if (engine.IsState(GameState::kStartupDone) && m_flgMainMenuVisible) return;
+        // The layout follows the switches and hands that shape it (all cards shown at the end
+        // of a hand, a seat leaving the table), not only the window's size.
+        if (!engine.IsState(GameState::kStartupDone)) SizeFaces();
+        if (m_layout.valid) {
+            for (Seat seat : {kEast, kNorth, kWest})
+                m_painter->DrawSeat(seat);
+            m_painter->DrawTrick();
+            m_painter->DrawSeat(kSouth);
+            m_scorepad->DrawScorepad();
+            m_scorepad->DrawTrickcard();
+            m_scorepad->DrawIndicator();
+        }
+        PaintStatusPanes();
+        CalcCaptionText();
+    }
+    DrawPrompt();
+    if (m_flgMainMenuVisible) BlendFill(picView, 0, 0, picView.Width(), picView.Height(), kBlack, 128);
+
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    Watchdog(ms.count());
+}
+
+void TableView::Watchdog(int64_t paintMs) {
+    m_paintTotalMs += paintMs + 1;
+    ++m_paintCount;
+    if (m_paintCount < 25) return;
+    const int64_t average = m_paintTotalMs / m_paintCount;
+    if (m_paintCount > 200) {
+        m_paintTotalMs = 0;
+        m_paintCount = 0;
+    }
+    if (average < 120) return;
+    // The display-mode change the original offered has no place here; effects go first.
+    ViewOptions& view = m_game.ViewOptions();
+    if (view.m_flgDrawShadows) {
+        view.m_flgDrawShadows = false;
+        view.m_flgDimInvalid = false;
+        view.m_flgDimFaces = false;
+    } else {
+        m_game.Engine().m_sngDelaySecs = 0;
+    }
+    m_paintTotalMs = 0;
+    m_paintCount = 0;
+}
+
+void TableView::PaintStatusPanes() {
+    if (picHelp[0].IsEmpty()) return;
+    picHelp[0].Fill(m_statusContrast && !m_statusText.empty() ? kTooltipBack : picHelp[0].backColour);
+    DrawText(picHelp[0], 4, 3, m_statusText, kBlack);
+    picHelp[1].Fill(picHelp[1].backColour);
+}
+
+void TableView::DrawClientArea(Surface& window, int top) const {
+    CopyRect(window, 0, top, picView);
+    if (m_area.paneHeight <= 0 || picHelp[0].IsEmpty()) return;
+    const int y = top + m_area.paneY;
+    FillRect(window, 0, y - 1, window.Width(), m_area.paneHeight + 1, Rgb(160, 160, 160));
+    CopyRect(window, m_area.leftPaneX, y, picHelp[0]);
+    CopyRect(window, m_area.rightPaneX, y, picHelp[1]);
+}
+
+// --- Caption, status, prompt, timer ---
+
+std::string TableView::CalcCaptionText() {
+    const Engine& engine = m_game.Engine();
+    std::string caption = engine.m_flgShuttingDown ? std::string("Shutting down ") + "Hearts"
+                                                   : std::string(kAppTitle) + " v" + TAMB_VERSION;
+    caption += " [";
+    if (engine.m_iTutorialStep > 0) {
+        caption += "Tutorial]";
+    } else {
+        static const char* const kLevels[] = {"Beginner ", "Novice ", "Apprentice ", "Challenger ",
+                                              "Master "};
+        const int level = m_game.Table().m_iDifficultyLevel;
+        caption += level >= 0 && level <= 4 ? kLevels[level] : "Grandmaster ";
+        caption += "playing ";
+        const std::string preset = m_game.Options().GetCurPresetName();
+        caption += preset.empty() ? " Custom]" : preset + "]";
+    }
+    if (caption != m_caption) m_caption = caption;
+    return m_caption;
+}
+
+void TableView::SetStatbarText(const std::string& text, bool contrast) {
+    if (text == m_statusText) return;
+    // A highlighted text stays until its time is up (the refresh timer resets the pane).
+    if (m_statusContrast && !contrast) return;
+    m_statusText = text;
+    if (text.empty()) {
+        m_flgTauntEnabled = false;
+        m_statusContrast = false;
+    } else if (contrast) {
+        m_statusContrast = true;
+        if (m_refreshDue < 0) {
+            m_refreshTag = "ResetHintBackground";
+            m_refreshDue = m_game.GetHost().TickCount() + int64_t(m_game.Engine().m_sngDelaySecs * 1000);
+        }
+    }
+    PaintStatusPanes();
+}
+
+void TableView::setStatusPrompt(const std::string& text) {
+    SetPrompt(text);
+    if (!m_game.Table().m_flgViewPrompt) {
+        std::string plain = text;
+        const std::string lower = LowerAscii(plain);
+        if (const size_t at = lower.find("click here"); at != std::string::npos)
+            plain.replace(at, 10, "click on the table");
+        SetStatbarText(plain, false);
+    }
+}
+
+void TableView::SetPrompt(const std::string& text) {
+    if (text == m_prompt) return;
+    m_prompt = text;
+    RedrawTable();
+}
+
+void TableView::SetAnimationTimer(const std::string& tag) {
+    const float delay = m_game.Engine().m_sngDelaySecs;
+    int64_t interval = 0;
+    if (tag == "Smiling")
+        interval = int64_t(1000 + delay * 1500);
+    else if (tag == "LowerCards")
+        interval = int64_t(delay * 2000 + 2000);
+    else if (tag == "ResetHintBackground")
+        interval = int64_t(delay * 1000);
+    else
+        interval = kRefreshDelayMs;
+    m_refreshTag = tag;
+    m_refreshDue = m_game.GetHost().TickCount() + interval;
+    if (tag == "LowerCards") RedrawTable();
+}
+
+void TableView::RunTimers(int64_t now) {
+    // The cards South received stay raised a while, then the refresh timer lowers them.
+    Table& table = m_game.Table();
+    if (table.m_strRefreshTag == "LowerCards" && m_refreshTag != "LowerCards")
+        SetAnimationTimer("LowerCards");
+    if (m_refreshDue < 0 || now < m_refreshDue) return;
+    const std::string tag = m_refreshTag;
+    m_refreshDue = -1;
+    m_refreshTag.clear();
+    if (m_statusContrast) {
+        m_statusContrast = false;
+        PaintStatusPanes();
+        RedrawTable();
+    }
+    if (tag == "Refresh" || tag == "FullRefresh" || tag == "FullRefresh2") {
+        RedrawTable();
+    } else if (tag == "LowerCards") {
+        if (table.m_strRefreshTag == "LowerCards") {
+            m_game.Hands().ResetPassCards();
+            table.m_strRefreshTag.clear();
+        }
+        RedrawTable();
+    } else if (tag == "Smiling") {
+        m_smiling.fill(false);
+        if (!m_game.Engine().AnyPlayout()) RedrawTable();
+    }
+}
+
+void TableView::Smile(int seat) {
+    SetSmiling(seat, true);
+    RedrawTable();
+    m_refreshTag = "Smiling";
+    m_refreshDue = m_game.GetHost().TickCount() + 3000;
+}
+
+// --- The prompt on the table ---
+
+namespace {
+
+std::vector<std::string> LineWrapText(const Surface& surface, const std::string& text, int maxWidth) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    std::vector<std::string> pieces;
+    for (size_t at; (at = rest.find("\\n")) != std::string::npos;) {
+        pieces.push_back(rest.substr(0, at));
+        rest = rest.substr(at + 2);
+    }
+    pieces.push_back(rest);
+    for (std::string piece : pieces) {
+        if (!piece.empty() && piece[0] == '\n') piece.erase(0, 1);
+        std::string line;
+        size_t start = 0;
+        while (start <= piece.size()) {
+            size_t blank = piece.find(' ', start);
+            const std::string word =
+                piece.substr(start, blank == std::string::npos ? std::string::npos : blank - start + 1);
+            if (!line.empty() && TextWidth(surface, line) + TextWidth(surface, word) >= maxWidth) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += word;
+            if (blank == std::string::npos) break;
+            start = blank + 1;
+        }
+        lines.push_back(line);
+    }
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
+}  // namespace
+
+void TableView::DrawPrompt() {
+    m_promptW = m_promptH = 0;
+    if (m_prompt.empty() || !m_game.Table().m_flgViewPrompt || !m_layout.valid) return;
+    const float s = m_gfxScale;
+    Surface& view = picView;
+    const FontSpec saved = view.font;
+    view.font = FontSpec{"Comic Sans MS", ScaleFontSize(15, m_win32.dpi) * s, false, false, false};
+
+    const Players& players = m_game.Players();
+    const int maxWidth = !players.IsNotPlaying(kWest)
+                             ? m_layout.faceX[kEast] - m_layout.faceX[kWest] - m_layout.faceWidth - 24
+                             : RoundToInt(400 * s);
+    const std::vector<std::string> lines = LineWrapText(view, m_prompt, std::max(50, maxWidth));
+    int widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, TextWidth(view, line));
+    const int lineHeight = TextHeight(view);
+    const int n = int(lines.size());
+    const int drawnWidth = widest + 8;
+    const int boxHeight = RoundToInt(lineHeight * n * 1.1 + 4);
+    const int chat = m_flgChatVisible ? m_iChatHeight : 0;
+    int y = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
+    // Large cards reach up to the box: while cards lie in the middle it moves above North's
+    // card of the trick, never over the trick itself (nor over North's frame).
+    const int trickTop = m_layout.trickTop - m_layout.trickYOffset;
+    const int trickBottom = m_layout.trickTop + m_layout.trickYOffset + m_game.Deck().m_iCardY;
+    const TrickRecord& field = m_game.TrickRecord();
+    const bool trickShown = field.GetView() && field.PlayedCards() > 0;
+    if (trickShown && !m_game.Deck().m_flgCuttingDeck && y + boxHeight > trickTop && y < trickBottom) {
+        const int northBottom = m_layout.faceY[kNorth] + m_layout.faceHeight;
+        y = std::max(northBottom + 4, trickTop - boxHeight - 6);
+    }
+    const int x = view.Width() / 2 - drawnWidth / 2;
+    const int w = drawnWidth + 4;
+    m_promptX = x;
+    m_promptY = y;
+    m_promptW = w;
+    m_promptH = boxHeight;
+
+    if (m_win32.shadowsOn) {
+        m_win32.DrawShadow(view, x, y, w, boxHeight, 8, 0);
+        BlendFill(view, x, y, w, boxHeight, Rgb(128, 128, 128), 164);
+    } else {
+        FillRect(view, x, y, w, boxHeight, Rgb(128, 128, 128));
+    }
+    DrawLine(view, x, y, x + w - 1, y, kWhite);
+    DrawLine(view, x + w - 1, y, x + w - 1, y + boxHeight - 1, kWhite);
+    DrawLine(view, x + w - 1, y + boxHeight - 1, x, y + boxHeight - 1, kWhite);
+    DrawLine(view, x, y + boxHeight - 1, x, y, kWhite);
+    const int middle = x + w / 2 + 2;
+    for (int i = 0; i < n; ++i) {
+        const int tx = middle - TextWidth(view, lines[size_t(i)]) / 2;
+        const int ty = y + 2 * n + i * lineHeight;
+        if (m_win32.shadowsOn) DrawText(view, tx - 2, ty + 2, lines[size_t(i)], kBlack);
+        DrawText(view, tx, ty, lines[size_t(i)], kWhite);
+    }
+    view.font = saved;
+}

@@ -1,0 +1,184 @@
+// The table window's contents: its surfaces, the layout of the seats as the window changes
+// size, the graphics scale, the image set, the caption, the two-pane status bar and the full
+// repaint in its fixed order. It draws into our own surfaces only; the host shows the result
+// in a window (or a test reads the pixels).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/media/surface.h"
+#include "view/drawing_toolkit.h"
+#include "view/game_files.h"
+#include "view/table_layout.h"
+
+class Game;
+class TablePainter;
+class ScorepadPainter;
+
+class TableView {
+public:
+    explicit TableView(Game& game);
+    ~TableView();
+    TableView(const TableView&) = delete;
+    TableView& operator=(const TableView&) = delete;
+
+    // --- Size ---
+    // The client area (the window below our menu bar) and the whole window have a new size;
+    // runs the resize sequence.
+    void SetClientSize(int width, int height, int windowWidth, int windowHeight, bool minimised = false);
+    void Form_Resize();
+    void ResizePicView();
+    // A window size the window should take (the minimum or the default size), once.
+    std::optional<WindowSize> TakeRequestedWindowSize();
+    int ClientWidth() const { return m_clientWidth; }
+    int ClientHeight() const { return m_clientHeight; }
+    // The table's place and the status panes' place inside the client area.
+    const ViewArea& Area() const { return m_area; }
+    bool IsMinimised() const { return m_minimised; }
+
+    // --- Pictures ---
+    void LoadImageSet(bool flgButtonsOnly);
+    bool CheckIfScalingNeeded();
+    // A factor of -2 means the graphics scale; a factor above 2 is a size in pixels.
+    void ScaleBitmapBuffer(Surface& picture, float heightFactor, float widthFactor, bool force,
+                           bool cardStrip = false);
+    void ScaleBitmapBuffers();
+
+    // --- Layout and the table background ---
+    void SizeFaces();
+    const SeatLayout& Layout() const { return m_layout; }
+    void TableDraw(bool force);  // rebuilds picTableBuf when the size changed (or forced)
+    void DrawRegion(int x, int y, int w, int h);
+    int HintBarLeft() const { return 14; }
+    int HintBarWidth() const { return m_win32.GetBrassButtonWidth(4); }
+
+    // --- Painting ---
+    // Asks for a full repaint at the next chance (the window's refresh).
+    void RedrawTable() { m_needsPaint = true; }
+    bool NeedsPaint() const { return m_needsPaint; }
+    // Repaints when something changed; answers whether it painted.
+    bool PaintIfNeeded();
+    void PaintForm();
+    // Copies the table and the status panes into a window surface, the client area starting at top.
+    void DrawClientArea(Surface& window, int top) const;
+
+    // --- Caption, status bar, prompt, timer ---
+    std::string CalcCaptionText();
+    const std::string& Caption() const { return m_caption; }
+    void SetStatbarText(const std::string& text, bool contrast);
+    const std::string& GetStatbarText() const { return m_statusText; }
+    void setStatusPrompt(const std::string& text);
+    void SetPrompt(const std::string& text);
+    const std::string& Prompt() const { return m_prompt; }
+    void SetAnimationTimer(const std::string& tag);
+    // Runs the refresh timer when it is due.
+    void RunTimers(int64_t now);
+    const std::string& RefreshTag() const { return m_refreshTag; }
+
+    // --- Smiling faces ---
+    bool IsSmiling(int seat) const { return seat >= 0 && seat < 5 && m_smiling[size_t(seat)]; }
+    void SetSmiling(int seat, bool on) {
+        if (seat >= 0 && seat < 5) m_smiling[size_t(seat)] = on;
+    }
+    void Smile(int seat);
+
+    // Paint-time statistics of the watchdog.
+    int64_t PaintTotalMs() const { return m_paintTotalMs; }
+    int PaintCount() const { return m_paintCount; }
+    void ResetPaintStatistics() {
+        m_paintTotalMs = 1;
+        m_paintCount = 1;
+    }
+
+    Game& GetGame() const { return m_game; }
+    GameFiles& Files() { return m_files; }
+    TablePainter& Painter() { return *m_painter; }
+    ScorepadPainter& Scorepad() { return *m_scorepad; }
+    const ScorepadPainter& Scorepad() const { return *m_scorepad; }
+    // The prompt box as last drawn (empty when none).
+    int PromptX() const { return m_promptX; }
+    int PromptY() const { return m_promptY; }
+    int PromptWidth() const { return m_promptW; }
+    int PromptHeight() const { return m_promptH; }
+    DrawingToolkit& Drawing() { return m_win32; }
+    const DrawingToolkit& Drawing() const { return m_win32; }
+    float sngGfxScale() const { return m_gfxScale; }
+
+    // Surfaces of the window.
+    Surface picView;
+    Surface picTableBuf;
+    Surface picTable;
+    Surface picBackBuffer;
+    Surface picCards;
+    Surface picDeck;
+    Surface picCard;
+    Surface picFrame;
+    std::array<Surface, 4> picFaces;
+    std::array<Surface, 4> picHappyFaces;
+    Surface picTemp;
+    Surface picTemp2;
+    std::array<Surface, 2> picHelp;
+    Surface picTrickcard;
+    Surface picTrickmask;
+    Surface picDealer;
+    Surface picDealerMask;
+    std::array<Surface, 4> picSuit;
+    std::array<Surface, 4> picSuitMask;
+
+    // The table window's own state.
+    bool m_flgCutDeck = false;
+    int m_iCardRoundness = 3;
+    int m_iChatHeight = 0;
+    bool m_flgChatVisible = false;
+    bool m_flgMainMenuVisible = false;
+    bool m_flgAnimating = false;
+    bool m_flgTauntEnabled = false;
+
+private:
+    friend class TablePainter;
+    void SyncDrawingSwitches();
+    void LoadFaces();
+    void LoadSeatFace(int seat);
+    void PaintStatusPanes();
+    void DrawPrompt();
+    void Watchdog(int64_t paintMs);
+
+    Game& m_game;
+    GameFiles m_files;
+    DrawingToolkit m_win32;
+    std::unique_ptr<TablePainter> m_painter;
+    std::unique_ptr<ScorepadPainter> m_scorepad;
+    int m_promptX = 0, m_promptY = 0, m_promptW = 0, m_promptH = 0;
+    float m_gfxScale = 1.0f;
+
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+    bool m_minimised = false;
+    bool m_wasMinimised = false;
+    int m_lastViewWidth = 0;
+    int m_lastViewHeight = 0;
+    ViewArea m_area;
+    std::optional<WindowSize> m_requestedSize;
+    SeatLayout m_layout;
+    bool m_needsPaint = true;
+    bool m_loadingImages = false;
+    int m_tableColumns = 0;
+    int m_tableRows = 0;
+
+    std::string m_caption;
+    std::string m_statusText;
+    bool m_statusContrast = false;
+    std::string m_prompt;
+    std::string m_refreshTag;
+    int64_t m_refreshDue = -1;
+    std::array<bool, 5> m_smiling{};
+
+    int64_t m_paintTotalMs = 0;
+    int m_paintCount = 0;
+};
