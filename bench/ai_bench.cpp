@@ -24,7 +24,7 @@ struct Position {
     explicit Position(unsigned seed) : host(seed), game(host) {
         host.recordTranscript = false;
         game.Options().ResetOptions("");
-        game.Engine().m_strGameState = GameState::kNewTrick;
+        game.Engine().SetState(GameState::NewTrick);
         std::array<Card, 52> deck{};
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
@@ -102,10 +102,10 @@ BENCHMARK(PlayDecision);
 
 void PassDecision(benchmark::State& state) {
     OverPositions(state, [](Game& game) {
-        game.Engine().m_strGameState = GameState::kNewPass;
+        game.Engine().SetState(GameState::NewPass);
         std::array<int16_t, 3> slots{};
         game.Strategy().ChoosePass(3, kWest, slots[0], slots[1], slots[2]);
-        game.Engine().m_strGameState = GameState::kNewTrick;
+        game.Engine().SetState(GameState::NewTrick);
         return slots[0] + slots[1] + slots[2];
     });
 }

@@ -22,9 +22,9 @@ void FullRepaint(benchmark::State& state) {
     TableView view(game);
     view.SetClientSize(1920, 1058, 1920, 1080);
     view.LoadImageSet(false);
-    game.Engine().m_strGameState = GameState::kStartupDone;
+    game.Engine().SetState(GameState::StartupDone);
     view.LoadImageSet(false);
-    game.Engine().m_strGameState = GameState::kNewTrick;
+    game.Engine().SetState(GameState::NewTrick);
     game.Deck().ShuffleCards(3);
     game.Hands().SortHands();
     // Two cards on the table and the dimming of South's cards in play.

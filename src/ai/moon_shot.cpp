@@ -170,7 +170,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
             return false;
     }
 
-    const bool passing = m_game.Engine().IsState(GameState::kNewPass);
+    const bool passing = m_game.Engine().IsState(GameState::NewPass);
     const int p = HandPointsForShot(seat);
     const int heartRounds = field.SuitRounds(kHearts);
     const int trick = field.GetRound();

@@ -81,7 +81,7 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
 
     // In trick play the top spades are kept out of any run: climbing into them would hand the
     // seat the Queen's trick.
-    if (engine.IsState(GameState::kNewTrick)) {
+    if (engine.IsState(GameState::NewTrick)) {
         hand.UnHideAllCards(seat);
         for (Card spade : {kQueenOfSpades, kKingOfSpades, kAceOfSpades}) {
             const int16_t slot = hand.Card2Index(seat, spade);

@@ -251,7 +251,7 @@ std::string Roster::GetBotCategories() const {
 void Roster::LoadPersonalities() {
     SettingsStore& settings = m_game.GetHost().Settings();
     Table& table = m_game.Table();
-    if (m_game.Engine().IsState(GameState::kStartup))
+    if (m_game.Engine().IsState(GameState::Startup))
         table.m_flgCustomized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
     if (!table.m_flgCustomized) {
         ResetPersonalities(false, kNone);

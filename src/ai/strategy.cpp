@@ -18,7 +18,7 @@ bool Strategy::CalcHeartPlayOk(Seat seat) {
         ok = false;
     } else if (field.m_flgIsHeartsBroken || !rules.m_flgHeartsMustBreak) {
         ok = true;
-    } else if (!m_game.Engine().IsState(GameState::kNewTrick)) {
+    } else if (!m_game.Engine().IsState(GameState::NewTrick)) {
         ok = true;
     } else {
         int total = hand.CountCards(seat) + hand.CountHiddenCards(seat);

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "model/players.h"
+
 inline constexpr int kPersonalities = 8;
 inline constexpr int16_t kPersonalityCustom = 8;   // a portrait of the player's own choosing
-inline constexpr int16_t kPersonalityRemote = -4;  // a seat whose player is not a personality
 inline constexpr int16_t kPersonalityHelper = -3;  // "ask the hint personality"
 
 enum class Trait { Skill, Memory, Predict, Aggress };

@@ -141,7 +141,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         engine.m_flgNewGame = engine.m_flgShuttingDown;
         if (engine.m_flgShuttingDown) break;
     }
-    engine.m_strGameState = GameState::kFinalShutdown;
+    engine.SetState(GameState::FinalShutdown);
     return result;
 }
 

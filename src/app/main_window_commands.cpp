@@ -41,7 +41,7 @@ void ShowHint(Game& game, TableView& view) {
     const int16_t style = game.Table().m_iHelpStyle;
     ai.m_strHintText.clear();
     ai.m_strHintCards.clear();
-    if (engine.IsState(GameState::kNewPass)) {
+    if (engine.IsState(GameState::NewPass)) {
         std::array<int16_t, 3> slots{kNone, kNone, kNone};
         game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
         std::string names;
@@ -52,7 +52,7 @@ void ShowHint(Game& game, TableView& view) {
         }
         ai.m_strHintCards = names;
         if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest passing " + names + ".";
-    } else if (engine.IsState(GameState::kNewTrick)) {
+    } else if (engine.IsState(GameState::NewTrick)) {
         const int16_t slot = game.Strategy().ChoosePlay(style, kSouth, 0);
         const Card c = hand.GetCard(kSouth, slot);
         if (c == kNoCard) return;
@@ -142,11 +142,11 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
                                                   view.m_flgChatVisible, view.m_iChatHeight);
         host.SetWindowSize(size.width, size.height);
         SDL_SetWindowPosition(host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        if (!engine.IsState(GameState::kStartup)) view.RedrawTable();
+        if (!engine.IsState(GameState::Startup)) view.RedrawTable();
     } else if (command == "&Refresh") {
         Refresh(view, host);
     } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
-        if (engine.flgAllowPractice && engine.m_iTutorialStep == 0 && engine.IsState(GameState::kNewTrick))
+        if (engine.flgAllowPractice && engine.m_iTutorialStep == 0 && engine.IsState(GameState::NewTrick))
             engine.m_flgUndoPlay = true;
     } else if (command == "&Computer playout") {
         if (!engine.flgAllowPractice) return;

@@ -49,7 +49,7 @@ TableSession::~TableSession() {
 void TableSession::Start() {
     Engine& engine = m_game.Engine();
     view.LoadImageSet(false);
-    engine.m_strGameState = GameState::kStartupDone;
+    engine.SetState(GameState::StartupDone);
     view.LoadImageSet(false);
     SetMenuItems(menu, m_game, false);
     m_host.Relayout();
@@ -194,7 +194,7 @@ void InputScript::Run(const std::string& line) {
         std::string file;
         words >> file;
         std::ofstream out(file);
-        out << "state " << game.Engine().m_strGameState << "\n";
+        out << "state " << GameStateName(game.Engine().State()) << "\n";
         out << "turn " << game.TurnIndicator().GetPosition() << "\n";
         out << "waiting " << game.Table().m_flgNotSelected << "\n";
         out << "prompt " << m_session.view.Prompt() << "\n";

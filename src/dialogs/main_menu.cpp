@@ -158,7 +158,7 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
     const bool tutorial = engine.m_iTutorialStep > 0;
     const bool practice = engine.flgAllowPractice;
     const int round = game.TrickRecord().GetRound();
-    const bool inTrick = engine.IsState(GameState::kNewTrick);
+    const bool inTrick = engine.IsState(GameState::NewTrick);
     const bool passed = !engine.m_strPassedCards.empty() || !engine.m_strPassedCards2.empty();
     auto set = [&](std::string_view command, auto&& change) {
         if (MenuItem* item = FindItem(menu.items, command)) change(*item);
@@ -181,12 +181,11 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
             i.checked = engine.m_flgPlayout;
         });
         set("Popup:Recommended", [&](MenuItem& i) {
-            i.visible =
-                practice && !tutorial &&
-                (engine.IsState(GameState::kNewPass) || inTrick || engine.IsState(GameState::kNewHand));
-            i.caption = engine.IsState(GameState::kNewPass)   ? "Pass &recommended"
-                        : engine.IsState(GameState::kNewHand) ? "Bid &recommended"
-                                                              : "Play &recommended";
+            i.visible = practice && !tutorial &&
+                        (engine.IsState(GameState::NewPass) || inTrick || engine.IsState(GameState::NewHand));
+            i.caption = engine.IsState(GameState::NewPass)   ? "Pass &recommended"
+                        : engine.IsState(GameState::NewHand) ? "Bid &recommended"
+                                                             : "Play &recommended";
         });
         set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
         for (int s = 1; s < 4; ++s)
@@ -267,7 +266,7 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     Enable(bar, "Play &history", practice && lastTrick);
     Enable(bar, "Last ha&nd scoring", !tutorial && game.Scorecard().GetHandNumInGame() > 1);
     Enable(bar, "&Passed cards",
-           practice && engine.IsState(GameState::kNewTrick) && !engine.m_strPassReceiveString.empty());
+           practice && engine.IsState(GameState::NewTrick) && !engine.m_strPassReceiveString.empty());
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

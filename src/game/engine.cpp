@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/game_loop.h"
 #include "game/game_observer.h"
+#include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -23,12 +24,16 @@ constexpr int16_t kSoundHeartsBreak = 13;
 constexpr int16_t kSoundQueenPlayed = 17;
 }  // namespace
 
-Engine::Engine(Game& game) : m_game(game) {}
+Engine::Engine(Game& game)
+    : m_flgReplayToRound(game.State().m_replayingToRound),
+      m_flgPlayoutGame(game.State().m_playoutGame),
+      m_game(game),
+      m_play(game.State()) {}
 
 void Engine::NewBidBlind() {
     m_flgRebidHand = false;
     Hands& hand = m_game.Hands();
-    if (!m_flgReplayToRound) hand.ResetPassCards();
+    if (!m_flgReplayToRound) ResetPassCards(m_game);
     if (!m_flgSuperRebid) {
         if (m_flgNewGame || m_flgRedealHand) return;
         Table& table = m_game.Table();
@@ -49,7 +54,7 @@ void Engine::NewBidBlind() {
 
 void Engine::NewBid() {
     Host& host = m_game.GetHost();
-    m_strGameState = GameState::kNewHand;
+    SetState(GameState::NewHand);
     m_flgRebidHand = false;
     if (!m_flgPlayoutGame && !m_flgDemoMode && m_flgPlayout) {
         m_flgPlayout = false;
@@ -57,10 +62,10 @@ void Engine::NewBid() {
     }
     m_flgSuperRebid = false;
     m_game.TricksTaken().SetAllTaken(0);
-    if (!m_flgReplayToRound) m_game.Hands().ResetPassCards();
+    if (!m_flgReplayToRound) ResetPassCards(m_game);
     m_strPassedCards.clear();
     m_strPassedCards2.clear();
-    m_game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    ClearTrick(m_game);
     if (!AnyPlayout()) host.SetStatusText("", false);
     if (!m_flgPlayoutGame) {
         host.Redraw(TablePart::Hand, kSouth);
@@ -73,10 +78,10 @@ void Engine::NewPlay() {
     TrickRecord& field = m_game.TrickRecord();
     Scorecard& rules = m_game.Scorecard();
     Hands& hand = m_game.Hands();
-    m_strGameState = GameState::kNewHand;
+    SetState(GameState::NewHand);
     m_flgReplayHand = false;
     m_game.TricksTaken().SetAllTaken(0);
-    field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    ClearTrick(m_game);
     if (!AnyPlayout()) m_game.GetHost().Redraw(TablePart::All);
 
     Seat leader = m_game.Players().NextPlayer(m_game.Players().GetDealer());
@@ -101,11 +106,11 @@ void Engine::NewPlay() {
         if (m_flgReplayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);
         leader = PlayTrick(m_game, leader);
         if (m_flgRebidHand || m_flgRedealHand) {
-            hand.RestoreCards(false);
+            RestoreCards(m_game, false);
             return;
         }
         if (m_flgReplayHand) {
-            hand.RestoreCards(true);
+            RestoreCards(m_game, true);
             return;
         }
         if (m_flgNewGame) return;
@@ -218,7 +223,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
                 return result;
             }
             if (m_flgUndoPlay) {
-                const Seat reopened = field.UndoLastRound(seat);
+                const Seat reopened = TakeBackTrick(m_game, seat);
                 if (reopened != kNoSeat) result = reopened;
                 m_flgUndoPlay = false;
                 host.Redraw(TablePart::All);
@@ -262,6 +267,7 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
     if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
     const bool sounds = m_sngDelaySecs > 0 && !AnyPlayout();
     field.AddCard(seat, card);
+    if (!m_flgPlayoutGame) m_game.GetHost().Redraw(TablePart::Trick);
     if (card == kQueenOfSpades) {
         field.m_flgQueenOfSpadesPlayed = true;
         if (rules.m_flgQSBreaksHearts) field.m_flgIsHeartsBroken = true;

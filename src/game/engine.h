@@ -5,19 +5,9 @@
 #include <string>
 
 #include "cards/card.h"
+#include "model/play_state.h"
 
 class Game;
-
-namespace GameState {
-inline constexpr const char* kStartup = "Startup";
-inline constexpr const char* kStartupDone = "StartupDone";
-inline constexpr const char* kNewGame = "NewGame";
-inline constexpr const char* kNewHand = "NewHand";
-inline constexpr const char* kNewPass = "NewPass";
-inline constexpr const char* kNewTrick = "NewTrick";
-inline constexpr const char* kGameOver = "GameOver";
-inline constexpr const char* kFinalShutdown = "FinalShutdown";
-}  // namespace GameState
 
 class Engine {
 public:
@@ -32,14 +22,14 @@ public:
     // One seat's turn. Answers kNoSeat, or the leader of a reopened trick after a take-back.
     Seat PlayCard(Seat seat);
 
-    bool IsState(const char* state) const { return m_strGameState == state; }
+    bool IsState(GameState state) const { return m_play.Is(state); }
+    GameState State() const { return m_play.m_state; }
+    void SetState(GameState state) { m_play.m_state = state; }
     // Any request that makes the running hand stop where it is.
     bool HandInterrupted() const {
         return m_flgRedealHand || m_flgRebidHand || m_flgReplayHand || m_flgNewGame;
     }
     bool AnyPlayout() const { return m_flgPlayout || m_flgPlayoutGame; }
-
-    std::string m_strGameState = GameState::kStartup;
 
     bool m_flgNewGame = false;
     bool m_flgRedealHand = false;
@@ -47,14 +37,15 @@ public:
     bool m_flgSuperRebid = false;
     bool m_flgReplayHand = false;
     bool m_flgUndoPlay = false;
-    bool m_flgReplayToRound = false;
+    // Kept in the play state, which the hands and the trick record read.
+    bool& m_flgReplayToRound;
     int16_t m_iRoundToPlayTo = kNone;
     bool m_flgReplayWithOffset = false;
     Seat m_posForcePlay = kNoSeat;
     int16_t m_iForcePlayCard = kNone;
     Seat m_posForceWinner = kNoSeat;
     bool m_flgPlayout = false;
-    bool m_flgPlayoutGame = false;
+    bool& m_flgPlayoutGame;
     bool m_flgWasPlayout = false;
     bool m_flgWasPlayoutGame = false;
     bool m_flgWasAutoTestMode = false;
@@ -94,4 +85,5 @@ private:
     void PlayChosenCard(Seat seat, int16_t slot);
 
     Game& m_game;
+    PlayState& m_play;
 };

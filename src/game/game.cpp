@@ -17,24 +17,44 @@
 #include "model/view_options.h"
 #include "rules/scorecard.h"
 
-// Created in the order start-up creates them, so one may read another in its constructor.
+namespace {
+
+// The roster answers for the seats, at the difficulty level the table is set to.
+class RosterDirectory : public PersonalityDirectory {
+public:
+    explicit RosterDirectory(const Game& game) : m_game(game) {}
+    int16_t FindPerson(std::string_view name) const override { return m_game.Roster().FindPerson(name); }
+    std::string SkinnedName(int personality) const override {
+        return m_game.Roster().GetSkinnedName(personality);
+    }
+    bool HardOpponents() const override { return m_game.Table().m_iDifficultyLevel > 2; }
+
+private:
+    const Game& m_game;
+};
+
+}  // namespace
+
 Game::Game(Host& host)
     : m_host(host),
       m_random(std::make_unique<::RandomSource>(host)),
-      m_engine(std::make_unique<::Engine>(*this)),
-      m_hand(std::make_unique<::Hands>(*this)),
-      m_deck(std::make_unique<::Deck>(*this)),
-      m_playfield(std::make_unique<::TrickRecord>(*this)),
-      m_table(std::make_unique<::Table>(*this)),
+      m_scorecard(std::make_unique<::Scorecard>(*this)),
+      m_player(std::make_unique<::Players>(*m_scorecard)),
+      m_playfield(std::make_unique<::TrickRecord>(*m_scorecard, *m_player, m_playState)),
+      m_hand(std::make_unique<::Hands>(*m_scorecard, *m_playfield, *m_player, m_playState)),
       m_trickcard(std::make_unique<::TricksTaken>()),
       m_indicator(std::make_unique<::TurnIndicator>()),
-      m_player(std::make_unique<::Players>(*this)),
-      m_scorecard(std::make_unique<::Scorecard>(*this)),
+      m_engine(std::make_unique<::Engine>(*this)),
+      m_deck(std::make_unique<::Deck>(*this)),
+      m_table(std::make_unique<::Table>(*this)),
       m_aiShared(std::make_unique<::AiToolkit>(*this)),
       m_bot(std::make_unique<::Roster>(*this)),
       m_aiHearts(std::make_unique<::Strategy>(*this)),
       m_viewOptions(std::make_unique<::ViewOptions>()),
       m_soundOptions(std::make_unique<::SoundOptions>()),
-      m_opts(std::make_unique<::Options>(*this)) {}
+      m_opts(std::make_unique<::Options>(*this)),
+      m_directory(std::make_unique<RosterDirectory>(*this)) {
+    m_player->SetDirectory(*m_directory);
+}
 
 Game::~Game() = default;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "model/play_state.h"
+
 class Host;
 class RandomSource;
 class Engine;
@@ -22,6 +24,7 @@ class Options;
 struct ViewOptions;
 struct SoundOptions;
 class GameObserver;
+class PersonalityDirectory;
 
 class Game {
 public:
@@ -31,6 +34,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     Host& GetHost() const { return m_host; }
+    PlayState& State() const { return m_playState; }
     RandomSource& Random() const { return *m_random; }
     ::Engine& Engine() const { return *m_engine; }
     ::Hands& Hands() const { return *m_hand; }
@@ -56,21 +60,24 @@ public:
 
 private:
     Host& m_host;
+    mutable PlayState m_playState;
     std::unique_ptr<::RandomSource> m_random;
-    std::unique_ptr<::Engine> m_engine;
-    std::unique_ptr<::Hands> m_hand;
-    std::unique_ptr<::Deck> m_deck;
+    // The model first: the flow, the rules and the strategy engine read it.
+    std::unique_ptr<::Scorecard> m_scorecard;
+    std::unique_ptr<::Players> m_player;
     std::unique_ptr<::TrickRecord> m_playfield;
-    std::unique_ptr<::Table> m_table;
+    std::unique_ptr<::Hands> m_hand;
     std::unique_ptr<::TricksTaken> m_trickcard;
     std::unique_ptr<::TurnIndicator> m_indicator;
-    std::unique_ptr<::Players> m_player;
-    std::unique_ptr<::Scorecard> m_scorecard;
+    std::unique_ptr<::Engine> m_engine;
+    std::unique_ptr<::Deck> m_deck;
+    std::unique_ptr<::Table> m_table;
     std::unique_ptr<::AiToolkit> m_aiShared;
     std::unique_ptr<::Roster> m_bot;
     std::unique_ptr<::Strategy> m_aiHearts;
     std::unique_ptr<::ViewOptions> m_viewOptions;
     std::unique_ptr<::SoundOptions> m_soundOptions;
     std::unique_ptr<::Options> m_opts;
+    std::unique_ptr<PersonalityDirectory> m_directory;
     GameObserver* m_observer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/game_observer.h"
+#include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -122,7 +123,7 @@ void PlayGame(Game& game) {
     engine.m_flgReplayToRound = false;
     if (engine.m_flgShuttingDown) return;
 
-    engine.m_strGameState = GameState::kNewGame;
+    engine.SetState(GameState::NewGame);
     engine.m_flgNewGame = false;
     if (!engine.m_flgAutoTestMode && !engine.m_flgDemoMode) {
         engine.m_flgPlayout = false;
@@ -134,13 +135,13 @@ void PlayGame(Game& game) {
     engine.m_iForcePlayCard = kNone;
     if (!engine.m_flgSuperRebid) score.m_iLeadHeartsDealer = kNoSeat;
     if (!engine.m_flgSuperRebid && !engine.m_flgReplayToRound) score.ResetScore();
-    game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    ClearTrick(game);
     engine.m_flgFirstGame = false;
 
     bool over = false;
     for (;;) {
         if (over) {
-            engine.m_strGameState = GameState::kGameOver;
+            engine.SetState(GameState::GameOver);
             AnnounceWinner(game);
             if (GameObserver* observer = game.Observer()) observer->GameOver(game);
             return;
@@ -160,7 +161,7 @@ void Deal(Game& game) {
     Host& host = game.GetHost();
     do {
         game.AiToolkit().m_flgHinting = false;
-        engine.m_strGameState = GameState::kNewHand;
+        engine.SetState(GameState::NewHand);
         engine.m_flgRedealHand = false;
         engine.m_flgRebidHand = false;
         engine.m_flgReplayHand = false;
@@ -170,7 +171,7 @@ void Deal(Game& game) {
         ShowTurn(game, game.Players().GetDealer());
         game.Table().m_strReportError.clear();
         if (!engine.m_flgReplayToRound) {
-            game.Hands().ResetPassCards();
+            ResetPassCards(game);
             engine.m_strPassedCards.clear();
             engine.m_strPassedCards2.clear();
         }
@@ -207,7 +208,7 @@ void PlayHand(Game& game) {
     Hands& hand = game.Hands();
 
     hand.m_iHighLight = kNone;
-    engine.m_strGameState = GameState::kNewHand;
+    engine.SetState(GameState::NewHand);
     hand.m_flgViewCards = false;
     hand.m_flgViewPartnersCards = false;
 
@@ -251,11 +252,11 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     host.SetPrompt("");
     table.m_strReportError.clear();
-    engine.m_strGameState = GameState::kNewTrick;
+    engine.SetState(GameState::NewTrick);
     game.AiToolkit().m_flgHinting = false;
     const int playing = players.GetNumPlaying();
 
-    field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    ClearTrick(game);
     field.SetView(true);
     field.m_iSuitLed = kNone;
     engine.m_flgUndoPlay = false;
@@ -298,7 +299,7 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     if (engine.AnyPlayout()) host.PresentTable();
     if (field.GetRound() == 1 && hand.GetCardPopup() != kNone) {
-        hand.ResetPassCards();
+        ResetPassCards(game);
         if (!engine.AnyPlayout()) host.Redraw(TablePart::Hand, kSouth);
     }
 
@@ -338,7 +339,12 @@ Seat PlayTrick(Game& game, Seat leader) {
         PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_sngDelaySecs);
 
     field.SetView(false);
-    field.TrickTaken(trickLeader, winner);
+    if (!field.TrickTaken(trickLeader, winner)) {
+        host.ShowMsgBox("This hand went past thirteen tricks, so it is dealt again.", MsgBoxButtons::Ok,
+                        "TambHearts");
+        engine.m_flgRedealHand = true;
+        return winner;
+    }
     game.Scorecard().UpdateHandPoints();
     if (GameObserver* observer = game.Observer()) observer->TrickTaken(game, trickLeader, winner);
     if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
@@ -384,7 +390,7 @@ void FinishHand(Game& game) {
     if (!engine.m_flgPlayoutGame) {
         host.SetStatusText("The hand is complete.  Viewing all cards for analysis.", false);
         hand.m_flgViewCards = true;
-        hand.RestoreCards(false);
+        RestoreCards(game, false);
         if (score.m_flgShowPointCards)
             host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
         if (!engine.m_flgDemoMode && game.TricksTaken().GetTaken(kSouth) == 0)

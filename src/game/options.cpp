@@ -325,8 +325,7 @@ void Options::ResetOptions(std::string_view opts) {
         m_astrGameItems[0] =
             LeftChars("Preset:" + m_strCachedPresetName + " - " + kBuiltinPresets[0].desc, 45);
         apply = m_strAllOpts;
-        if (!engine.IsState(GameState::kStartup) && !m_flgRestoring)
-            settings.Set("Skin", "Current", "<none>");
+        if (!engine.IsState(GameState::Startup) && !m_flgRestoring) settings.Set("Skin", "Current", "<none>");
     } else if (opts == "Gfx") {
         apply = m_strSkinOpts;
     } else {

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/game_loop.h"
 #include "game/game_observer.h"
+#include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -149,7 +150,7 @@ void ExchangePassedCards(Game& game) {
     for (int passer = 0; passer < kSeats; ++passer)
         for (int i = 0; i < 3; ++i) {
             const Card c = hand.GetCardsPassedBuffer(passer, i);
-            if (c != kNoCard) hand.AddCard(PassReceiver(players, Seat(passer), direction, i), c);
+            ReturnToHand(game, PassReceiver(players, Seat(passer), direction, i), c);
         }
     if (!engine.AnyPlayout()) host.SetStatusText(engine.m_strPassReceiveString, false);
 
@@ -158,7 +159,7 @@ void ExchangePassedCards(Game& game) {
     for (int i = 0; i < 3; ++i)
         raised[size_t(i)] = hand.GetCard(kSouth, hand.GetPassSelections(i));
     hand.SortHands();
-    hand.SavePassedHands();
+    game.Scorecard().m_iJokers = hand.HasCardValue(kSouth, kHighJoker) ? 2 : 0;
     for (int i = 0; i < 3; ++i)
         hand.SetPassSelections(
             i, raised[size_t(i)] == kNoCard ? kNone : hand.Card2Index(kSouth, raised[size_t(i)]));
@@ -172,7 +173,7 @@ void ExchangePassedCards(Game& game) {
 
 bool Engine::PassingInterrupted() {
     if (m_flgRebidHand || m_flgReplayHand) {
-        m_game.Hands().RestoreCards(false);
+        RestoreCards(m_game, false);
         m_flgReplayHand = false;
         return true;
     }
@@ -188,9 +189,9 @@ void Engine::NewPass() {
     if (m_flgReplayToRound && (m_iRoundToPlayTo == 0 || hand.CountPassedCards(kSouth) == 0))
         EndReplayToRound(m_game);
     m_game.TricksTaken().SetAllTaken(0);
-    m_game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-    if (!m_flgReplayToRound) hand.ResetPassCards();
-    m_strGameState = GameState::kNewPass;
+    ClearTrick(m_game);
+    if (!m_flgReplayToRound) ResetPassCards(m_game);
+    SetState(GameState::NewPass);
     m_flgReplayHand = false;
     m_game.TrickRecord().m_flgQueenOfSpadesPlayed = false;
     for (int seat = 0; seat < kSeats; ++seat)
@@ -236,7 +237,7 @@ void Engine::PassCards(Seat seat) {
     int count = 3;
     if (m_iDirToPass == kPassHold) {
         count = 0;
-        hand.ResetPassCards();
+        ResetPassCards(m_game);
     }
     if (seat == kSouth && m_iTutorialStep == 2) m_iTutorialStep = 3;
 

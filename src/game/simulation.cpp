@@ -153,7 +153,7 @@ void PlayDeal(Game& game, int32_t dealSeed, int64_t dealNumber) {
     players.SetDealer(kEast);  // the hand moves the deal on to South
     score.m_iLeadHeartsDealer = WrapSeat(kSouth - int(dealNumber % 3));
     game.Table().m_lCustomSeed = dealSeed;
-    game.Engine().m_strGameState = GameState::kNewGame;
+    game.Engine().SetState(GameState::NewGame);
     PlayHand(game);
 }
 
@@ -192,7 +192,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
             }
         } else {
             PlayGame(game);
-            if (!checker.Failed() && !game.Engine().IsState(GameState::kGameOver)) {
+            if (!checker.Failed() && !game.Engine().IsState(GameState::GameOver)) {
                 report.failure = "game " + std::to_string(g) + " did not reach its end";
                 break;
             }

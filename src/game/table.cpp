@@ -39,7 +39,7 @@ bool Table::IsValidPlay(int slot, Seat seat, bool explain) const {
         return false;
     };
 
-    if (engine.IsState(GameState::kNewPass)) return false;
+    if (engine.IsState(GameState::NewPass)) return false;
 
     const Card c = slot == kNone ? kNoCard : hand.GetCard(seat, slot);
     const int16_t s = CardSuit(c);
@@ -76,11 +76,11 @@ bool Table::IsValidPlay(int slot, Seat seat, bool explain) const {
 
 bool Table::JustStarted() const {
     const Engine& engine = m_game.Engine();
-    if (engine.IsState(GameState::kGameOver)) return true;
+    if (engine.IsState(GameState::GameOver)) return true;
     const Scorecard& score = m_game.Scorecard();
     const int south = score.GetScore(kSouth);
     const bool freshScore = south == 0 || std::abs(south) == int(0.2 * score.m_iGameEndScore);
-    return freshScore && (!engine.IsState(GameState::kNewTrick) || m_game.TrickRecord().GetRound() <= 1);
+    return freshScore && (!engine.IsState(GameState::NewTrick) || m_game.TrickRecord().GetRound() <= 1);
 }
 
 void Table::SetAIPlayer(Seat seat, const std::string& name) {
@@ -89,7 +89,7 @@ void Table::SetAIPlayer(Seat seat, const std::string& name) {
     const int16_t oldStyle = players.GetStyle(seat);
     players.SetPosition(seat, name, false);
     Engine& engine = m_game.Engine();
-    const bool startup = engine.IsState(GameState::kStartup) || engine.IsState(GameState::kStartupDone);
+    const bool startup = engine.IsState(GameState::Startup) || engine.IsState(GameState::StartupDone);
     if (startup || engine.m_iTutorialStep > 0) return;
     // Options applied again with the same opponents must not throw the hand away.
     if (players.GetName(seat) == oldName && players.GetStyle(seat) == oldStyle) return;
@@ -104,7 +104,7 @@ void Table::setAIPlayers(const std::string& west, const std::string& east, const
     SetAIPlayer(kWest, west);
     SetAIPlayer(kEast, east);
     SetAIPlayer(kNorth, north);
-    if (!m_game.Engine().IsState(GameState::kStartup)) m_game.Roster().SavePersonalities();
+    if (!m_game.Engine().IsState(GameState::Startup)) m_game.Roster().SavePersonalities();
 }
 
 int16_t Table::LowestLegalSlot(Seat seat) const {

@@ -1,17 +1,13 @@
 #include "model/hands.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
-#include "ai/strategy.h"
-#include "ai/toolkit.h"
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/host.h"
-#include "game/table.h"
+#include "model/play_state.h"
 #include "model/players.h"
+#include "model/rule_set.h"
 #include "model/trick_record.h"
-#include "rules/scorecard.h"
 
 namespace {
 
@@ -28,7 +24,8 @@ Card PassedName(std::string_view text, int i) {
 
 }  // namespace
 
-Hands::Hands(Game& game) : m_game(game) {
+Hands::Hands(const RuleSet& rules, const TrickRecord& tricks, const Players& players, const PlayState& play)
+    : m_rules(&rules), m_tricks(&tricks), m_players(&players), m_play(&play) {
     ClearCards();
     for (auto& p : m_passed)
         p.fill(kNoCard);
@@ -132,15 +129,11 @@ Card Hands::GetCardDealt(int seat, int slot) const {
     return m_dealt[size_t(seat)][size_t(slot)];
 }
 
-void Hands::SetCardDealt(int seat, int slot, Card v) {
-    if (!ValidSeat(seat)) return;
-    if (!ValidSlot(slot)) {
-        m_game.GetHost().ShowMsgBox("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...",
-                                    MsgBoxButtons::Ok, "TambHearts");
-        return;
-    }
+void Hands::SetCardDealt(int seat, int slot, Card v, bool alsoHeld) {
+    assert(ValidSlot(slot) && "a dealt card outside the hand's slots");
+    if (!ValidSeat(seat) || !ValidSlot(slot)) return;
     m_dealt[size_t(seat)][size_t(slot)] = v;
-    if (!m_game.Strategy().m_flgIncludePassInWinCheck) m_cards[size_t(seat)][size_t(slot)] = v;
+    if (alsoHeld) m_cards[size_t(seat)][size_t(slot)] = v;
     m_hidden[size_t(seat)][size_t(slot)] = kNoCard;
 }
 
@@ -160,7 +153,6 @@ bool Hands::AddCard(int seat, Card v) {
             return true;
         }
     }
-    m_game.Engine().m_flgRedealHand = true;
     return false;
 }
 
@@ -178,7 +170,7 @@ void Hands::UnHideCard(int seat, int slot) {
     Card& held = m_cards[size_t(seat)][size_t(slot)];
     if (hidden == kNoCard || held != kNoCard) return;
     // South's chosen pass cards stay aside while the passing runs.
-    if (m_game.Engine().IsState(GameState::kNewPass)) {
+    if (m_play->Is(GameState::NewPass)) {
         const std::string selection = GetPassSelectionString();
         if (!selection.empty() && selection.find(CardName(hidden)) != std::string::npos) return;
     }
@@ -316,9 +308,8 @@ int16_t Hands::GetCardPopup() const {
 }
 
 void Hands::SetCardPopup(int slot) {
-    const TrickRecord& field = m_game.TrickRecord();
     // The Two of Clubs stays up until it is led.
-    if (slot == kNone && m_game.Scorecard().m_flgTwoLead && field.GetRound() < 2 && field.PlayedCards() == 0)
+    if (slot == kNone && m_rules->m_flgTwoLead && m_tricks->GetRound() < 2 && m_tricks->PlayedCards() == 0)
         return;
     m_passSelections[0] = int16_t(slot);
 }
@@ -328,22 +319,6 @@ void Hands::ResetPassCards() {
     UnHideAllCards(kSouth);
     for (auto& p : m_passed)
         p.fill(kNoCard);
-
-    Table& table = m_game.Table();
-    if (table.m_strRefreshTag != "LowerCards") return;
-    const TrickRecord& field = m_game.TrickRecord();
-    if (field.GetRound() == 1 && field.PlayedCards() == 0 && m_game.Scorecard().m_flgTwoLead &&
-        HasCardValue(kSouth, kTwoOfClubs)) {
-        m_game.GetHost().SetStatusText("You must lead your 2 of Clubs on the first round...", true);
-        m_passSelections[0] = Card2Index(kSouth, m_game.AiToolkit().PickLowRank(kSouth, kClubs));
-        m_game.GetHost().Redraw(TablePart::Hand, kSouth);
-        m_game.GetHost().PresentTable();
-        table.m_strRefreshTag.clear();
-    }
-}
-
-void Hands::SavePassedHands() {
-    m_game.Scorecard().m_iJokers = HasCardValue(kSouth, kHighJoker) ? 2 : 0;
 }
 
 bool Hands::HighestNotPlayed(Card v) const {
@@ -351,7 +326,7 @@ bool Hands::HighestNotPlayed(Card v) const {
     const int16_t suit = CardSuit(v);
     const Seat holder = WhoHasCardValue(v);
     if (holder != kNoSeat && SuitCount(holder, suit) == AllSuitCount(suit)) return true;
-    const Players& players = m_game.Players();
+    const Players& players = *m_players;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (players.IsNotPlaying(seat)) continue;
         for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -391,7 +366,7 @@ int16_t Hands::GetVisibleCardIdx(int seat, Card v) const {
     int16_t before = 0;
     for (int s = 0; s < slot; ++s)
         if (m_cards[size_t(seat)][size_t(s)] != kNoCard) ++before;
-    if (m_game.Scorecard().m_flgSortHigh) return int16_t(CountCards(seat) - before - 1);
+    if (m_rules->m_flgSortHigh) return int16_t(CountCards(seat) - before - 1);
     return before;
 }
 
@@ -401,7 +376,7 @@ void Hands::SetSortHandAlgo(int mode) {
 }
 
 void Hands::SortHands() {
-    if (m_game.Engine().m_flgReplayToRound || m_iSortSuit == kSortManual) return;
+    if (m_play->m_replayingToRound || m_iSortSuit == kSortManual) return;
     if (m_iSortSuit == kNone) m_iSortSuit = kSortSpades;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (m_iSortSuit >= kSortDiamonds && m_iSortSuit <= kSortSpades)
@@ -470,36 +445,24 @@ void Hands::SortSeatSmart(int seat) {
     std::copy(held.begin(), held.end(), cards.begin());
 }
 
-void Hands::RestoreCards(bool usePlayed) {
-    Engine& engine = m_game.Engine();
-    TrickRecord& field = m_game.TrickRecord();
-    const Scorecard& score = m_game.Scorecard();
-    if (field.GetRound() >= 14 && score.m_flgShowPointCards && !engine.m_flgRebidHand &&
-        !engine.m_flgReplayHand && !engine.m_flgNewGame) {
-        for (auto& s : m_cards)
-            s.fill(kNoCard);
-        for (int rank = 0; rank < 13; ++rank) {
-            Card heart = Card(kHearts * 13 + rank);
-            Seat winner = field.CardWonBy(heart);
-            if (ValidSeat(winner)) m_cards[size_t(winner)][size_t(rank)] = heart;
-        }
-        Seat queen = field.CardWonBy(kQueenOfSpades);
-        if (ValidSeat(queen)) m_cards[size_t(queen)][13] = kQueenOfSpades;
-        if (score.m_iJODBonus != 0) {
-            Seat jack = field.CardWonBy(kJackOfDiamonds);
-            if (ValidSeat(jack)) m_cards[size_t(jack)][14] = kJackOfDiamonds;
-        }
-        return;
+void Hands::ShowPointCardsWon(bool withJack) {
+    const TrickRecord& field = *m_tricks;
+    for (auto& s : m_cards)
+        s.fill(kNoCard);
+    for (int rank = 0; rank < 13; ++rank) {
+        Card heart = Card(kHearts * 13 + rank);
+        Seat winner = field.CardWonBy(heart);
+        if (ValidSeat(winner)) m_cards[size_t(winner)][size_t(rank)] = heart;
     }
-    if (usePlayed && field.GetRoundsLeft() > 0) {
-        for (int seat = 0; seat < kSeats; ++seat)
-            field.ReturnCard(Seat(seat));
-        for (int seat = 0; seat < kSeats; ++seat)
-            for (int round = 1; round < field.GetRound(); ++round)
-                AddCard(seat, field.GetHistory(round, seat));
-        SortHands();
-        return;
+    Seat queen = field.CardWonBy(kQueenOfSpades);
+    if (ValidSeat(queen)) m_cards[size_t(queen)][13] = kQueenOfSpades;
+    if (withJack) {
+        Seat jack = field.CardWonBy(kJackOfDiamonds);
+        if (ValidSeat(jack)) m_cards[size_t(jack)][14] = kJackOfDiamonds;
     }
+}
+
+void Hands::RestoreDealt() {
     for (int seat = 0; seat < kSeats; ++seat)
         m_cards[size_t(seat)] = m_dealt[size_t(seat)];
 }
@@ -519,6 +482,4 @@ void Hands::SwapHumanHandWith(int seat) {
     for (int s = 0; s < kSeats; ++s)
         for (int slot = 0; slot < kDealtSlots; ++slot)
             m_cards[size_t(s)][size_t(slot)] = m_dealt[size_t(s)][size_t(slot)];
-    m_game.Engine().m_flgRebidHand = true;
-    if (seat == -1) m_game.Players().SetDealer(m_game.Players().NextPlayer(m_game.Players().GetDealer()));
 }

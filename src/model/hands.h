@@ -8,7 +8,10 @@
 
 #include "cards/card.h"
 
-class Game;
+class Players;
+class TrickRecord;
+struct PlayState;
+struct RuleSet;
 
 inline constexpr int16_t kSortDiamonds = 0;
 inline constexpr int16_t kSortSpades = 3;
@@ -18,7 +21,8 @@ inline constexpr int16_t kSortManual = 6;
 
 class Hands {
 public:
-    explicit Hands(Game& game);
+    // The rules, the trick record, the seats and the play state are read, never changed.
+    Hands(const RuleSet& rules, const TrickRecord& tricks, const Players& players, const PlayState& play);
 
     void ClearCards();
     Card GetCard(int seat, int slot) const;
@@ -35,8 +39,10 @@ public:
     int16_t Card2Index(int seat, Card v) const;
     int16_t CardDealt2Index(int seat, Card v) const;
     Card GetCardDealt(int seat, int slot) const;
-    void SetCardDealt(int seat, int slot, Card v);
+    // alsoHeld off changes only the hand as dealt (a pass decision weighing the cards it gives).
+    void SetCardDealt(int seat, int slot, Card v, bool alsoHeld = true);
     void SaveDealtHands();
+    // False when the seat has no free slot: the hand is broken and must be dealt again.
     bool AddCard(int seat, Card v);
 
     void HideCard(int seat, int slot);
@@ -69,7 +75,6 @@ public:
     int16_t GetCardPopup() const;
     void SetCardPopup(int slot);
     void ResetPassCards();
-    void SavePassedHands();
 
     bool HighestNotPlayed(Card v) const;
     void PrecalcHighestInSuit();
@@ -80,7 +85,11 @@ public:
     void SortHands();
     void SetSortHandAlgo(int mode);
     int16_t GetSortHandAlgo() const { return m_iSortSuit; }
-    void RestoreCards(bool usePlayed);
+    // Every seat holds its cards as dealt again.
+    void RestoreDealt();
+    // After the hand: each seat holds the point cards it won, for the table to show.
+    void ShowPointCardsWon(bool withJack);
+    // South trades its dealt hand with the seat (-1: every hand moves one seat on).
     void SwapHumanHandWith(int seat);
 
     int16_t m_iHighLight = kNone;
@@ -94,7 +103,10 @@ private:
     void SortSeatByRank(int seat);
     void SortSeatSmart(int seat);
 
-    Game& m_game;
+    const RuleSet* m_rules;
+    const TrickRecord* m_tricks;
+    const Players* m_players;
+    const PlayState* m_play;
     // One more seat than the table has: some callers clear "seats 0..4".
     std::array<Slots, kSeats + 1> m_cards{};
     std::array<Slots, kSeats + 1> m_dealt{};

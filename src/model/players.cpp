@@ -1,11 +1,10 @@
 #include "model/players.h"
 
-#include "ai/roster.h"
-#include "game/game.h"
-#include "game/table.h"
-#include "rules/scorecard.h"
+#include <cassert>
 
-Players::Players(Game& game) : m_game(game) {
+#include "model/rule_set.h"
+
+Players::Players(const RuleSet& rules) : m_rules(&rules) {
     for (size_t i = 0; i < m_seats.size(); ++i)
         m_seats[i].name = i == 0 ? "Guest" : "Host";
     m_seats[0].style = kStyleHuman;
@@ -73,7 +72,7 @@ Seat Players::PreviousPlayer(int pos) const {
 }
 
 Seat Players::GetPartner(int pos) const {
-    if (!m_game.Scorecard().m_flgIsTeams) return kNoSeat;
+    if (!m_rules->m_flgIsTeams) return kNoSeat;
     return WrapSeat(pos + 2);
 }
 
@@ -131,7 +130,8 @@ void Players::SetPosition(int pos, const std::string& name, bool forceNetwork) {
 void Players::RestoreAIPlayer(int pos) {
     if (pos <= 0 || pos >= 20) return;
     SeatInfo& seat = m_seats[size_t(pos)];
-    const Roster& bot = m_game.Roster();
+    assert(m_directory && "computer seats before the roster is known");
+    const PersonalityDirectory& bot = *m_directory;
     if (m_iForcedStyle == kPersonalityRemote) m_iForcedStyle = kNone;
     if (m_iForcedStyle != kNone) {
         seat.style = m_iForcedStyle;
@@ -140,7 +140,7 @@ void Players::RestoreAIPlayer(int pos) {
         seat.style = found;
     } else {
         // A player the roster does not know plays like the opponents of the chosen level.
-        const bool hard = m_game.Table().m_iDifficultyLevel > 2;
+        const bool hard = bot.HardOpponents();
         switch (pos) {
             case kWest:
                 seat.style = hard ? 6 : 3;
@@ -155,7 +155,7 @@ void Players::RestoreAIPlayer(int pos) {
                 seat.style = kNone;
         }
     }
-    if (seat.name.empty()) seat.name = bot.GetSkinnedName(seat.style);
+    if (seat.name.empty()) seat.name = bot.SkinnedName(seat.style);
     seat.from = "Robotland";
     seat.info.clear();
 }

@@ -3,16 +3,31 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "cards/card.h"
 
-class Game;
+struct RuleSet;
+
+// Who a computer seat's name stands for. The personality roster answers, from above the model.
+class PersonalityDirectory {
+public:
+    virtual ~PersonalityDirectory() = default;
+    // The personality of that name; kNone when there is none.
+    virtual int16_t FindPerson(std::string_view name) const = 0;
+    // The personality's name as the table shows it.
+    virtual std::string SkinnedName(int personality) const = 0;
+    // Unknown players take the opponents of the harder difficulty levels.
+    virtual bool HardOpponents() const = 0;
+};
 
 inline constexpr int16_t kStyleHuman = -3;
+inline constexpr int16_t kPersonalityRemote = -4;  // a seat whose player is not a personality
 
 class Players {
 public:
-    explicit Players(Game& game);
+    explicit Players(const RuleSet& rules);
+    void SetDirectory(const PersonalityDirectory& directory) { m_directory = &directory; }
 
     std::string GetName(int pos) const;
     void SetName(int pos, const std::string& name);
@@ -65,7 +80,8 @@ private:
         bool notPlaying = false;
     };
 
-    Game& m_game;
+    const RuleSet* m_rules;
+    const PersonalityDirectory* m_directory = nullptr;
     std::array<SeatInfo, 20> m_seats;
     Seat m_dealer = kEast;
     std::string m_myOfflineName = "Guest";

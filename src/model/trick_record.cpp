@@ -1,16 +1,12 @@
 #include "model/trick_record.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
-#include "ai/strategy.h"
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/host.h"
-#include "model/hands.h"
+#include "model/play_state.h"
 #include "model/players.h"
-#include "model/tricks_taken.h"
-#include "rules/scorecard.h"
+#include "model/rule_set.h"
 
 namespace {
 bool ValidRound(int round) {
@@ -18,7 +14,8 @@ bool ValidRound(int round) {
 }
 }  // namespace
 
-TrickRecord::TrickRecord(Game& game) : m_game(game) {
+TrickRecord::TrickRecord(const RuleSet& rules, const Players& players, const PlayState& play)
+    : m_rules(&rules), m_players(&players), m_play(&play) {
     for (auto& row : m_history)
         row.fill(kNoCard);
     m_leaders.fill(kNoSeat);
@@ -28,7 +25,6 @@ TrickRecord::TrickRecord(Game& game) : m_game(game) {
 void TrickRecord::SetCards(Card south, Card west, Card north, Card east) {
     m_trick = {south, west, north, east};
     Recompute();
-    if (!m_game.Engine().m_flgPlayoutGame) m_game.GetHost().Redraw(TablePart::Trick);
 }
 
 void TrickRecord::AddCard(Seat seat, Card card) {
@@ -39,17 +35,17 @@ void TrickRecord::AddCard(Seat seat, Card card) {
     }
     m_trick[size_t(seat)] = card;
     Recompute();
-    if (!m_game.Engine().m_flgPlayoutGame) m_game.GetHost().Redraw(TablePart::Trick);
 }
 
-void TrickRecord::ReturnCard(Seat seat) {
-    if (!ValidSeat(seat)) return;
+Card TrickRecord::ReturnCard(Seat seat) {
+    if (!ValidSeat(seat)) return kNoCard;
     Card& card = m_trick[size_t(seat)];
-    if (card == kNoCard) return;
-    m_game.Hands().AddCard(seat, card);
+    const Card returned = card;
+    if (card == kNoCard) return kNoCard;
     card = kNoCard;
     if (ValidRound(m_round)) m_history[size_t(m_round)][size_t(seat)] = kNoCard;
     Recompute();
+    return returned;
 }
 
 void TrickRecord::Recompute() {
@@ -71,22 +67,16 @@ Seat TrickRecord::CalcTrickWinner() const {
     return winner;
 }
 
-void TrickRecord::TrickTaken(Seat leader, Seat winner) {
-    if (m_round >= 14) {
-        m_game.GetHost().ShowMsgBox(
-            "Hand has reached " + std::to_string(m_round) +
-                " rounds incorrectly.  If you get this error more than once, you should "
-                "report it to the author.  Will attempt to continue play.",
-            MsgBoxButtons::Ok, "TambHearts");
-        m_round = 12;
-        return;
-    }
+bool TrickRecord::TrickTaken(Seat leader, Seat winner) {
+    assert(m_round < 14 && "a fourteenth trick in one hand");
+    if (m_round >= 14) return false;
     m_winners[size_t(m_round)] = winner;
     m_leaders[size_t(m_round)] = leader;
     m_history[size_t(m_round)] = m_trick;
     if (m_iSuitLed >= 0 && m_iSuitLed < 4) ++m_suitRounds[size_t(m_iSuitLed)];
     ++m_round;
     m_leader = winner;
+    return true;
 }
 
 void TrickRecord::ClearHand() {
@@ -95,7 +85,7 @@ void TrickRecord::ClearHand() {
     m_winners.fill(kNoSeat);
     m_suitRounds.fill(0);
     m_winner = kNoSeat;
-    if (!m_game.Engine().m_flgReplayToRound)
+    if (!m_play->m_replayingToRound)
         for (auto& row : m_history)
             row.fill(kNoCard);
 }
@@ -137,7 +127,7 @@ Seat TrickRecord::GetLeader(int round) const {
                     ? m_leader
                     : (round >= 0 && round <= kHistoryRounds ? m_leaders[size_t(round)] : kNoSeat);
     if (seat == kNoSeat) return kNoSeat;
-    if (m_game.Players().IsNotPlaying(seat)) seat = WrapSeat(seat + 1);
+    if (m_players->IsNotPlaying(seat)) seat = WrapSeat(seat + 1);
     return seat;
 }
 
@@ -154,7 +144,7 @@ Seat TrickRecord::CardWonBy(Card card) const {
 }
 
 int16_t TrickRecord::PointsInTrick() const {
-    const Scorecard& score = m_game.Scorecard();
+    const RuleSet& score = *m_rules;
     int points = 0;
     for (Card c : m_trick) {
         if (CardSuit(c) == kHearts) points += 1;
@@ -191,17 +181,13 @@ int16_t TrickRecord::SuitRounds(int suit) const {
     return m_suitRounds[size_t(suit)];
 }
 
-Seat TrickRecord::UndoLastRound(Seat seat) {
-    if (m_round <= 1) return kNoSeat;
-    Hands& hand = m_game.Hands();
-    for (int s = 0; s < kSeats; ++s)
-        ReturnCard(Seat(s));
-
+Seat TrickRecord::ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, int& count) {
+    count = 0;
     --m_round;
     const size_t r = size_t(m_round);
     m_trick = m_history[r];
     m_leader = m_leaders[r];
-    m_game.TricksTaken().SubTaken(m_winners[r]);
+    const Seat oldWinner = m_winners[r];
     m_leaders[r] = kNoSeat;
     m_winners[r] = kNoSeat;
     if (!ValidSeat(m_leader)) m_leader = seat;
@@ -209,26 +195,15 @@ Seat TrickRecord::UndoLastRound(Seat seat) {
     if (m_iSuitLed >= 0 && m_iSuitLed < 4 && m_suitRounds[size_t(m_iSuitLed)] > 0)
         --m_suitRounds[size_t(m_iSuitLed)];
 
-    // The trick stands as it was when the seat was to play: its card and those after it go back.
     for (Seat s = seat;; s = WrapSeat(s + 1)) {
         if (m_trick[size_t(s)] != kNoCard) {
-            hand.AddCard(s, m_trick[size_t(s)]);
+            back[size_t(count++)] = {s, m_trick[size_t(s)]};
             m_trick[size_t(s)] = kNoCard;
         }
         m_history[r][size_t(s)] = kNoCard;
         if (WrapSeat(s + 1) == m_leader) break;
     }
-    hand.SortHands();
     if (m_leader == seat) m_iSuitLed = kNone;
-
-    Scorecard& score = m_game.Scorecard();
-    if (m_flgQueenOfSpadesPlayed && hand.WhoHasCardValue(kQueenOfSpades) != kNoSeat)
-        m_flgQueenOfSpadesPlayed = false;
-    if (!m_flgQueenOfSpadesPlayed && m_flgIsHeartsBroken && score.m_flgHeartsMustBreak &&
-        hand.AllSuitCount(kHearts) == 13)
-        m_flgIsHeartsBroken = false;
-    score.UpdateHandPoints();
     Recompute();
-    m_game.GetHost().Redraw(TablePart::All);
-    return m_leader;
+    return oldWinner;
 }

@@ -6,19 +6,24 @@
 
 #include "cards/card.h"
 
-class Game;
+class Players;
+struct PlayState;
+struct RuleSet;
 
 inline constexpr int kHistoryRounds = 17;  // rows 0..16; rounds 1..13 are used
 
 class TrickRecord {
 public:
-    explicit TrickRecord(Game& game);
+    // The rules, the seats and the play state are read, never changed.
+    TrickRecord(const RuleSet& rules, const Players& players, const PlayState& play);
 
     void SetCards(Card south, Card west, Card north, Card east);
     void AddCard(Seat seat, Card card);
-    void ReturnCard(Seat seat);
+    // Takes the seat's card off the table and answers it (kNoCard when it had none).
+    Card ReturnCard(Seat seat);
     Seat CalcTrickWinner() const;
-    void TrickTaken(Seat leader, Seat winner);
+    // Records the finished trick. False, recording nothing, when the hand already has 13 tricks.
+    bool TrickTaken(Seat leader, Seat winner);
     void ClearHand();
     int16_t PlayedCards() const;
     int16_t GetRound() const { return m_round; }
@@ -41,8 +46,14 @@ public:
     bool GetView() const { return m_flgView; }
     Seat TrickLeader() const { return m_leader; }
     Seat TrickWinner() const { return m_winner; }
-    // Takes back the last trick so that the seat may play again (practice control).
-    Seat UndoLastRound(Seat seat);
+    // Reopens the last recorded trick as it stood when the seat was to play: the seat's card and
+    // those after it leave the trick. Their seats and cards go to `back`, in the order they must
+    // return to the hands; answers the trick's old winner.
+    struct ReturnedCard {
+        Seat seat;
+        Card card;
+    };
+    Seat ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, int& count);
 
     int16_t m_iSuitLed = kNone;
     bool m_flgIsHeartsBroken = false;
@@ -51,7 +62,9 @@ public:
 private:
     void Recompute();
 
-    Game& m_game;
+    const RuleSet* m_rules;
+    const Players* m_players;
+    const PlayState* m_play;
     std::array<Card, 4> m_trick{kNoCard, kNoCard, kNoCard, kNoCard};
     Seat m_leader = 0;
     Seat m_winner = kNoSeat;

@@ -91,7 +91,7 @@ bool Scorecard::HandComplete() const {
 }
 
 Seat Scorecard::WhoShotMoon() const {
-    if (!m_game.Engine().IsState(GameState::kNewTrick)) return kNoSeat;
+    if (!m_game.Engine().IsState(GameState::NewTrick)) return kNoSeat;
     const TrickRecord& field = m_game.TrickRecord();
     const Players& players = m_game.Players();
     Seat candidate = kNoSeat;
@@ -114,7 +114,7 @@ Seat Scorecard::WhoShotMoon() const {
 }
 
 Seat Scorecard::WhoShotSun() const {
-    if (!m_game.Engine().IsState(GameState::kNewTrick)) return kNoSeat;
+    if (!m_game.Engine().IsState(GameState::NewTrick)) return kNoSeat;
     for (int seat = 0; seat < 4; ++seat)
         if (m_game.TricksTaken().GetTaken(seat) == 13) return Seat(seat);
     return kNoSeat;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/card.h"
+#include "model/rule_set.h"
 
 class Game;
 
@@ -26,7 +27,7 @@ struct GameEndResult {
 // The text centred in a cell of `width` characters; a longer text is cut to the width.
 std::string PadCenter(const std::string& text, int width);
 
-class Scorecard {
+class Scorecard : public RuleSet {
 public:
     explicit Scorecard(Game& game);
 
@@ -90,36 +91,7 @@ public:
     std::string GetScoreHistory(int pos, int hand) const;
     std::string ScoreHistoryText() const;
 
-    // --- Variation members ---
-    int16_t m_iGameEndScore = 100;
-    int16_t m_iGameHandLimit = 0;
-    int16_t m_iHandicapPoints = 0;
-    int16_t m_iMoonshotBonus = 26;
-    int16_t m_iSunshotBonus = 0;
-    int16_t m_iNoTrickBonus = 0;
-    int16_t m_iGateBonusAmount = 0;
-    int16_t m_iGatesAtPoints = 0;
-    int16_t m_iQSBonus = 13;
-    int16_t m_iJODBonus = 0;
-    bool m_flgNeedJackOfDiamondsToShoot = false;
-    bool m_flgSpotScoring = false;
-    bool m_flgIsTeams = false;
-    bool m_flgReverse = false;
-    int16_t m_iPassingScheme = 3;
-    Seat m_iLeadHeartsDealer = kNoSeat;
-
-    bool m_flgPointsOnFirstTrick = false;
-    bool m_flgHeartsMustBreak = true;
-    bool m_flgQSBreaksHearts = true;
-    bool m_flgLeadHeartsBeforeQS = true;
-    bool m_flgHighLead = false;
-    bool m_flgTwoLead = true;
-    bool m_flgLowClub = false;
-    bool m_flgShowPointCards = true;
-    bool m_flgSortHigh = false;
     bool m_flgIsVisible = true;
-    int16_t m_iJokers = 0;
-    int16_t m_iNegGameEndScore = 0;
 
 private:
     int SlotOf(int pos) const;

@@ -115,7 +115,7 @@ void ScorepadPainter::DrawScorepad() {
     Scorecard& score = m_game.Scorecard();
     const Players& players = m_game.Players();
     Surface& view = m_view.picView;
-    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
+    if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup)) return;
     Resize();
     const float s = m_view.sngGfxScale();
 
@@ -228,8 +228,7 @@ void ScorepadPainter::DrawTrickcard() {
     const Engine& engine = m_game.Engine();
     const TricksTaken& tricks = m_game.TricksTaken();
     const Players& players = m_game.Players();
-    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup) ||
-        !tricks.m_flgVisible)
+    if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup) || !tricks.m_flgVisible)
         return;
     Resize();
     Surface& view = m_view.picView;
@@ -253,7 +252,7 @@ void ScorepadPainter::DrawTrickcard() {
         }
     }
     const Seat onTurn = m_game.TurnIndicator().GetPosition();
-    const bool newTrick = engine.IsState(GameState::kNewTrick);
+    const bool newTrick = engine.IsState(GameState::NewTrick);
     for (int seat = 0; seat < 4; ++seat) {
         if (players.IsNotPlaying(seat)) continue;
         const int top = row[size_t(seat)];
@@ -298,7 +297,7 @@ void ScorepadPainter::LoadArrows() {
 
 void ScorepadPainter::DrawIndicator() {
     const Engine& engine = m_game.Engine();
-    if (engine.IsState(GameState::kStartupDone) || engine.IsState(GameState::kStartup)) return;
+    if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup)) return;
     const TurnIndicator& indicator = m_game.TurnIndicator();
     LoadArrows();
     const Seat seat = indicator.GetPosition();

@@ -8,6 +8,7 @@
 #include "game/deck.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -110,7 +111,7 @@ void TableInput::ChooseSlot(int slot) {
     table.m_iSelected = int16_t(slot);
     table.m_flgNotSelected = false;
     m_flgIgnoreMouseMove = false;
-    if (SouthsTurn() || !engine.IsState(GameState::kNewTrick)) return;
+    if (SouthsTurn() || !engine.IsState(GameState::NewTrick)) return;
     if (!table.IsValidPlay(slot, kSouth, false)) return;
     if (engine.m_flgPlayAhead) {
         // The card waits, raised, for South's turn.
@@ -187,7 +188,7 @@ void TableInput::RestoreSpecialPrompt() {
 void TableInput::LowerRaisedCards() {
     Hands& hand = m_game.Hands();
     Table& table = m_game.Table();
-    if (m_game.Engine().IsState(GameState::kNewPass)) {
+    if (m_game.Engine().IsState(GameState::NewPass)) {
         hand.SetPassSelectionString("");
         // The pass loop looks again and asks for the cards anew.
         if (table.m_flgNotSelected && SouthsTurn()) {
@@ -232,7 +233,7 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
         table.m_iSelected = kNone;
         return;
     }
-    if (engine.IsState(GameState::kStartup) || engine.m_flgReplayToRound) return;
+    if (engine.IsState(GameState::Startup) || engine.m_flgReplayToRound) return;
     if (pad.TrickcardRect().Contains(x, y)) return;
     if (button == kRightButton) return;
 
@@ -250,7 +251,7 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     }
     if (HandClick(x, y)) return;
 
-    if (engine.IsState(GameState::kNewPass) && SouthsTurn() && Contains(m_view.Prompt(), "Enter")) {
+    if (engine.IsState(GameState::NewPass) && SouthsTurn() && Contains(m_view.Prompt(), "Enter")) {
         table.m_flgNotSelected = false;
         return;
     }
@@ -360,13 +361,13 @@ void TableInput::picView_MouseMove(int x, int y, int64_t now) {
         return;
     }
 
-    const bool hover = table.m_iSelected == kNone && !engine.IsState(GameState::kNewHand) && SouthsTurn() &&
+    const bool hover = table.m_iSelected == kNone && !engine.IsState(GameState::NewHand) && SouthsTurn() &&
                        engine.m_flgHighlight && !m_view.m_flgAnimating && !players.IsNotPlaying(kSouth);
     if (hover) {
         const HandGeometry g = SouthHand();
         const int old = hand.m_iHighLight;
         if (g.n > 0 && x >= g.left && x < g.right + g.cardX && y > g.top && y <= g.top + g.cardY) {
-            const bool passing = engine.IsState(GameState::kNewPass);
+            const bool passing = engine.IsState(GameState::NewPass);
             if ((!passing || m_view.Prompt().rfind("Select", 0) == 0) && !m_flgIgnoreMouseMove) {
                 const int slot = g.slots[size_t(FanPositionAt(g, x))];
                 hand.m_iHighLight = int16_t(passing || table.IsValidPlay(slot, kSouth, false) ? slot : kNone);
@@ -450,7 +451,7 @@ void TableInput::frmView_KeyUp(int key, int shift) {
 }
 
 void TableInput::frmView_KeyPress(char c) {
-    if (m_game.Engine().IsState(GameState::kStartup)) return;
+    if (m_game.Engine().IsState(GameState::Startup)) return;
     if (c != '\r' && c != '\n') m_game.Table().m_iSelected = kNone;
 }
 
@@ -459,7 +460,7 @@ bool TableInput::EngineKeyUp(int key, int shift) {
     const Engine& engine = m_game.Engine();
     // Received cards still shown raised are not a card played ahead.
     const bool received = m_game.Table().m_strRefreshTag == "LowerCards";
-    if (key == TableKey::kEnter && !engine.IsState(GameState::kNewPass) && !received &&
+    if (key == TableKey::kEnter && !engine.IsState(GameState::NewPass) && !received &&
         hand.GetCardPopup() != kNone) {
         hand.m_iHighLight = hand.GetCardPopup();
         return HandKeyUp(TableKey::kUp, shift);
@@ -503,7 +504,7 @@ bool TableInput::HandKeyUp(int key, int shift) {
         return true;
     }
     table.m_iSelected = kNone;
-    const bool passing = engine.IsState(GameState::kNewPass);
+    const bool passing = engine.IsState(GameState::NewPass);
     switch (key) {
         case TableKey::kEnter:
         case TableKey::kUp: {
@@ -607,10 +608,11 @@ void TableInput::ActOnCheatCode(const std::string& code) {
     } else if (code == "tmbwintrick") {
         engine.m_posForceWinner = kSouth;
     } else if (code == "tmbswaphand" || code == "tmbrotate") {
-        if (!engine.IsState(GameState::kNewPass) && !engine.IsState(GameState::kNewHand)) return;
+        if (!engine.IsState(GameState::NewPass) && !engine.IsState(GameState::NewHand)) return;
         players.SetDealer(players.NextPlayer(players.GetDealer()));
         if (code == "tmbswaphand") {
             hand.SwapHumanHandWith(players.IsNotPlaying(kNorth) ? kWest : kNorth);
+            m_game.Engine().m_flgRebidHand = true;
         } else {
             std::array<std::array<Card, kSlots>, kSeats> dealt{};
             for (int seat = 0; seat < kSeats; ++seat)
@@ -619,7 +621,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
             for (int seat = 0; seat < kSeats; ++seat)
                 for (int slot = 0; slot < kSlots; ++slot)
                     hand.SetCardDealt(WrapSeat(seat + 1), slot, dealt[size_t(seat)][size_t(slot)]);
-            hand.RestoreCards(false);
+            RestoreCards(m_game, false);
         }
         engine.m_flgRebidHand = true;
     } else if (code == "lgogmzsvcfa" || code == "cibuptud") {

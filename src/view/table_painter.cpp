@@ -25,7 +25,7 @@ constexpr Colour kHintTint = Rgb(255, 255, 97);
 constexpr Colour kDimFace = Rgb(64, 64, 64);
 constexpr int kDimOpacity = 170;
 
-bool InState(const Game& game, const char* state) {
+bool InState(const Game& game, GameState state) {
     return game.Engine().IsState(state);
 }
 
@@ -136,7 +136,7 @@ int TablePainter::SouthCardLift(int slot) const {
 
 bool TablePainter::SouthCardDimmed(int slot) const {
     const Engine& engine = m_game.Engine();
-    if (!engine.IsState(GameState::kNewTrick) && !engine.IsState("NewPlay")) return false;
+    if (!engine.IsState(GameState::NewTrick)) return false;
     if (!m_game.ViewOptions().m_flgDimInvalid || engine.AnyPlayout()) return false;
     if (m_game.TrickRecord().TrickLeader() == kSouth) return false;
     return m_game.Hands().CardExists(kSouth, slot) && !m_game.Table().IsValidPlay(slot, kSouth, false);
@@ -298,7 +298,7 @@ void TablePainter::DrawTrick() {
 // --- Seats ---
 
 void TablePainter::DrawSeat(Seat seat) {
-    if (InState(m_game, GameState::kStartup) || InState(m_game, GameState::kStartupDone)) return;
+    if (InState(m_game, GameState::Startup) || InState(m_game, GameState::StartupDone)) return;
     DrawCards(seat);
     const Players& players = m_game.Players();
     if (players.IsNotPlaying(seat)) return;
@@ -420,9 +420,9 @@ std::string TablePainter::TakenLabelText(const std::string& name, int points) {
 
 std::string TablePainter::DealerTabText(Seat seat) const {
     const Engine& engine = m_game.Engine();
-    if (m_game.Players().IsNotPlaying(seat) || engine.IsState(GameState::kNewTrick)) return "";
+    if (m_game.Players().IsNotPlaying(seat) || engine.IsState(GameState::NewTrick)) return "";
     if (seat != m_game.Players().GetDealer()) return "";
-    return engine.IsState(GameState::kNewHand) && m_game.Deck().m_flgShuffling ? "Dealing" : "D";
+    return engine.IsState(GameState::NewHand) && m_game.Deck().m_flgShuffling ? "Dealing" : "D";
 }
 
 void TablePainter::DrawDealerTab(Seat seat, Surface& surface, int x, int y, int m) {

@@ -7,6 +7,7 @@
 #include "game/deck.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/options.h"
 #include "game/table.h"
@@ -106,7 +107,7 @@ void TableView::Form_Resize() {
 
     ResizePicView();
     const Engine& engine = m_game.Engine();
-    if (!engine.IsState(GameState::kStartup) && !engine.IsState(GameState::kStartupDone)) SizeFaces();
+    if (!engine.IsState(GameState::Startup) && !engine.IsState(GameState::StartupDone)) SizeFaces();
     // Table tiles, scorepad, trick card and trick places follow the layout; the caption may
     // change with the state.
     CalcCaptionText();
@@ -126,7 +127,8 @@ void TableView::Form_Resize() {
 void TableView::ResizePicView() {
     if (m_minimised) return;
     const Table& table = m_game.Table();
-    const bool startup = Contains(m_game.Engine().m_strGameState, "Startup");
+    const bool startup =
+        m_game.Engine().IsState(GameState::Startup) || m_game.Engine().IsState(GameState::StartupDone);
     const int paneHeight = TextHeight(picHelp[0].font) + 6;
     m_area = ComputeViewArea(m_clientWidth, m_clientHeight, table.m_flgViewStatusbar, startup, paneHeight);
     if (m_area.useDefaultSize) m_requestedSize = DefaultWindowSize(0, 0, m_flgChatVisible, m_iChatHeight);
@@ -210,7 +212,7 @@ void TableView::ScaleBitmapBuffers() {
     picView.font.size = ScaleFontSize(10 * m_gfxScale, m_win32.dpi);
     if (!view.flgScaleGfx) m_gfxScale = 1;
     SyncDrawingSwitches();
-    if (m_game.Engine().IsState(GameState::kStartup)) return;
+    if (m_game.Engine().IsState(GameState::Startup)) return;
 
     Deck& deck = m_game.Deck();
     if (m_gfxScale != 1 || deck.m_sngScaleFactor != 1) {
@@ -275,7 +277,7 @@ void TableView::LoadImageSet(bool flgButtonsOnly) {
     SyncDrawingSwitches();
     Table& table = m_game.Table();
     Deck& deck = m_game.Deck();
-    const bool startup = m_game.Engine().IsState(GameState::kStartup);
+    const bool startup = m_game.Engine().IsState(GameState::Startup);
     m_files.startingUp = startup;
     auto log = [&](const char* line) {
         if (startup && m_files.startupLog) m_files.startupLog(line);
@@ -460,14 +462,14 @@ void TableView::PaintForm() {
     const Engine& engine = m_game.Engine();
     SyncDrawingSwitches();
 
-    if (!engine.IsState(GameState::kStartup)) {
+    if (!engine.IsState(GameState::Startup)) {
         if (picTableBuf.Width() != picView.Width() || picTableBuf.Height() != picView.Height())
             TableDraw(true);
         CopyRect(picView, 0, 0, picTableBuf);
-        if (engine.IsState(GameState::kStartupDone) && m_flgMainMenuVisible) return;
+        if (engine.IsState(GameState::StartupDone) && m_flgMainMenuVisible) return;
         // The layout follows the switches and hands that shape it (all cards shown at the end
         // of a hand, a seat leaving the table), not only the window's size.
-        if (!engine.IsState(GameState::kStartupDone)) SizeFaces();
+        if (!engine.IsState(GameState::StartupDone)) SizeFaces();
         if (m_layout.valid) {
             for (Seat seat : {kEast, kNorth, kWest})
                 m_painter->DrawSeat(seat);
@@ -618,7 +620,7 @@ void TableView::RunTimers(int64_t now) {
         RedrawTable();
     } else if (tag == "LowerCards") {
         if (table.m_strRefreshTag == "LowerCards") {
-            m_game.Hands().ResetPassCards();
+            ResetPassCards(m_game);
             table.m_strRefreshTag.clear();
         }
         RedrawTable();

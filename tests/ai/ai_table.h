@@ -48,7 +48,7 @@ struct AiTable : TestGame {
     // West Amber (3), North Wes (4), East Nicole (2); South "Guest" is coached by Wes.
     AiTable() {
         game.Options().ResetOptions("");
-        game.Engine().m_strGameState = GameState::kNewTrick;
+        game.Engine().SetState(GameState::NewTrick);
         game.TrickRecord().ClearHand();
         for (int seat = 0; seat < kSeats; ++seat)
             SetHand(Seat(seat), "");

@@ -224,7 +224,7 @@ TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
     };
     for (const auto& c : cases) {
         AiTable t;
-        t.game.Engine().m_strGameState = GameState::kNewPass;
+        t.game.Engine().SetState(GameState::NewPass);
         t.SetHand(kWest, c.west);
         t.SetHand(kNorth, c.north);
         t.SetHand(kSouth, "3H,4H,6H,5C,6C,4D,5D,6D,2S,3S,4S,5S,6S");

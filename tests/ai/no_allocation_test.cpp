@@ -112,7 +112,7 @@ TEST(NoAllocation, PlayAndPassDecisionsAllocateNothing) {
             allocations += g_allocations.load() - before;
         }
     }
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     t.SetTrick(kSouth, "");
     for (int16_t pers = 0; pers < 8; ++pers) {
         int16_t a = kNone, b = kNone, c = kNone;

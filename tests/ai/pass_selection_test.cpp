@@ -34,7 +34,7 @@ struct Passed {
 };
 
 Passed PassOf(AiTable& t, Seat seat, int16_t pers) {
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     t.OnTurn(seat);
     t.ai().m_strHintText.clear();
     const HandSnapshot before = t.Snapshot();
@@ -95,7 +95,7 @@ TEST(ChoosePass, PassesTheDangerousCards) {
 TEST(ChoosePass, TheQueenWithAHighGuardStaysAsTheThirdPick) {
     AiTable t;
     DealAround(t, kSouth, "QS,KS,3S,2D,3D,4D,5D,6D,2C,3C,4C,5C,6C");
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     t.OnTurn(kSouth);
     EXPECT_EQ(t.hearts().PickPassCard(kSouth, 2), C("QS"));
     const Card third = t.hearts().PickPassCard(kSouth, 1);

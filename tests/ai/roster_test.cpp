@@ -210,7 +210,7 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     settings.Set(kCustomPlayersSection, "Sam-Memory2", "abc");
     settings.Set(kCustomPlayersSection, "Sam-Skill3", "");
 
-    t.game.Engine().m_strGameState = GameState::kStartup;
+    t.game.Engine().SetState(GameState::Startup);
     t.game.Table().m_flgCustomized = false;
     Roster loaded(t.game);
     loaded.LoadPersonalities();

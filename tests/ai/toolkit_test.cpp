@@ -198,7 +198,7 @@ TEST(Pickers, TheMediumSpadeLeavesTheKingSetAsideDuringTrickPlay) {
 
     // Outside trick play nothing is set aside.
     t.hand().UnHideAllCards(kWest);
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     EXPECT_EQ(t.ai().PickMedRank(kWest, kSpades), C("8S"));
     EXPECT_EQ(t.hand().CountHiddenCards(kWest), 0);
 }

@@ -99,7 +99,7 @@ protected:
             }
             if (game->Table().m_flgNotSelected && game->TurnIndicator().GetPosition() == kSouth) drive();
         };
-        engine.m_strGameState = GameState::kNewGame;
+        engine.SetState(GameState::NewGame);
         game->Scorecard().ResetScore();
         PlayHand(*game);
         host->afterPump = nullptr;
@@ -120,7 +120,7 @@ protected:
 TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
     PlayOneHand([&] {
         const std::vector<CardPlace> places = Places();
-        if (game->Engine().IsState(GameState::kNewPass)) {
+        if (game->Engine().IsState(GameState::NewPass)) {
             if (game->Hands().GetPassSelectCount() < 3) {
                 // The first card of the fan not yet raised.
                 for (const CardPlace& p : places) {
@@ -134,7 +134,7 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
                       Top() + session->view.Layout().cardsTop[kSouth] - 40);
             return;
         }
-        if (!game->Engine().IsState(GameState::kNewTrick)) return;
+        if (!game->Engine().IsState(GameState::NewTrick)) return;
         for (size_t i = 0; i < places.size(); ++i) {
             if (!game->Table().IsValidPlay(places[i].slot, kSouth, false)) continue;
             watch.chosen.push_back(places[i].card);
@@ -158,7 +158,7 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
 TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
     PlayOneHand([&] {
         Hands& hand = game->Hands();
-        if (game->Engine().IsState(GameState::kNewPass)) {
+        if (game->Engine().IsState(GameState::NewPass)) {
             if (hand.GetPassSelectCount() < 3) {
                 // Right moves to the next card; Down raises it.
                 PushKey(*host, "Right");
@@ -168,7 +168,7 @@ TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
             }
             return;
         }
-        if (!game->Engine().IsState(GameState::kNewTrick)) return;
+        if (!game->Engine().IsState(GameState::NewTrick)) return;
         // Right lands on the next playable card (the others are dimmed); Enter plays it.
         if (hand.m_iHighLight == kNone || !game->Table().IsValidPlay(hand.m_iHighLight, kSouth, false)) {
             PushKey(*host, "Right");

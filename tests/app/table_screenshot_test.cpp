@@ -88,9 +88,9 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
     TableView view(t.game);
     view.SetClientSize(width, height - top, width, height);
     view.LoadImageSet(false);
-    t.game.Engine().m_strGameState = GameState::kStartupDone;
+    t.game.Engine().SetState(GameState::StartupDone);
     view.LoadImageSet(false);
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     t.game.Deck().ShuffleCards(5);
     t.game.Hands().SortHands();
     view.SizeFaces();

@@ -30,11 +30,11 @@ struct ScriptedSouth {
     void Pump() {
         Table& table = t.game.Table();
         if (!table.m_flgNotSelected) return;
-        if (t.game.Engine().IsState(GameState::kNewPass)) {
+        if (t.game.Engine().IsState(GameState::NewPass)) {
             PassFirstCards();
             return;
         }
-        if (!t.game.Engine().IsState(GameState::kNewTrick)) return;
+        if (!t.game.Engine().IsState(GameState::NewTrick)) return;
         if (t.game.TurnIndicator().GetPosition() != kSouth) return;
         ++turns;
         if (beforeClick && beforeClick()) return;
@@ -81,7 +81,7 @@ TEST(WholeGames, TwoHundredGamesPlayLegallyWithEveryCardAccountedFor) {
     for (int g = 1; g <= 200 && !checker.Failed(); ++g) {
         checker.gameNumber = g;
         PlayGame(t.game);
-        ASSERT_TRUE(t.game.Engine().IsState(GameState::kGameOver)) << "game " << g;
+        ASSERT_TRUE(t.game.Engine().IsState(GameState::GameOver)) << "game " << g;
     }
     EXPECT_FALSE(checker.Failed()) << checker.Failure();
     EXPECT_GT(checker.HandsChecked(), 200 * 3);

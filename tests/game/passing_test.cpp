@@ -117,7 +117,7 @@ struct ScriptedPass {
     explicit ScriptedPass(TestGame& game) : t(game) {
         t.host.onPump = [this] {
             Table& table = t.game.Table();
-            if (!table.m_flgNotSelected || !t.game.Engine().IsState(GameState::kNewPass)) return;
+            if (!table.m_flgNotSelected || !t.game.Engine().IsState(GameState::NewPass)) return;
             ++asked;
             if (script.empty()) {
                 t.game.Engine().m_flgNewGame = true;  // the script ran out: stop the hand

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/engine.h"
+#include "game/hand_actions.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"
@@ -164,7 +165,7 @@ TEST(HandRestore, PointCardsGoToTheSeatsThatWonThem) {
         else
             t.RecordTrick(kWest, "KC,5C,6C,7C");
     }
-    t.game.Hands().RestoreCards(false);
+    RestoreCards(t.game, false);
     EXPECT_EQ(t.game.Hands().GetCardsString(kWest), "2H,3H,AH,QS,JD");
     EXPECT_EQ(t.game.Hands().GetCard(kWest, 13), kQueenOfSpades);
     EXPECT_EQ(t.game.Hands().CountCards(kSouth), 0);

@@ -152,7 +152,7 @@ TEST(GameEnd, AWholeGameEndsWithAWinnerDialog) {
     t.game.Engine().m_flgPlayoutGame = false;  // let the dialogs show
     t.host.recordTranscript = true;
     PlayGame(t.game);
-    ASSERT_TRUE(t.game.Engine().IsState(GameState::kGameOver));
+    ASSERT_TRUE(t.game.Engine().IsState(GameState::GameOver));
     ASSERT_EQ(t.host.winnerDialogs.size(), 1u);
     EXPECT_NE(t.host.winnerDialogs[0].text.find("won this game"), std::string::npos);
     const Scorecard& score = t.game.Scorecard();

@@ -54,7 +54,7 @@ void RecordHand(TestGame& t, const char* winners, const std::array<const char*, 
     }
     for (int seat = 0; seat < 4; ++seat)
         ASSERT_TRUE(owed[size_t(seat)].empty()) << SeatName(seat) << " took too few tricks";
-    t.game.Engine().m_strGameState = GameState::kNewTrick;
+    t.game.Engine().SetState(GameState::NewTrick);
 }
 
 struct ScoringCase {

@@ -42,7 +42,7 @@ TEST(TrickPoints, SpotScoringCountsPips) {
     EXPECT_EQ(t.game.TrickRecord().CardWonBy(ParseCardName("TH")), kSouth);
 }
 
-TEST(TrickRecord, ThirteenTricksThenAFourteenthIsReported) {
+TEST(TrickRecord, AFourteenthTrickIsRefusedNotGuessed) {
     TestGame t;
     TrickRecord& field = t.game.TrickRecord();
     field.ClearHand();
@@ -51,10 +51,13 @@ TEST(TrickRecord, ThirteenTricksThenAFourteenthIsReported) {
     EXPECT_EQ(field.GetRound(), 14);
     EXPECT_TRUE(field.WonAllTricks(kSouth));
     EXPECT_EQ(field.SuitRounds(kClubs), 13);
-    field.TrickTaken(kSouth, kSouth);
-    EXPECT_EQ(field.GetRound(), 12);
-    ASSERT_EQ(t.host.transcript.size(), 1u);
-    EXPECT_NE(t.host.transcript[0].find("Hand has reached 14 rounds incorrectly."), std::string::npos);
+#ifndef NDEBUG
+    EXPECT_DEATH(field.TrickTaken(kSouth, kSouth), "fourteenth trick");
+#else
+    EXPECT_FALSE(field.TrickTaken(kSouth, kSouth));
+#endif
+    EXPECT_EQ(field.GetRound(), 14);
+    EXPECT_EQ(field.SuitRounds(kClubs), 13);
 }
 
 enum class Lead { TwoClubs, LowClub, Left };
@@ -128,7 +131,7 @@ TEST(Legality, FollowsTheRulesOfPlay) {
         for (int r = 1; r < c.round; ++r)
             t.RecordTrick(kWest, "AD,KD,QD,JD");
         field.m_flgIsHeartsBroken = c.broken;
-        t.game.Engine().m_strGameState = GameState::kNewTrick;
+        t.game.Engine().SetState(GameState::NewTrick);
         t.SetHand(kSouth, c.hand);
         // The cards already on the table come from the seats before South.
         const auto played = Cards(c.trick);
@@ -145,7 +148,7 @@ TEST(Legality, FollowsTheRulesOfPlay) {
 TEST(Legality, NoCardMayBePlayedWhilePassing) {
     TestGame t;
     t.SetHand(kSouth, "4C");
-    t.game.Engine().m_strGameState = GameState::kNewPass;
+    t.game.Engine().SetState(GameState::NewPass);
     EXPECT_FALSE(t.game.Table().IsValidPlay(0, kSouth, false));
 }
 
@@ -153,7 +156,7 @@ TEST(HeartsGate, FollowsTheFirstTrickAndBreakingRules) {
     TestGame t;
     Strategy& ai = t.game.Strategy();
     TrickRecord& field = t.game.TrickRecord();
-    t.game.Engine().m_strGameState = GameState::kNewTrick;
+    t.game.Engine().SetState(GameState::NewTrick);
     field.ClearHand();
     t.SetHand(kEast, "4H,9C");
     EXPECT_FALSE(ai.CalcHeartPlayOk(kEast)) << "round one without points allowed";

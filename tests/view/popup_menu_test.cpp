@@ -57,16 +57,16 @@ TEST(PopupMenu, RecommendedItemFollowsTheStateAndTheSortChecksFollowTheHand) {
         if (m.caption == "South popup menu") south = &m;
     }
     ASSERT_TRUE(popup && south);
-    const std::pair<const char*, const char*> states[] = {{GameState::kNewPass, "Pass &recommended"},
-                                                          {GameState::kNewTrick, "Play &recommended"},
-                                                          {GameState::kNewHand, "Bid &recommended"}};
+    const std::pair<GameState, const char*> states[] = {{GameState::NewPass, "Pass &recommended"},
+                                                        {GameState::NewTrick, "Play &recommended"},
+                                                        {GameState::NewHand, "Bid &recommended"}};
     for (auto [state, caption] : states) {
-        game.Engine().m_strGameState = state;
+        game.Engine().SetState(state);
         RefreshPopupMenu(*popup, game, -2);
         EXPECT_EQ(popup->items[3].caption, caption);
         EXPECT_TRUE(popup->items[3].visible);
     }
-    game.Engine().m_strGameState = GameState::kGameOver;
+    game.Engine().SetState(GameState::GameOver);
     RefreshPopupMenu(*popup, game, -2);
     EXPECT_FALSE(popup->items[3].visible);
 

@@ -16,7 +16,7 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
     for (const auto& [w, h, s] :
          {std::tuple{700, 500, 1.0}, std::tuple{1024, 746, 1.5}, std::tuple{1920, 1058, 2.0}}) {
         TableFixture four(w, h);
-        four.game.game.Engine().m_strGameState = GameState::kNewTrick;
+        four.game.game.Engine().SetState(GameState::NewTrick);
         four.view->PaintForm();
         const ScorepadPainter& pad = four.view->Scorepad();
         EXPECT_EQ(pad.GetTopPos(kSouth), 4 + int(30 * s)) << w;
@@ -26,7 +26,7 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
         EXPECT_EQ(fourHeight, four.view->picTrickcard.Height());
 
         TableFixture three(w, h);
-        three.game.game.Engine().m_strGameState = GameState::kNewTrick;
+        three.game.game.Engine().SetState(GameState::NewTrick);
         three.game.game.Players().SetNotPlaying(kWest, true);
         three.view->PaintForm();
         const ScorepadPainter& pad3 = three.view->Scorepad();
@@ -38,7 +38,7 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
 
 TEST(Scorepad, HintBarButtonsStackUpFromTheBottomLeftCorner) {
     TableFixture t(1024, 746);
-    t.game.game.Engine().m_strGameState = GameState::kNewTrick;
+    t.game.game.Engine().SetState(GameState::NewTrick);
     t.view->PaintForm();
     const ScorepadPainter& pad = t.view->Scorepad();
     const int bh = t.view->Drawing().GetBrassButtonHeight(4);
@@ -59,7 +59,7 @@ TEST(TrickCard, TallyMarksStopAtTen) {
 TEST(TrickCard, DrawsItsMarksInTheMadeColumnOfTheSeatsRow) {
     TableFixture t(1024, 746);
     Game& game = t.game.game;
-    game.Engine().m_strGameState = GameState::kNewTrick;
+    game.Engine().SetState(GameState::NewTrick);
     game.TricksTaken().m_flgVisible = true;
     game.TricksTaken().SetTaken(kNorth, 3);
     t.view->PaintForm();

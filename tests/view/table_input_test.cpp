@@ -97,7 +97,7 @@ struct PlayAheadTable {
         t.game.SetHand(kEast, "7C,AD,2S,3S,5S,6S,7S");
         t.game.RecordTrick(kWest, "2C,AC,4C,QC");
         game.TrickRecord().SetLeader(kWest);
-        game.Engine().m_strGameState = GameState::kNewTrick;
+        game.Engine().SetState(GameState::NewTrick);
         t.view->SizeFaces();
     }
     int16_t Slot(const char* card) { return t.game.SlotOf(kSouth, card); }
@@ -280,7 +280,7 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
 TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePointer) {
     TableFixture t;
     Game& game = t.game.game;
-    game.Engine().m_strGameState = GameState::kNewTrick;
+    game.Engine().SetState(GameState::NewTrick);
     Deal(t, 5);
     t.view->PaintForm();
     TableInput input(*t.view);

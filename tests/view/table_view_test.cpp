@@ -94,7 +94,7 @@ TEST(TableWindow, ADealtTableShowsEverySeatWhereTheLayoutSays) {
 TEST(TableWindow, InvalidCardsAreDimmedUnlessSouthLeads) {
     TableFixture t;
     t.game.SetHand(kSouth, "2C,5C,KD,3H,AS");
-    t.game.game.Engine().m_strGameState = GameState::kNewTrick;
+    t.game.game.Engine().SetState(GameState::NewTrick);
     t.game.SetTrick(kWest, "4C");
     t.view->SizeFaces();
     std::string dimmed;
@@ -191,10 +191,10 @@ TEST(TableWindow, TheDealerTabSaysDealingOnlyWhileShuffling) {
     const TablePainter& painter = t.view->Painter();
     EXPECT_EQ(painter.DealerTabText(kEast), "D");
     EXPECT_EQ(painter.DealerTabText(kWest), "");
-    game.Engine().m_strGameState = GameState::kNewHand;
+    game.Engine().SetState(GameState::NewHand);
     game.Deck().m_flgShuffling = true;
     EXPECT_EQ(painter.DealerTabText(kEast), "Dealing");
-    game.Engine().m_strGameState = GameState::kNewTrick;
+    game.Engine().SetState(GameState::NewTrick);
     EXPECT_EQ(painter.DealerTabText(kEast), "") << "no tab during the play";
 }
 

@@ -54,9 +54,9 @@ struct TableFixture {
         view = std::make_unique<TableView>(game.game);
         view->SetClientSize(width, height, width, height + 22);
         view->LoadImageSet(false);
-        game.game.Engine().m_strGameState = GameState::kStartupDone;
+        game.game.Engine().SetState(GameState::StartupDone);
         view->LoadImageSet(false);
-        game.game.Engine().m_strGameState = GameState::kNewPass;
+        game.game.Engine().SetState(GameState::NewPass);
         view->SizeFaces();
     }
     TestGame game;

@@ -1,0 +1,89 @@
+#include "game/hand_actions.h"
+
+#include <array>
+
+#include "ai/toolkit.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/table.h"
+#include "model/hands.h"
+#include "model/trick_record.h"
+#include "model/tricks_taken.h"
+#include "rules/scorecard.h"
+
+void ClearTrick(Game& game) {
+    game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+    if (!game.Engine().m_flgPlayoutGame) game.GetHost().Redraw(TablePart::Trick);
+}
+
+void ReturnToHand(Game& game, Seat seat, Card card) {
+    if (card == kNoCard || !ValidSeat(seat)) return;
+    if (!game.Hands().AddCard(seat, card)) game.Engine().m_flgRedealHand = true;
+}
+
+void ResetPassCards(Game& game) {
+    Hands& hand = game.Hands();
+    hand.ResetPassCards();
+
+    Table& table = game.Table();
+    if (table.m_strRefreshTag != "LowerCards") return;
+    const TrickRecord& field = game.TrickRecord();
+    if (field.GetRound() == 1 && field.PlayedCards() == 0 && game.Scorecard().m_flgTwoLead &&
+        hand.HasCardValue(kSouth, kTwoOfClubs)) {
+        game.GetHost().SetStatusText("You must lead your 2 of Clubs on the first round...", true);
+        hand.SetPassSelections(0, hand.Card2Index(kSouth, game.AiToolkit().PickLowRank(kSouth, kClubs)));
+        game.GetHost().Redraw(TablePart::Hand, kSouth);
+        game.GetHost().PresentTable();
+        table.m_strRefreshTag.clear();
+    }
+}
+
+void RestoreCards(Game& game, bool usePlayed) {
+    Engine& engine = game.Engine();
+    Hands& hand = game.Hands();
+    TrickRecord& field = game.TrickRecord();
+    const Scorecard& score = game.Scorecard();
+    if (field.GetRound() >= 14 && score.m_flgShowPointCards && !engine.m_flgRebidHand &&
+        !engine.m_flgReplayHand && !engine.m_flgNewGame) {
+        hand.ShowPointCardsWon(score.m_iJODBonus != 0);
+        return;
+    }
+    if (usePlayed && field.GetRoundsLeft() > 0) {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            ReturnToHand(game, Seat(seat), field.ReturnCard(Seat(seat)));
+        }
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int round = 1; round < field.GetRound(); ++round)
+                ReturnToHand(game, Seat(seat), field.GetHistory(round, seat));
+        hand.SortHands();
+        return;
+    }
+    hand.RestoreDealt();
+}
+
+Seat TakeBackTrick(Game& game, Seat seat) {
+    TrickRecord& field = game.TrickRecord();
+    if (field.GetRound() <= 1) return kNoSeat;
+    Hands& hand = game.Hands();
+    for (int s = 0; s < kSeats; ++s)
+        ReturnToHand(game, Seat(s), field.ReturnCard(Seat(s)));
+
+    // The trick stands as it was when the seat was to play: its card and those after it go back.
+    std::array<TrickRecord::ReturnedCard, 4> back{};
+    int count = 0;
+    game.TricksTaken().SubTaken(field.ReopenLastRound(seat, back, count));
+    for (int i = 0; i < count; ++i)
+        ReturnToHand(game, back[size_t(i)].seat, back[size_t(i)].card);
+    hand.SortHands();
+
+    Scorecard& score = game.Scorecard();
+    if (field.m_flgQueenOfSpadesPlayed && hand.WhoHasCardValue(kQueenOfSpades) != kNoSeat)
+        field.m_flgQueenOfSpadesPlayed = false;
+    if (!field.m_flgQueenOfSpadesPlayed && field.m_flgIsHeartsBroken && score.m_flgHeartsMustBreak &&
+        hand.AllSuitCount(kHearts) == 13)
+        field.m_flgIsHeartsBroken = false;
+    score.UpdateHandPoints();
+    game.GetHost().Redraw(TablePart::All);
+    return field.TrickLeader();
+}
