@@ -456,7 +456,7 @@ void SdlHost::SetPrompt(const std::string& text) {
     if (m_view) m_view->setStatusPrompt(text);
 }
 
-void SdlHost::PlaySoundSlot(int16_t) {}
+void SdlHost::PlaySoundSlot(SoundSlot) {}
 
 int SdlHost::ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) {
     ModalBox box;

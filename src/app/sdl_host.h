@@ -3,6 +3,8 @@
 // events and sleeps in slices of at most 10 ms, so the window never stops answering.
 #pragma once
 
+#include "model/sound_slot.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -69,7 +71,7 @@ public:
     void PresentTable() override;
     void SetStatusText(const std::string& text, bool contrast) override;
     void SetPrompt(const std::string& text) override;
-    void PlaySoundSlot(int16_t slot) override;
+    void PlaySoundSlot(SoundSlot slot) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cards/general_random.h"
-#include "game/host.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ int32_t ReduceSeed(int64_t seed) {
 
 int32_t RandomSource::SeedRandom(int64_t seed) {
     if (seed != 0) m_state = ReduceSeed(seed);
-    if (m_state == 0) m_state = ReduceSeed(m_host.TickCount());
+    if (m_state == 0) m_state = ReduceSeed(m_clock.TickCount());
     return m_state;
 }
 
 int32_t RandomSource::NextSeeded() {
     if (m_state == 0) {
-        m_state = ReduceSeed(m_host.TickCount());
+        m_state = ReduceSeed(m_clock.TickCount());
         return m_state;
     }
     if (m_state < 0) {
@@ -42,7 +42,7 @@ int32_t RandomSource::NextSeeded() {
 
 float RandomSource::RandomSingle(int mode) {
     if (mode == kSeededMode) return static_cast<float>(double(NextSeeded()) * 4.656612873077393e-10);
-    return static_cast<float>(m_host.Random().Next());
+    return static_cast<float>(m_general.Next());
 }
 
 int16_t RandomSource::RandomInt(int a, int b, int mode) {

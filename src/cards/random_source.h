@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
-class Host;
+class GeneralRandom;
+class TickClock;
 
 inline constexpr int kSeededMode = -1;  // RandomSingle/RandomInt mode that draws from the seeded generator
 
 class RandomSource {
 public:
-    explicit RandomSource(Host& host) : m_host(host) {}
+    // The clock seeds the generator when no seed is given; the general generator serves mode 0.
+    RandomSource(const TickClock& clock, GeneralRandom& general) : m_clock(clock), m_general(general) {}
 
     // A non-zero seed replaces the state (reduced into 1 .. 2147483646); a zero state is then
     // taken from the tick clock. Answers the state.
@@ -27,7 +29,8 @@ public:
 private:
     int32_t NextSeeded();
 
-    Host& m_host;
+    const TickClock& m_clock;
+    GeneralRandom& m_general;
     int32_t m_state = 0;
     int32_t m_dealSeed = 0;
 };

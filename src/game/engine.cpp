@@ -16,14 +16,6 @@
 #include "model/tricks_taken.h"
 #include "rules/scorecard.h"
 
-namespace {
-constexpr int16_t kSoundPrompt = 6;
-constexpr int16_t kSoundBadPlay = 9;
-constexpr int16_t kSoundCardPlay = 10;
-constexpr int16_t kSoundHeartsBreak = 13;
-constexpr int16_t kSoundQueenPlayed = 17;
-}  // namespace
-
 Engine::Engine(Game& game)
     : m_flgReplayToRound(game.State().m_replayingToRound),
       m_flgPlayoutGame(game.State().m_playoutGame),
@@ -191,7 +183,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
 
     if (!lowering) hand.SetCardPopup(kNone);
     ShowTurn(m_game, seat);
-    if (m_sngDelaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(kSoundPrompt);
+    if (m_sngDelaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
     if (!m_flgPlayoutGame) host.Redraw(TablePart::All);
     if (m_iTutorialStep > 0) ++m_iTutorialStep;
     if (field.GetRound() < 2 || lowering) table.m_iSelected = kNone;
@@ -237,7 +229,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         m_game.AiToolkit().m_flgHinting = false;
         if (!hand.CardExists(seat, chosen)) continue;
         if (!table.IsValidPlay(chosen, seat, true)) {
-            host.PlaySoundSlot(kSoundBadPlay);
+            host.PlaySoundSlot(SoundSlot::BadPlay);
             continue;
         }
         hand.SetCardPopup(kNone);
@@ -250,7 +242,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         } else {
             table.m_fltHelpTimer = host.TickCount();
         }
-        if (m_sngDelaySecs > 0) host.PlaySoundSlot(kSoundCardPlay);
+        if (m_sngDelaySecs > 0) host.PlaySoundSlot(SoundSlot::CardPlay);
         slot = chosen;
         return result;
     }
@@ -271,10 +263,10 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
     if (card == kQueenOfSpades) {
         field.m_flgQueenOfSpadesPlayed = true;
         if (rules.m_flgQSBreaksHearts) field.m_flgIsHeartsBroken = true;
-        if (sounds) host.PlaySoundSlot(kSoundQueenPlayed);
+        if (sounds) host.PlaySoundSlot(SoundSlot::QueenPlayed);
     }
     if (CardSuit(card) == kHearts) {
-        if (!field.m_flgIsHeartsBroken && sounds) host.PlaySoundSlot(kSoundHeartsBreak);
+        if (!field.m_flgIsHeartsBroken && sounds) host.PlaySoundSlot(SoundSlot::HeartsBreak);
         field.m_flgIsHeartsBroken = true;
     }
     m_game.AiToolkit().m_flgHinting = false;

@@ -6,6 +6,7 @@
 #include "cards/random_source.h"
 #include "game/deck.h"
 #include "game/engine.h"
+#include "game/host.h"
 #include "game/options.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -33,12 +34,22 @@ private:
     const Game& m_game;
 };
 
+// Every change of a score has the scorepad drawn again.
+class ScorepadRedraw : public ScoreWatcher {
+public:
+    explicit ScorepadRedraw(Host& host) : m_host(host) {}
+    void ScoresChanged() override { m_host.Redraw(TablePart::Scorepad); }
+
+private:
+    Host& m_host;
+};
+
 }  // namespace
 
 Game::Game(Host& host)
     : m_host(host),
-      m_random(std::make_unique<::RandomSource>(host)),
-      m_scorecard(std::make_unique<::Scorecard>(*this)),
+      m_random(std::make_unique<::RandomSource>(host, host.Random())),
+      m_scorecard(std::make_unique<::Scorecard>()),
       m_player(std::make_unique<::Players>(*m_scorecard)),
       m_playfield(std::make_unique<::TrickRecord>(*m_scorecard, *m_player, m_playState)),
       m_hand(std::make_unique<::Hands>(*m_scorecard, *m_playfield, *m_player, m_playState)),
@@ -53,7 +64,10 @@ Game::Game(Host& host)
       m_viewOptions(std::make_unique<::ViewOptions>()),
       m_soundOptions(std::make_unique<::SoundOptions>()),
       m_opts(std::make_unique<::Options>(*this)),
-      m_directory(std::make_unique<RosterDirectory>(*this)) {
+      m_directory(std::make_unique<RosterDirectory>(*this)),
+      m_scoreWatcher(std::make_unique<ScorepadRedraw>(host)) {
+    m_scorecard->SetSources({m_player.get(), m_playfield.get(), m_trickcard.get(), &m_playState});
+    m_scorecard->SetWatcher(*m_scoreWatcher);
     m_player->SetDirectory(*m_directory);
 }
 

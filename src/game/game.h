@@ -25,6 +25,7 @@ struct ViewOptions;
 struct SoundOptions;
 class GameObserver;
 class PersonalityDirectory;
+class ScoreWatcher;
 
 class Game {
 public:
@@ -79,5 +80,6 @@ private:
     std::unique_ptr<::SoundOptions> m_soundOptions;
     std::unique_ptr<::Options> m_opts;
     std::unique_ptr<PersonalityDirectory> m_directory;
+    std::unique_ptr<ScoreWatcher> m_scoreWatcher;
     GameObserver* m_observer = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "game/game_loop.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include "ai/strategy.h"
@@ -21,16 +23,10 @@
 
 namespace {
 
-constexpr int16_t kSoundPointsTaken = 11;
-constexpr int16_t kSoundPointsGiven = 12;
-constexpr int16_t kSoundPointsSplit = 16;
 constexpr int64_t kPumpSliceMs = 10;
 
 void Deal(Game& game);
 bool Passing(Game& game);
-
-constexpr int16_t kSoundSouthWon = 1;
-constexpr int16_t kSoundComputerWon = 2;
 
 void AnnounceWinner(Game& game) {
     const Scorecard& score = game.Scorecard();
@@ -40,7 +36,7 @@ void AnnounceWinner(Game& game) {
     WinnerInfo info;
     info.text = score.WinnerText(winner, &info.fontSize);
     const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
-    if (!engine.m_flgPlayoutGame) host.PlaySoundSlot(southSide ? kSoundSouthWon : kSoundComputerWon);
+    if (!engine.m_flgPlayoutGame) host.PlaySoundSlot(southSide ? SoundSlot::GameWon : SoundSlot::GameLost);
     if (!engine.m_flgPlayoutGame) host.ShowWinnerDialog(info);
 }
 
@@ -325,12 +321,12 @@ Seat PlayTrick(Game& game, Seat leader) {
             reacting = game.Random().RandomInt(0, 3, 0);
         } while (reacting == kSouth || players.IsNotPlaying(reacting));
         if (field.PointsInTrick() != 0 && game.Strategy().m_flgNeedSplitSound)
-            host.PlaySoundSlot(kSoundPointsSplit);
+            host.PlaySoundSlot(SoundSlot::PointsSplit);
         else if (field.PointsInTrick() != 0 &&
                  (winner == kSouth || (game.Scorecard().m_flgIsTeams && winner == kNorth)))
-            host.PlaySoundSlot(kSoundPointsTaken);
+            host.PlaySoundSlot(SoundSlot::PointsTaken);
         else if (field.PointsInTrick() != 0)
-            host.PlaySoundSlot(kSoundPointsGiven);
+            host.PlaySoundSlot(SoundSlot::PointsGiven);
     }
 
     if (engine.m_flgPlayout && !engine.m_flgPlayoutGame)
@@ -383,7 +379,8 @@ void FinishHand(Game& game) {
     Host& host = game.GetHost();
 
     BumpStatistic(game, "-Hands");
-    score.ScoreHand();
+    const std::optional<SoundSlot> verdict = score.ScoreHand();
+    if (verdict && !engine.AnyPlayout()) host.PlaySoundSlot(*verdict);
     score.SetEndScoreHistory();
     if (GameObserver* observer = game.Observer()) observer->HandScored(game);
 

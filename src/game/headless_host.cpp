@@ -55,7 +55,7 @@ void HeadlessHost::SetPrompt(const std::string& text) {
     if (recordTranscript) prompts.push_back(text);
 }
 
-void HeadlessHost::PlaySoundSlot(int16_t slot) {
+void HeadlessHost::PlaySoundSlot(SoundSlot slot) {
     if (recordTranscript) sounds.push_back(slot);
 }
 

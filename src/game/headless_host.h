@@ -2,6 +2,8 @@
 // script, and a transcript of what the engine asked for. Tests and --simulate run on it.
 #pragma once
 
+#include "model/sound_slot.h"
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -29,7 +31,7 @@ public:
     void PresentTable() override { ++presents; }
     void SetStatusText(const std::string& text, bool contrast) override;
     void SetPrompt(const std::string& text) override;
-    void PlaySoundSlot(int16_t slot) override;
+    void PlaySoundSlot(SoundSlot slot) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
@@ -60,7 +62,7 @@ public:
 
     // --- What the engine did ---
     std::vector<std::string> transcript;  // one line per dialog: "msgbox: <text>", "yesno: <q>", ...
-    std::vector<int16_t> sounds;
+    std::vector<SoundSlot> sounds;
     std::vector<std::string> statusTexts;
     std::vector<std::string> prompts;
     std::vector<ScoreDialogInfo> scoreDialogs;

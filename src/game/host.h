@@ -3,6 +3,10 @@
 // The program's host drives real windows; the headless host serves tests and --simulate.
 #pragma once
 
+#include "platform/clock.h"
+
+#include "model/sound_slot.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,13 +56,13 @@ struct WinnerInfo {
     std::string statistics;  // the second line: the player's record
 };
 
-class Host {
+class Host : public TickClock {
 public:
     virtual ~Host() = default;
 
     // Waiting: handle pending window messages; the millisecond clock; sleep.
     virtual void PumpMessages() = 0;
-    virtual int64_t TickCount() const = 0;
+    int64_t TickCount() const override = 0;
     virtual void Sleep(int64_t ms) = 0;
     virtual bool IsMainWindowMinimised() const { return false; }
 
@@ -69,7 +73,7 @@ public:
     virtual void SetPrompt(const std::string& text) = 0;
 
     // Sound.
-    virtual void PlaySoundSlot(int16_t slot) = 0;
+    virtual void PlaySoundSlot(SoundSlot slot) = 0;
 
     // Dialogs. ShowMsgBox answers kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
     virtual int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) = 0;

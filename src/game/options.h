@@ -44,6 +44,12 @@ public:
     std::string GetCustomOptsString();
     // Empty: everything back to its default; "Gfx": the pictures; else that string applied.
     void ResetOptions(std::string_view opts);
+    // The numbered variation's rules over the default game's; answers its name.
+    std::string SetVariation(int number);
+    // The rules and scoring of the default game; the handicap is the player's own and stays.
+    void ResetVariation();
+    // The preset and the main rules of the running game, one per line.
+    std::string GameInfoText() const;
 
     // --- Default texts ---
     const std::string& GetGameOpts() const { return m_strGameOpts; }

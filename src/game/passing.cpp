@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int16_t kSoundPrompt = 6;
-constexpr int16_t kSoundBadPlay = 9;
-
 std::string First8(const std::string& name) {
     return name.substr(0, 8);
 }
@@ -275,7 +272,7 @@ bool Engine::SouthChoosesPass(Seat receiver, int count, std::string& names) {
         ShowTurn(m_game, kSouth);
         host.PresentTable();
         host.SetPrompt(prompt);
-        host.PlaySoundSlot(refusedLast ? kSoundBadPlay : kSoundPrompt);
+        host.PlaySoundSlot(refusedLast ? SoundSlot::BadPlay : SoundSlot::Prompt);
         refusedLast = false;
 
         table.m_iSelected = kNone;

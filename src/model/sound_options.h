@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int kSoundSlots = 18;
+#include "model/sound_slot.h"
 
 struct SoundOptions {
     // Per slot: on or off, and the sound's name (a file name without ".wav"). A slot switched

@@ -6,3 +6,10 @@
 // Milliseconds since an arbitrary start, never going backwards, never wrapping.
 int64_t TickCountMs();
 void SleepMs(int64_t ms);
+
+// A source of the tick count: the real clock in the program, a virtual one in tests.
+class TickClock {
+public:
+    virtual ~TickClock() = default;
+    virtual int64_t TickCount() const = 0;
+};

@@ -1,12 +1,12 @@
 // The end of a game: rankings, the end-of-game test, the winner's text and the score history.
 #include <algorithm>
+#include <vector>
 
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/host.h"
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"
+
+#include "model/play_state.h"
 
 namespace {
 std::string Num(int n) {
@@ -102,7 +102,7 @@ Seat Scorecard::GetPointLeader() const {
 
 GameEndResult Scorecard::EndOfHandTest() {
     const Players& players = m_game.Players();
-    const bool quiet = m_game.Engine().m_flgPlayoutGame;
+    const bool quiet = m_game.State().m_playoutGame;
     GameEndResult result;
     const int limit = GetMaxHands();
     const int n = m_iHandNumInGame;

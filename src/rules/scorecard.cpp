@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/host.h"
-#include "game/options.h"
+#include "model/play_state.h"
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
 
 namespace {
-
-constexpr int16_t kSoundMoonShot = 4;
-constexpr int16_t kSoundHandBad = 8;
-constexpr int16_t kSoundHandGood = 7;
 
 std::string Num(int n) {
     return std::to_string(n);
@@ -29,8 +22,6 @@ void Annotate(std::string* text, const std::string& note) {
 }
 
 }  // namespace
-
-Scorecard::Scorecard(Game& game) : m_game(game) {}
 
 int Scorecard::SlotOf(int pos) const {
     if (m_flgIsTeams) {
@@ -53,14 +44,14 @@ void Scorecard::AddScore(int pos, int points, bool history) {
     if (history && m_iHandNumInGame >= 1 && m_iHandNumInGame <= kHistoryHands)
         m_history[size_t(m_iHandNumInGame)][size_t(slot)] =
             int16_t(m_history[size_t(m_iHandNumInGame)][size_t(slot)] + points);
-    m_game.GetHost().Redraw(TablePart::Scorepad);
+    Changed();
 }
 
 void Scorecard::SetScore(int pos, int points) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
-    m_game.GetHost().Redraw(TablePart::Scorepad);
+    Changed();
 }
 
 void Scorecard::SetScoreHidden(int pos, int points) {
@@ -91,7 +82,7 @@ bool Scorecard::HandComplete() const {
 }
 
 Seat Scorecard::WhoShotMoon() const {
-    if (!m_game.Engine().IsState(GameState::NewTrick)) return kNoSeat;
+    if (!m_game.State().Is(GameState::NewTrick)) return kNoSeat;
     const TrickRecord& field = m_game.TrickRecord();
     const Players& players = m_game.Players();
     Seat candidate = kNoSeat;
@@ -114,7 +105,7 @@ Seat Scorecard::WhoShotMoon() const {
 }
 
 Seat Scorecard::WhoShotSun() const {
-    if (!m_game.Engine().IsState(GameState::NewTrick)) return kNoSeat;
+    if (!m_game.State().Is(GameState::NewTrick)) return kNoSeat;
     for (int seat = 0; seat < 4; ++seat)
         if (m_game.TricksTaken().GetTaken(seat) == 13) return Seat(seat);
     return kNoSeat;
@@ -232,7 +223,7 @@ int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
     return int16_t(t);
 }
 
-void Scorecard::ScoreHand() {
+std::optional<SoundSlot> Scorecard::ScoreHand() {
     ClearScoreText();
     for (auto& t : m_scoreText)
         t.clear();
@@ -258,14 +249,10 @@ void Scorecard::ScoreHand() {
     for (int seat = 0; seat < 4; ++seat)
         if (m_game.Players().IsNotPlaying(seat)) m_scoreText[size_t(seat)].clear();
 
-    const Engine& engine = m_game.Engine();
-    if (!engine.AnyPlayout()) {
-        if (WhoShotMoon() == kNoSeat)
-            m_game.GetHost().PlaySoundSlot(GetScore(kSouth) - humanBefore > 1 ? kSoundHandBad
-                                                                              : kSoundHandGood);
-        else if (m_iMoonshotBonus != 0)
-            m_game.GetHost().PlaySoundSlot(kSoundMoonShot);
-    }
+    if (WhoShotMoon() == kNoSeat)
+        return GetScore(kSouth) - humanBefore > 1 ? SoundSlot::HandLost : SoundSlot::HandWon;
+    if (m_iMoonshotBonus != 0) return SoundSlot::MoonShot;
+    return std::nullopt;
 }
 
 std::string Scorecard::GetScoreText(int i) const {
@@ -293,7 +280,7 @@ void Scorecard::ResetScore() {
     m_oldScore2.clear();
     m_iHandNumInGame = 1;
     m_iMaxHandsPlayed = 0;
-    m_game.GetHost().Redraw(TablePart::Scorepad);
+    Changed();
 }
 
 bool Scorecard::Is3Player() const {
@@ -330,81 +317,8 @@ int16_t Scorecard::GetPassDirection() {
     return kSchemes[scheme][c];
 }
 
-std::string Scorecard::SetVariation(int variation, bool lookupOnly) {
-    struct Variation {
-        int number;
-        const char* name;
-        int16_t endScore, jack, scheme, handLimit, moon, queen;
-        bool teams, spot, jackToShoot;
-    };
-    static constexpr Variation kVariations[] = {
-        {-6, "100p, JOD, LRAH", 100, -10, 0, 0, 26, 13, false, false, false},
-        {-7, "100p, Std, LRAH", 100, 0, 0, 0, 26, 13, false, false, false},
-        {-22, "100p, Std, LRA", 100, 0, 3, 0, 26, 13, false, false, false},
-        {-23, "100p, JOD, LRA", 100, -10, 3, 0, 26, 13, false, false, false},
-        {-24, "100p, GrandPrix", 100, 0, 3, 15, 26, 13, false, false, false},
-        {-25, "100p, Team JOD", 100, -10, 3, 0, 26, 13, true, false, true},
-        {-26, "400p, Spot JOD", 400, -40, 3, 0, 150, 50, false, true, true},
-    };
-    if (variation == 0) return "Custom variation";
-    const Variation* found = nullptr;
-    for (const auto& v : kVariations)
-        if (v.number == variation) found = &v;
-    if (!found) {
-        if (!lookupOnly) ResetVariation();
-        return "Unknown variation";
-    }
-    if (!lookupOnly) {
-        ResetVariation();
-        m_iGameEndScore = found->endScore;
-        if (found->jack != 0) m_iJODBonus = found->jack;
-        if (found->number != -25) m_iPassingScheme = found->scheme;
-        if (found->handLimit != 0) m_iGameHandLimit = found->handLimit;
-        if (found->number == -26) {
-            m_iMoonshotBonus = found->moon;
-            m_iQSBonus = found->queen;
-        }
-        if (found->teams) m_flgIsTeams = true;
-        if (found->spot) m_flgSpotScoring = true;
-        if (found->jackToShoot) m_flgNeedJackOfDiamondsToShoot = true;
-        m_flgLeadHeartsBeforeQS = false;
-    }
-    return found->name;
-}
-
-int16_t Scorecard::GetVariationNumFromString(const std::string& name) {
-    for (int n = -50; n <= 500; ++n)
-        if (GetVariationString(n) == name) return int16_t(n);
-    return 0;
-}
-
 std::string Scorecard::GetVariationNameString() const {
     if (m_flgIsTeams) return "Partners";
     if (m_flgSpotScoring) return "Spot";
     return "Modern";
-}
-
-// The rules and scoring of the default game; the handicap is the player's own and stays.
-void Scorecard::ResetVariation() {
-    const int16_t handicap = m_iHandicapPoints;
-    Options& opts = m_game.Options();
-    opts.ResetOptions(opts.GetGameOpts() + "," + opts.GetScoringOpts());
-    m_iHandicapPoints = handicap;
-}
-
-std::string Scorecard::GetGameInfoString() const {
-    const Options& opts = m_game.Options();
-    const std::string name = opts.m_strCachedPresetName;
-    std::string text = name + ": " + opts.GetPresetDesc(name) + "\r\n";
-    text += "Play games to: " + Num(m_iGameEndScore) + " points\r\n";
-    text += std::string("Scoring method: ") + (m_flgSpotScoring ? "Spot" : "Normal") + "\r\n";
-    text += std::string("Bonuses for: ") + (m_iJODBonus != 0 ? "Jack of Diamonds" : "None") + "\r\n";
-    text += "No-Trick Bonus: " + Num(m_iNoTrickBonus) + "\r\n";
-    text += std::string("Opening Lead: ") +
-            (m_flgLowClub   ? "Lowest Club"
-             : m_flgTwoLead ? "Two of Clubs"
-                            : "Dealer's left") +
-            "\r\n";
-    text += (m_iJokers > 0 ? "Jokers: " + Num(m_iJokers) : std::string("Jokers: None")) + "\r\n";
-    return text;
 }

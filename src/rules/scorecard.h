@@ -3,12 +3,37 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "cards/card.h"
 #include "model/rule_set.h"
+#include "model/sound_slot.h"
 
-class Game;
+class Players;
+class TrickRecord;
+class TricksTaken;
+struct PlayState;
+
+// Told whenever a score changes, so the scorepad can be drawn again.
+class ScoreWatcher {
+public:
+    virtual ~ScoreWatcher() = default;
+    virtual void ScoresChanged() = 0;
+};
+
+// What the scorecard reads besides its own values.
+struct ScoreSources {
+    const ::Players& Players() const { return *players; }
+    const ::TrickRecord& TrickRecord() const { return *tricks; }
+    const ::TricksTaken& TricksTaken() const { return *taken; }
+    const PlayState& State() const { return *play; }
+
+    const ::Players* players;
+    const ::TrickRecord* tricks;
+    const ::TricksTaken* taken;
+    const PlayState* play;
+};
 
 // Why a game ended.
 inline constexpr const char* kEndScoreLimit = "scorelimit";
@@ -29,7 +54,8 @@ std::string PadCenter(const std::string& text, int width);
 
 class Scorecard : public RuleSet {
 public:
-    explicit Scorecard(Game& game);
+    void SetSources(const ScoreSources& sources) { m_game = sources; }
+    void SetWatcher(ScoreWatcher& watcher) { m_watcher = &watcher; }
 
     // --- Scores ---
     int16_t GetScore(int pos) const;
@@ -39,7 +65,8 @@ public:
     int16_t GetHandPoints(int pos) const;
     void SetHandPoints(int pos, int points);
     void UpdateHandPoints();
-    void ScoreHand();
+    // Scores the finished hand; answers the sound that tells South how it went.
+    std::optional<SoundSlot> ScoreHand();
     Seat WhoShotMoon() const;
     Seat WhoShotSun() const;
     void ResetScore();
@@ -66,13 +93,8 @@ public:
     int16_t GetPassDirection();
 
     // --- Variations ---
-    std::string SetVariation(int variation, bool lookupOnly);
-    std::string GetVariationString(int variation) { return SetVariation(variation, true); }
-    int16_t GetVariationNumFromString(const std::string& name);
     std::string GetVariationNameString() const;
     static int16_t GetMaxHeartsVar() { return -26; }
-    void ResetVariation();
-    std::string GetGameInfoString() const;
     void SetVisible(bool visible) { m_flgIsVisible = visible; }
 
     // --- Game end ---
@@ -101,7 +123,12 @@ private:
     int16_t CalcBonusPoints(Seat p, int base, std::string* text) const;
     int16_t ValueForRanking(int seat) const;
 
-    Game& m_game;
+    void Changed() {
+        if (m_watcher) m_watcher->ScoresChanged();
+    }
+
+    ScoreSources m_game{};
+    ScoreWatcher* m_watcher = nullptr;
     std::array<int16_t, 4> m_score{};
     std::array<int16_t, 4> m_handPoints{};
     std::array<std::array<int16_t, 4>, kHistoryHands + 1> m_history{};

@@ -153,8 +153,8 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
     EXPECT_EQ(south.turns >= 13, true);
     ASSERT_TRUE(triedIllegal);
     bool badPlay = false;
-    for (int16_t slot : t.host.sounds)
-        badPlay |= slot == 9;
+    for (SoundSlot slot : t.host.sounds)
+        badPlay |= slot == SoundSlot::BadPlay;
     EXPECT_TRUE(badPlay) << "an illegal card sounds the bad-play slot";
 }
 

@@ -156,8 +156,8 @@ TEST(SouthPasses, AFourthCardIsRefusedAndAChoiceCanBeChanged) {
     EXPECT_EQ(hand.GetCardsPassedBufferString(kSouth), "AC,QC,TC");
     EXPECT_TRUE(hand.HasCardValue(kWest, ParseCardName("AC")));
     int badPlays = 0;
-    for (int16_t slot : t.host.sounds)
-        badPlays += slot == 9;
+    for (SoundSlot slot : t.host.sounds)
+        badPlays += slot == SoundSlot::BadPlay;
     EXPECT_EQ(badPlays, 1) << "the fourth card sounds the bad-play slot once";
     EXPECT_EQ(t.game.Engine().m_strPassReceiveString,
               "Gave AC,QC,TC to Wilhelmi for Eastwood's " + hand.GetCardsPassedBufferString(kEast) + ".");

@@ -11,6 +11,7 @@
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"
+#include "rules/variations.h"
 #include "support/test_game.h"
 
 namespace {
@@ -328,13 +329,13 @@ TEST(Scoring, SouthsShotUnderReverseScoringIsGivenWithoutAsking) {
 TEST(Variations, NamesAndNumbers) {
     TestGame t;
     Scorecard& score = t.game.Scorecard();
-    EXPECT_EQ(score.GetVariationNumFromString("100p, Std, LRA"), -22);
-    EXPECT_EQ(score.GetVariationNumFromString("no such rules"), 0);
-    EXPECT_EQ(score.GetVariationString(-26), "400p, Spot JOD");
-    EXPECT_EQ(score.GetVariationString(3), "Unknown variation");
+    EXPECT_EQ(VariationNumber("100p, Std, LRA"), -22);
+    EXPECT_EQ(VariationNumber("no such rules"), 0);
+    EXPECT_EQ(VariationName(-26), "400p, Spot JOD");
+    EXPECT_EQ(VariationName(3), "Unknown variation");
     EXPECT_EQ(score.GetMaxHands(), 1000);
     t.game.Options().ResetOptions("");
-    score.SetVariation(-26, false);
+    t.game.Options().SetVariation(-26);
     EXPECT_EQ(score.m_iGameEndScore, 400);
     EXPECT_EQ(score.m_iJODBonus, -40);
     EXPECT_EQ(score.m_iMoonshotBonus, 150);

@@ -173,7 +173,7 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
     game.Engine().PlayCard(kSouth);
     EXPECT_EQ(game.TrickRecord().GetCard(kSouth), ParseCardName("3C"));
     ASSERT_FALSE(host.sounds.empty());
-    EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), int16_t(9)), host.sounds.end());
+    EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), SoundSlot::BadPlay), host.sounds.end());
     EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(),
                         "Sorry, you must follow suit when possible."),
               host.statusTexts.end());

@@ -1,0 +1,40 @@
+#include "rules/variations.h"
+#include "game/game.h"
+#include "game/options.h"
+#include "rules/scorecard.h"
+
+// The rules and scoring of the default game; the handicap is the player's own and stays.
+void Options::ResetVariation() {
+    Scorecard& score = m_game.Scorecard();
+    const int16_t handicap = score.m_iHandicapPoints;
+    ResetOptions(GetGameOpts() + "," + GetScoringOpts());
+    score.m_iHandicapPoints = handicap;
+}
+
+std::string Options::SetVariation(int number) {
+    if (number == 0) return VariationName(0);
+    const Variation* found = FindVariation(number);
+    ResetVariation();
+    if (!found) return VariationName(number);
+    ApplyVariation(*found, m_game.Scorecard());
+    return found->name;
+}
+
+std::string Options::GameInfoText() const {
+    const Scorecard& score = m_game.Scorecard();
+    const std::string name = m_strCachedPresetName;
+    std::string text = name + ": " + GetPresetDesc(name) + "\r\n";
+    text += "Play games to: " + std::to_string(score.m_iGameEndScore) + " points\r\n";
+    text += std::string("Scoring method: ") + (score.m_flgSpotScoring ? "Spot" : "Normal") + "\r\n";
+    text += std::string("Bonuses for: ") + (score.m_iJODBonus != 0 ? "Jack of Diamonds" : "None") + "\r\n";
+    text += "No-Trick Bonus: " + std::to_string(score.m_iNoTrickBonus) + "\r\n";
+    text += std::string("Opening Lead: ") +
+            (score.m_flgLowClub   ? "Lowest Club"
+             : score.m_flgTwoLead ? "Two of Clubs"
+                                  : "Dealer's left") +
+            "\r\n";
+    text +=
+        (score.m_iJokers > 0 ? "Jokers: " + std::to_string(score.m_iJokers) : std::string("Jokers: None")) +
+        "\r\n";
+    return text;
+}
