@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/ai_context.h"
 #include "ai/toolkit.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"

@@ -1,11 +1,10 @@
 // Choosing the card to play: forced plays, the mood of the decision and its routine, the Hearts
 // card facts the play and pass rules share, helping another seat's shot, and the cheapest card
 // that does the same job as a given one.
+#include "ai/ai_context.h"
+#include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -167,7 +166,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     AiToolkit& ai = m_game.AiToolkit();
     const TrickRecord& field = m_game.TrickRecord();
     const Scorecard& rules = m_game.Scorecard();
-    if (pers == -3) pers = m_game.Table().m_iHelpStyle;
+    if (pers == -3) pers = m_game.Roster().m_iHelpStyle;
     hand.UnHideAllCards(seat);
     const int held = hand.CountCards(seat);
     if (held == 0) return kNone;
@@ -223,8 +222,8 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     hand.UnHideAllCards(seat);
     // The table's rules have the last word: a card they refuse (or none) gives way to the lowest
     // legal card, so a computer seat never stalls the game or breaks a rule.
-    if (slot == kNone || hand.GetCard(seat, slot) != card || !m_game.Table().IsValidPlay(slot, seat, false))
-        slot = m_game.Table().LowestLegalSlot(seat);
+    if (slot == kNone || hand.GetCard(seat, slot) != card || !IsValidPlay(m_game.Position(), slot, seat))
+        slot = LowestLegalSlot(m_game.Position(), seat);
     return slot;
 }
 
@@ -272,7 +271,7 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
         ai.AddHintText("avoid point cards and ", kNoCard, "");
         return MoodAvoid;
     }
-    const bool tutorial = m_game.Engine().m_iTutorialStep > 0;
+    const bool tutorial = m_game.State().m_tutorialStep > 0;
     if (!tutorial && IsShootingAppropriate(seat)) {
         ai.AddHintText("try to shoot and ", kNoCard, "");
         return MoodTake;

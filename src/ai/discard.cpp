@@ -1,9 +1,9 @@
 // Discarding when void in the suit led: throwing the dangerous high cards (the Queen of Spades
 // to the right seat, high spades, high cards of short suits, Hearts), or a low card that keeps
 // the seat's guards.
+#include "ai/ai_context.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"

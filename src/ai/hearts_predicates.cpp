@@ -1,8 +1,8 @@
 // Small Hearts facts the play, pass and moon-shot rules share: where the Queen of Spades is,
 // which cards can still be beaten, sure winners, and the distance to the next scoring gate.
+#include "ai/ai_context.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"

@@ -1,7 +1,7 @@
 // The explanation the engine writes while it decides for South, and the tidying of a pass
 // explanation whose three phrases repeat each other.
+#include "ai/ai_context.h"
 #include "ai/toolkit.h"
-#include "game/game.h"
 #include "model/turn_indicator.h"
 
 namespace {

@@ -2,10 +2,9 @@
 // whether the deciding seat should try, and how a computer shooter takes its bonus.
 #include <cstdlib>
 
+#include "ai/ai_context.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
-#include "game/engine.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -22,7 +21,7 @@ constexpr Card kAceOfSpades = 51;
 // Whether the seat's second-best Heart would be boss once its top Heart is out of the way.
 // The top Heart leaves the seat's cards (and, while the pass decision asks, its dealt cards)
 // for the question only.
-bool SecondHeartIsBoss(Game& game, Seat seat, Card top) {
+bool SecondHeartIsBoss(const AiContext& game, Seat seat, Card top) {
     if (top == kNoCard) return false;
     Hands& hand = game.Hands();
     const bool dealt = game.Strategy().m_flgIncludePassInWinCheck;
@@ -170,7 +169,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
             return false;
     }
 
-    const bool passing = m_game.Engine().IsState(GameState::NewPass);
+    const bool passing = m_game.State().Is(GameState::NewPass);
     const int p = HandPointsForShot(seat);
     const int heartRounds = field.SuitRounds(kHearts);
     const int trick = field.GetRound();

@@ -3,12 +3,11 @@
 // fixed cards.
 #include <array>
 
+#include "ai/ai_context.h"
+#include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "cards/random_source.h"
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/table.h"
 #include "model/hands.h"
 #include "rules/scorecard.h"
 
@@ -44,7 +43,7 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();
-    if (pers == -3) pers = m_game.Table().m_iHelpStyle;
+    if (pers == -3) pers = m_game.Roster().m_iHelpStyle;
     m_passPersonality = pers;
     m_passPicks = {kNoCard, kNoCard, kNoCard};
     const bool hint = HintWanted();
@@ -204,7 +203,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     const int skill = ai.GetSkill(m_passPersonality);
     const int jod = score.m_iJODBonus;
 
-    if (m_game.Engine().m_iTutorialStep >= 1) {
+    if (m_game.State().m_tutorialStep >= 1) {
         const int pick = 3 - e;
         if (pick < 0 || pick > 2) return kNoCard;
         const Card c = ParseCardName(kTutorialPasses[size_t(seat)][size_t(pick)]);

@@ -1,9 +1,8 @@
 // Choosing one card of a kind from a seat's hand: lowest, highest, medium, the top of a run,
 // the cheapest winner and the dearest loser, and the suit a moon shooter can best spare.
+#include "ai/ai_context.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
-#include "game/engine.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -76,19 +75,19 @@ Card AiToolkit::PickMedRank(Seat seat, int suit) {
 Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     if (!ValidSeat(seat) || card == kNoCard) return kNoCard;
     Hands& hand = m_game.Hands();
-    const Engine& engine = m_game.Engine();
+    const PlayState& engine = m_game.State();
     Card result = card;
 
     // In trick play the top spades are kept out of any run: climbing into them would hand the
     // seat the Queen's trick.
-    if (engine.IsState(GameState::NewTrick)) {
+    if (engine.Is(GameState::NewTrick)) {
         hand.UnHideAllCards(seat);
         for (Card spade : {kQueenOfSpades, kKingOfSpades, kAceOfSpades}) {
             const int16_t slot = hand.Card2Index(seat, spade);
             if (slot != kNone && hand.GetCard(seat, slot) == spade) hand.HideCard(seat, slot);
         }
     }
-    if (engine.m_iTutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
+    if (engine.m_tutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
 
     const int suit = CardSuit(card);
     const int limit = 12 + m_game.Scorecard().m_iJokers;

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "ai/ai_context.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "cards/card.h"
-#include "game/engine.h"
-#include "game/game.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -28,7 +27,7 @@ inline constexpr Card kKingOfSpades = 50;
 inline constexpr Card kAceOfSpades = 51;
 
 struct Decision {
-    Decision(Game& game, Seat who)
+    Decision(const AiContext& game, Seat who)
         : g(game),
           ai(game.AiToolkit()),
           hearts(game.Strategy()),
@@ -37,7 +36,7 @@ struct Decision {
           score(game.Scorecard()),
           seat(who) {}
 
-    Game& g;
+    const AiContext& g;
     AiToolkit& ai;
     Strategy& hearts;
     Hands& hand;
@@ -59,7 +58,7 @@ struct Decision {
     Seat Partner() const { return Teams() ? WrapSeat(seat + 2) : kNoSeat; }
     bool PartnerWinning() const { return Teams() && n() > 0 && TrickWinner() == WrapSeat(seat + 2); }
     Seat Next(int k = 1) const { return WrapSeat(seat + k); }
-    bool Tutorial() const { return g.Engine().m_iTutorialStep > 0; }
+    bool Tutorial() const { return g.State().m_tutorialStep > 0; }
     int Pers() const { return ai.GetPers(seat); }
     int Skill() const { return ai.GetSkill(Pers()); }
     int Memory() const { return ai.GetMemory(Pers()); }
@@ -112,7 +111,7 @@ struct Decision {
     }
 };
 
-inline std::string SeatWord(Game& g, Seat seat) {
+inline std::string SeatWord(const AiContext& g, Seat seat) {
     return g.Players().GetName(seat);
 }
 

@@ -1,4 +1,5 @@
 #include "ai/roster.h"
+#include "ai/ai_context.h"
 #include "platform/ascii.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 
 #include "ai/keyed_text.h"
 #include "ai/toolkit.h"
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/host.h"
-#include "game/table.h"
 #include "model/players.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
@@ -46,7 +43,7 @@ std::string SafeFileStem(std::string_view name) {
     return IsSafeNameComponent(out) ? out : "_";
 }
 
-Roster::Roster(Game& game) : m_game(game) {
+Roster::Roster(const AiContext& game) : m_game(game) {
     ResetPersonalities(false, kNone);
     RebuildNames();
     m_created = true;
@@ -103,13 +100,13 @@ std::string Roster::GetAvailableBotNames(bool forceUpdate) {
 }
 
 std::string Roster::ActiveSkin() const {
-    const std::string skin = m_game.GetHost().Settings().Get("Skin", "Current", "<none>");
+    const std::string skin = m_game.Settings().Get("Skin", "Current", "<none>");
     if (skin == "<none>" || skin == "<default>" || skin.empty()) return "";
     return skin;
 }
 
 std::vector<std::string> Roster::PlayerPlugins() const {
-    const GameFolders& folders = m_game.GetHost().Folders();
+    const GameFolders& folders = m_game.Folders();
     std::vector<std::string> plugins;
     std::unordered_set<std::string> seen;
     for (const fs::path& root : {folders.UserRoot(), folders.DataRoot()}) {
@@ -131,7 +128,7 @@ std::vector<std::string> Roster::PlayerPlugins() const {
 }
 
 void Roster::RebuildNames() {
-    const GameFolders& folders = m_game.GetHost().Folders();
+    const GameFolders& folders = m_game.Folders();
     m_names.clear();
     for (const BotPersonality& p : m_roster)
         m_names.push_back(p.Name);
@@ -168,7 +165,7 @@ int16_t Roster::FindPerson(std::string_view name) const {
 
 int16_t Roster::GetPers(Seat seat) const {
     const int16_t p = FindPerson(m_game.Players().GetName(seat));
-    return p != kNone ? p : m_game.Table().m_iHelpStyle;
+    return p != kNone ? p : m_game.Roster().m_iHelpStyle;
 }
 
 std::string Roster::GetSkinnedName(int personality) const {
@@ -195,7 +192,7 @@ bool Roster::IsDefaultBot(std::string_view name, bool builtinsOnly) const {
 
 std::string Roster::FindFacePicture(std::string_view name, bool happy) const {
     if (name.empty()) return "";
-    const GameFolders& folders = m_game.GetHost().Folders();
+    const GameFolders& folders = m_game.Folders();
     const std::string stem = SafeFileStem(name);
     const std::string skin = ActiveSkin();
     const std::vector<std::string> plugins = skin.empty() ? PlayerPlugins() : std::vector<std::string>{};
@@ -249,11 +246,10 @@ std::string Roster::GetBotCategories() const {
 }
 
 void Roster::LoadPersonalities() {
-    SettingsStore& settings = m_game.GetHost().Settings();
-    Table& table = m_game.Table();
-    if (m_game.Engine().IsState(GameState::Startup))
-        table.m_flgCustomized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
-    if (!table.m_flgCustomized) {
+    SettingsStore& settings = m_game.Settings();
+    if (m_game.State().Is(GameState::Startup))
+        m_flgCustomized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
+    if (!m_flgCustomized) {
         ResetPersonalities(false, kNone);
         return;
     }
@@ -272,13 +268,13 @@ void Roster::LoadPersonalities() {
 }
 
 void Roster::SavePersonalities() {
-    if (m_game.Engine().m_iTutorialStep == 0) {
+    if (m_game.State().m_tutorialStep == 0) {
         Players& players = m_game.Players();
         for (Seat seat : {kWest, kNorth, kEast})
             players.RestoreAIPlayer(seat);
     }
-    SettingsStore& settings = m_game.GetHost().Settings();
-    settings.Set(kPlayerOptionsSection, "Customized", m_game.Table().m_flgCustomized ? "-1" : "0");
+    SettingsStore& settings = m_game.Settings();
+    settings.Set(kPlayerOptionsSection, "Customized", m_game.Roster().m_flgCustomized ? "-1" : "0");
     const std::string& profile = m_game.Players().GetMyOfflineName();
     for (int n = 0; n < kPersonalities; ++n) {
         const std::string number = std::to_string(n);
@@ -296,10 +292,11 @@ void Roster::ResetStyles() {
     players.SetPosition(kWest, "Amber", false);
     players.SetPosition(kNorth, "Wes", false);
     players.SetPosition(kEast, "Nicole", false);
-    m_game.Table().m_iHelpStyle = 4;
+    m_game.Roster().m_iHelpStyle = 4;
 }
 
-void Roster::ApplySeatValue(Seat seat, std::string_view value) {
+void Roster::ApplySeatValue(Seat seat, std::string_view value,
+                            const std::function<void(Seat, const std::string&)>& seatPlayer) {
     if (seat < kWest || seat > kEast || value.empty()) return;
     Players& players = m_game.Players();
     const size_t dash = value.rfind('-');
@@ -324,7 +321,7 @@ void Roster::ApplySeatValue(Seat seat, std::string_view value) {
     } else {
         name = GetName(int(LeadingNumber(value)));
     }
-    m_game.Table().SetAIPlayer(seat, name);
+    seatPlayer(seat, name);
     std::string digits;
     for (char c : traits)
         if (c != '|') digits += c;
@@ -361,7 +358,7 @@ void Roster::ApplyTraitsText(std::string_view text, int16_t personality) {
     };
     for (size_t i = 0; i < kTraits.size(); ++i) {
         if (!values[i]) continue;
-        if (GetTrait(personality, kTraits[i]) != *values[i]) m_game.Table().m_flgCustomized = true;
+        if (GetTrait(personality, kTraits[i]) != *values[i]) m_game.Roster().m_flgCustomized = true;
         SetTrait(personality, kTraits[i], *values[i]);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "ai/traits.h"
 #include "cards/card.h"
 
-class Game;
+struct AiContext;
 
 inline constexpr const char* kCustomPlayersSection = "Custom players";
 inline constexpr const char* kPlayerOptionsSection = "Player options";
@@ -24,7 +25,7 @@ std::string SafeFileStem(std::string_view name);
 class Roster {
 public:
     // Starts with the default roster (nothing saved) and its names list.
-    explicit Roster(Game& game);
+    explicit Roster(const AiContext& game);
 
     // Resets one personality (all for kNone): traits, and unless justSkillLevels its name.
     // A full reset of everything after start-up is saved at once.
@@ -76,7 +77,9 @@ public:
     // --- Seats (the option keys "W", "N", "E") ---
     // Seats the personality an option value names ("Wes-4(S1M2P2A1)", "4(S1M2P2A1)", or a bare
     // player name) and applies its trait digits to that personality.
-    void ApplySeatValue(Seat seat, std::string_view value);
+    // seatPlayer seats a player by name at the table.
+    void ApplySeatValue(Seat seat, std::string_view value,
+                        const std::function<void(Seat, const std::string&)>& seatPlayer);
     // The option value of a seated computer player: name, "-", its trait summary without the
     // commas. "" for a seat that has no personality yet.
     std::string SeatValue(Seat seat) const;
@@ -91,11 +94,16 @@ public:
     // The active skin's name; "" without one.
     std::string ActiveSkin() const;
 
+    // The personality that coaches South (and plays for a seat that asks for the helper).
+    int16_t m_iHelpStyle = 0;
+    // The roster differs from the shipped one and is loaded at the next start.
+    bool m_flgCustomized = false;
+
 private:
     void RebuildNames();
     bool ValidPersonality(int personality) const { return personality >= 0 && personality < kPersonalities; }
 
-    Game& m_game;
+    const AiContext& m_game;
     std::array<BotPersonality, kPersonalities> m_roster{};
     std::vector<std::string> m_names;
     std::string m_namesText;

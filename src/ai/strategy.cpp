@@ -1,10 +1,8 @@
 #include "ai/strategy.h"
+#include "ai/ai_context.h"
 
 #include <algorithm>
 
-#include "game/engine.h"
-#include "game/game.h"
-#include "game/table.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"
@@ -18,7 +16,7 @@ bool Strategy::CalcHeartPlayOk(Seat seat) {
         ok = false;
     } else if (field.m_flgIsHeartsBroken || !rules.m_flgHeartsMustBreak) {
         ok = true;
-    } else if (!m_game.Engine().IsState(GameState::NewTrick)) {
+    } else if (!m_game.State().Is(GameState::NewTrick)) {
         ok = true;
     } else {
         int total = hand.CountCards(seat) + hand.CountHiddenCards(seat);

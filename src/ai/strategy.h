@@ -6,7 +6,7 @@
 
 #include "cards/card.h"
 
-class Game;
+struct AiContext;
 
 // The mood of a play decision: what the seat is trying to do with this trick.
 inline constexpr int16_t MoodAvoid = 0;
@@ -17,7 +17,7 @@ inline constexpr int16_t MoodNormal = 4;
 
 class Strategy {
 public:
-    explicit Strategy(Game& game) : m_game(game) {}
+    explicit Strategy(const AiContext& game) : m_game(game) {}
 
     // The slot the seat plays, always a legal card; kNone when the seat holds none.
     int16_t ChoosePlay(int16_t personality, Seat seat, int mode);
@@ -114,7 +114,7 @@ private:
     bool HasPointsForShot(Seat seat) const;
     bool ShootingAppropriate(Seat seat);
 
-    Game& m_game;
+    const AiContext& m_game;
     std::array<bool, 4> m_heartPlayOk{};
     // The personality of the pass decision in progress, whose skill the pass picks read.
     int16_t m_passPersonality = 0;

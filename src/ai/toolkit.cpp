@@ -1,9 +1,9 @@
 // Traits and personality names as the strategy engine asks for them; the roster itself is
 // Roster's.
 #include "ai/toolkit.h"
+#include "ai/ai_context.h"
 
 #include "ai/roster.h"
-#include "game/game.h"
 
 int16_t AiToolkit::GetSkill(int pers) const {
     return m_game.Roster().GetSkill(pers);

@@ -12,11 +12,11 @@
 
 #include "cards/card.h"
 
-class Game;
+struct AiContext;
 
 class AiToolkit {
 public:
-    explicit AiToolkit(Game& game) : m_game(game) {}
+    explicit AiToolkit(const AiContext& game) : m_game(game) {}
 
     // --- Traits and personalities ---
     // A trait of roster personality 0..7; 0 when the lookup fails.
@@ -91,5 +91,5 @@ public:
 private:
     bool HeartAllowed(Seat seat, int suit) const;
 
-    Game& m_game;
+    const AiContext& m_game;
 };

@@ -1,4 +1,5 @@
 #include "app/main_window_commands.h"
+#include "ai/roster.h"
 
 #include <SDL.h>
 
@@ -38,7 +39,7 @@ void ShowHint(Game& game, TableView& view) {
     AiToolkit& ai = game.AiToolkit();
     Hands& hand = game.Hands();
     if (!game.Table().m_flgNotSelected) return;
-    const int16_t style = game.Table().m_iHelpStyle;
+    const int16_t style = game.Roster().m_iHelpStyle;
     ai.m_strHintText.clear();
     ai.m_strHintCards.clear();
     if (engine.IsState(GameState::NewPass)) {

@@ -1,4 +1,5 @@
 #include "game/engine.h"
+#include "ai/roster.h"
 
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
@@ -19,6 +20,7 @@
 Engine::Engine(Game& game)
     : m_flgReplayToRound(game.State().m_replayingToRound),
       m_flgPlayoutGame(game.State().m_playoutGame),
+      m_iTutorialStep(game.State().m_tutorialStep),
       m_game(game),
       m_play(game.State()) {}
 
@@ -166,7 +168,7 @@ int16_t Engine::ComputerChoice(Seat seat) {
     m_flgAutoplayMode = false;
     ++m_game.AiToolkit().m_lCallsToPlay;
     const int16_t personality =
-        seat == kSouth ? m_game.Table().m_iHelpStyle : m_game.Players().GetStyle(seat);
+        seat == kSouth ? m_game.Roster().m_iHelpStyle : m_game.Players().GetStyle(seat);
     return m_game.Strategy().ChoosePlay(personality, seat, 0);
 }
 

@@ -52,7 +52,7 @@ public:
     bool m_flgAutoplayMode = false;
     int16_t m_flgAutoplayModeLast = 0;
     float m_sngDelaySecs = 1.0f;
-    int16_t m_iTutorialStep = 0;
+    int16_t& m_iTutorialStep;
     bool m_flgFirstGame = true;
     bool m_flgShuttingDown = false;
     bool m_flgDemoMode = false;

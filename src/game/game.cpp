@@ -55,20 +55,42 @@ Game::Game(Host& host)
       m_hand(std::make_unique<::Hands>(*m_scorecard, *m_playfield, *m_player, m_playState)),
       m_trickcard(std::make_unique<::TricksTaken>()),
       m_indicator(std::make_unique<::TurnIndicator>()),
+      m_viewOptions(std::make_unique<::ViewOptions>()),
+      m_soundOptions(std::make_unique<::SoundOptions>()),
       m_engine(std::make_unique<::Engine>(*this)),
       m_deck(std::make_unique<::Deck>(*this)),
       m_table(std::make_unique<::Table>(*this)),
-      m_aiShared(std::make_unique<::AiToolkit>(*this)),
-      m_bot(std::make_unique<::Roster>(*this)),
-      m_aiHearts(std::make_unique<::Strategy>(*this)),
-      m_viewOptions(std::make_unique<::ViewOptions>()),
-      m_soundOptions(std::make_unique<::SoundOptions>()),
+      m_aiContext(MakeAiContext()),
+      m_aiShared(std::make_unique<::AiToolkit>(m_aiContext)),
+      m_bot(nullptr),
+      m_aiHearts(std::make_unique<::Strategy>(m_aiContext)),
       m_opts(std::make_unique<::Options>(*this)),
       m_directory(std::make_unique<RosterDirectory>(*this)),
       m_scoreWatcher(std::make_unique<ScorepadRedraw>(host)) {
+    m_aiContext.toolkit = m_aiShared.get();
+    m_aiContext.strategy = m_aiHearts.get();
+    // The roster reads the skin and plugin folders as it starts.
+    m_bot = std::make_unique<::Roster>(m_aiContext);
+    m_aiContext.roster = m_bot.get();
     m_scorecard->SetSources({m_player.get(), m_playfield.get(), m_trickcard.get(), &m_playState});
     m_scorecard->SetWatcher(*m_scoreWatcher);
     m_player->SetDirectory(*m_directory);
 }
 
 Game::~Game() = default;
+
+AiContext Game::MakeAiContext() {
+    AiContext context;
+    context.hands = m_hand.get();
+    context.tricks = m_playfield.get();
+    context.score = m_scorecard.get();
+    context.players = m_player.get();
+    context.taken = m_trickcard.get();
+    context.turn = m_indicator.get();
+    context.play = &m_playState;
+    context.random = m_random.get();
+    context.sound = m_soundOptions.get();
+    context.settings = &m_host.Settings();
+    context.folders = &m_host.Folders();
+    return context;
+}

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ai/ai_context.h"
 #include "model/play_state.h"
 
 class Host;
@@ -36,6 +37,8 @@ public:
 
     Host& GetHost() const { return m_host; }
     PlayState& State() const { return m_playState; }
+    // What the strategy engine and the roster work with.
+    const AiContext& Ai() const { return m_aiContext; }
     RandomSource& Random() const { return *m_random; }
     ::Engine& Engine() const { return *m_engine; }
     ::Hands& Hands() const { return *m_hand; }
@@ -60,6 +63,8 @@ public:
     void SetObserver(GameObserver* observer) { m_observer = observer; }
 
 private:
+    AiContext MakeAiContext();
+
     Host& m_host;
     mutable PlayState m_playState;
     std::unique_ptr<::RandomSource> m_random;
@@ -70,14 +75,15 @@ private:
     std::unique_ptr<::Hands> m_hand;
     std::unique_ptr<::TricksTaken> m_trickcard;
     std::unique_ptr<::TurnIndicator> m_indicator;
+    std::unique_ptr<::ViewOptions> m_viewOptions;
+    std::unique_ptr<::SoundOptions> m_soundOptions;
     std::unique_ptr<::Engine> m_engine;
     std::unique_ptr<::Deck> m_deck;
     std::unique_ptr<::Table> m_table;
+    AiContext m_aiContext;
     std::unique_ptr<::AiToolkit> m_aiShared;
     std::unique_ptr<::Roster> m_bot;
     std::unique_ptr<::Strategy> m_aiHearts;
-    std::unique_ptr<::ViewOptions> m_viewOptions;
-    std::unique_ptr<::SoundOptions> m_soundOptions;
     std::unique_ptr<::Options> m_opts;
     std::unique_ptr<PersonalityDirectory> m_directory;
     std::unique_ptr<ScoreWatcher> m_scoreWatcher;

@@ -224,7 +224,7 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
         }
         return FormatOptionFloat(double(engine.m_sngDelaySecs) * 100.0);
     }
-    if (key == "Hlp") return Number(table.m_iHelpStyle, value, 0, kPersonalities - 1);
+    if (key == "Hlp") return Number(m_game.Roster().m_iHelpStyle, value, 0, kPersonalities - 1);
     if (key == "AP") return Number(engine.m_flgAutoplayModeLast, value, 0, 2);
     if (key == "Dl") return Number(table.m_iShowDealCards, value, 0, 13);
     if (key == "CP") {
@@ -312,7 +312,8 @@ std::string Options::SetSeat(int seat, std::string_view value) {
     // refused whole.
     if (!value.empty() && IsSafeNameComponent(value)) {
         setup = std::string(value);
-        bot.ApplySeatValue(Seat(seat), value);
+        bot.ApplySeatValue(Seat(seat), value,
+                           [&](Seat s, const std::string& name) { m_game.Table().SetAIPlayer(s, name); });
     }
     // A seated computer player reads back as it now plays; a seat not seated yet keeps its text.
     const std::string seated = bot.SeatValue(Seat(seat));

@@ -1,4 +1,5 @@
 #include "game/passing.h"
+#include "ai/roster.h"
 
 #include <vector>
 
@@ -208,7 +209,7 @@ std::string Engine::ComputerPass(Seat seat, int count) {
     m_flgAutoplayMode = false;
     if (m_flgReplayToRound) return m_game.Hands().GetCardsPassedBufferString(seat);
     const int16_t personality =
-        seat == kSouth ? m_game.Table().m_iHelpStyle : m_game.Players().GetStyle(seat);
+        seat == kSouth ? m_game.Roster().m_iHelpStyle : m_game.Players().GetStyle(seat);
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
     m_game.Strategy().ChoosePass(personality, seat, slots[0], slots[1], slots[2]);
     std::string names;

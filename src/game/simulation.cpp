@@ -36,7 +36,7 @@ bool SeatByName(Game& game, Seat seat, const std::string& name) {
     Players& players = game.Players();
     if (seat == kSouth) {
         players.SetMyOfflineName(name);
-        game.Table().m_iHelpStyle = personality;
+        game.Roster().m_iHelpStyle = personality;
         return true;
     }
     // Seated directly rather than through the table, which would throw a hand in progress away.

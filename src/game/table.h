@@ -8,6 +8,7 @@
 #include "cards/card.h"
 
 class Game;
+struct PlayPosition;
 
 class Table {
 public:
@@ -16,6 +17,8 @@ public:
     // Whether the card in that slot of the seat's hand may be played now; with explain on,
     // a refusal is put on the status bar and an accepted card clears it.
     bool IsValidPlay(int slot, Seat seat, bool explain) const;
+    // What the rules of play read of this game.
+    PlayPosition Position() const;
     bool JustStarted() const;
     // The slot of the seat's lowest card that may be played now, the suit led first; kNone when
     // it holds none. The last resort of any chooser, so no turn is ever skipped.
@@ -32,9 +35,6 @@ public:
     int64_t m_fltHelpTimer = 0;
     std::string m_strReportError;
     int32_t m_lCustomSeed = 0;
-    int16_t m_iHelpStyle = 0;
-    // The personality roster differs from the shipped one and is loaded at the next start.
-    bool m_flgCustomized = false;
     bool m_flgAutoHintMode = false;
     // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
     std::string m_strRefreshTag;

@@ -3,6 +3,8 @@
 // them; the hands, the trick record and the rules read them.
 #pragma once
 
+#include <cstdint>
+
 enum class GameState { Startup, StartupDone, NewGame, NewHand, NewPass, NewTrick, GameOver, FinalShutdown };
 
 // The state's name as the hand log and the diagnostics print it.
@@ -16,4 +18,6 @@ struct PlayState {
     bool m_replayingToRound = false;
     // The computer plays every seat to the end of the game, without drawing.
     bool m_playoutGame = false;
+    // The lesson of the tutorial being played; 0 outside the tutorial.
+    int16_t m_tutorialStep = 0;
 };

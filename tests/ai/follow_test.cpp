@@ -28,7 +28,7 @@ void OnTheGateStep(AiTable& t) {
     t.score().m_iGatesAtPoints = 50;
     t.score().m_iGateBonusAmount = -20;
     t.score().SetScore(kSouth, 48);
-    t.game.Table().m_iHelpStyle = 0;
+    t.game.Roster().m_iHelpStyle = 0;
 }
 
 const PlayCase kFollows[] = {

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "ai/keyed_text.h"
-#include "ai/roster_forms.h"
 #include "ai_table.h"
 #include "game/game_loop.h"
 #include "game/host.h"
+#include "game/roster_forms.h"
 #include "game/table.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
@@ -114,7 +114,7 @@ TEST(Roster, ARenamedPersonalityKeepsItsNumber) {
     EXPECT_EQ(bot.GetSkill(4), 2);
     EXPECT_EQ(t.game.Players().GetName(kNorth), "Merlin") << "the seat follows its personality's new name";
     EXPECT_EQ(t.game.Players().GetStyle(kNorth), 4);
-    EXPECT_TRUE(t.game.Table().m_flgCustomized);
+    EXPECT_TRUE(t.game.Roster().m_flgCustomized);
     EXPECT_EQ(t.host.Settings().Get(kCustomPlayersSection, "Guest-Name4"), "Merlin");
     EXPECT_TRUE(TranscriptHas(
         t, "msgbox: Merlin's name, picture, and play personality have been saved for future games."));
@@ -201,7 +201,7 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     bot.SetName(4, "Merlin");
     bot.SetSkill(4, 2);
     bot.SetAggress(1, 0);
-    t.game.Table().m_flgCustomized = true;
+    t.game.Roster().m_flgCustomized = true;
     bot.SavePersonalities();
     SettingsStore& settings = t.host.Settings();
     EXPECT_EQ(settings.Get(kCustomPlayersSection, "Sam-Skill4"), "2");
@@ -211,10 +211,9 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     settings.Set(kCustomPlayersSection, "Sam-Skill3", "");
 
     t.game.Engine().SetState(GameState::Startup);
-    t.game.Table().m_flgCustomized = false;
-    Roster loaded(t.game);
+    Roster loaded(t.game.Ai());
     loaded.LoadPersonalities();
-    EXPECT_TRUE(t.game.Table().m_flgCustomized);
+    EXPECT_TRUE(loaded.m_flgCustomized);
     EXPECT_EQ(loaded.GetName(4), "Merlin");
     EXPECT_EQ(loaded.GetSkill(4), 2);
     EXPECT_EQ(loaded.GetAggress(1), 0);
@@ -223,14 +222,14 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     EXPECT_EQ(loaded.FindPerson("Merlin"), 4);
 
     t.game.Players().SetMyOfflineName("Kim");
-    Roster other(t.game);
+    Roster other(t.game.Ai());
     other.LoadPersonalities();
     EXPECT_EQ(other.GetName(4), "Wes") << "a profile without stored keys plays with the shipped roster";
     EXPECT_EQ(other.GetSkill(4), 1);
 
     settings.Set(kPlayerOptionsSection, "Customized", "0");
     t.game.Players().SetMyOfflineName("Sam");
-    Roster plain(t.game);
+    Roster plain(t.game.Ai());
     plain.LoadPersonalities();
     EXPECT_EQ(plain.GetName(4), "Wes") << "a roster not marked customised starts from the shipped one";
 }
@@ -318,16 +317,16 @@ TEST(Roster, SeatOptionsSeatPersonalitiesAndTheirTraits) {
     const Roster& bot = t.game.Roster();
     opts.ResetOptions("");
     EXPECT_EQ(opts.GetOpt("N"), "Wes-4(S1M2P2A1)");
-    EXPECT_FALSE(t.game.Table().m_flgCustomized);
+    EXPECT_FALSE(t.game.Roster().m_flgCustomized);
 
     opts.SetOpt("W", "Starla-5(S2M2P1A0)");
     EXPECT_EQ(players.GetName(kWest), "Starla");
     EXPECT_EQ(players.GetStyle(kWest), 5);
-    EXPECT_FALSE(t.game.Table().m_flgCustomized) << "the same digits change nothing";
+    EXPECT_FALSE(t.game.Roster().m_flgCustomized) << "the same digits change nothing";
 
     EXPECT_EQ(opts.SetOpt("E", "Nicole-2(S2M2P1A0)"), "Nicole-2(S2M2P1A0)");
     EXPECT_EQ(bot.GetSkill(2), 2);
-    EXPECT_TRUE(t.game.Table().m_flgCustomized);
+    EXPECT_TRUE(t.game.Roster().m_flgCustomized);
 
     opts.SetOpt("N", "6(S2M1P1A1)");
     EXPECT_EQ(players.GetName(kNorth), "Sparky");

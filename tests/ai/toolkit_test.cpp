@@ -330,7 +330,7 @@ TEST(Traits, ASeatPlaysWithItsPlayersPersonalityOrTheCoachs) {
     EXPECT_EQ(ai.GetPers(kNorth), 4) << "Wes";
     EXPECT_EQ(ai.GetPers(kWest), 3) << "Amber";
     t.game.Players().SetMyOfflineName("Pat");
-    t.game.Table().m_iHelpStyle = 6;
+    t.game.Roster().m_iHelpStyle = 6;
     EXPECT_EQ(ai.GetPers(kSouth), 6) << "a human plays with the hint personality's traits";
     EXPECT_EQ(ai.GetPers(kNoSeat), 6);
 }

@@ -1,4 +1,5 @@
 #include "game/options.h"
+#include "ai/roster.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,8 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
                 (score.m_iLeadHeartsDealer >= 0 && score.m_iLeadHeartsDealer <= 3));
     EXPECT_GE(table.m_iDifficultyLevel, 0);
     EXPECT_LE(table.m_iDifficultyLevel, 4);
-    EXPECT_GE(table.m_iHelpStyle, 0);
-    EXPECT_LE(table.m_iHelpStyle, 7);
+    EXPECT_GE(game.Roster().m_iHelpStyle, 0);
+    EXPECT_LE(game.Roster().m_iHelpStyle, 7);
     EXPECT_GE(table.m_iShowDealCards, 0);
     EXPECT_LE(table.m_iShowDealCards, 13);
     EXPECT_GE(engine.m_flgAutoplayModeLast, 0);
@@ -332,7 +333,7 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
 
     const Table& table = t.game.Table();
     EXPECT_EQ(table.m_iDifficultyLevel, 4);
-    EXPECT_EQ(table.m_iHelpStyle, 6);
+    EXPECT_EQ(t.game.Roster().m_iHelpStyle, 6);
     EXPECT_EQ(table.m_iShowDealCards, 13);
     EXPECT_TRUE(!table.m_flgViewPrompt && table.m_flgViewStatusbar && table.m_flgAutoHintMode);
     EXPECT_EQ(table.m_strPicTableFname, "Mine.jpg");

@@ -1,4 +1,4 @@
-#include "ai/roster_forms.h"
+#include "game/roster_forms.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -320,7 +320,7 @@ void PersonalityEditor::Ok() {
             players.SetName(s, renamed);
         }
     }
-    game.Table().m_flgCustomized = true;
+    game.Roster().m_flgCustomized = true;
     bot.SavePersonalities();
 
     const std::string roster = bot.GetName(personality);
