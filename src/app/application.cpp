@@ -18,6 +18,7 @@
 #include "game/game_loop.h"
 #include "game/headless_host.h"
 #include "game/options.h"
+#include "game/requests.h"
 #include "game/simulation.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -102,7 +103,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     Game game(host);
     game.Options().ResetOptions("");
     SeatComputerPlayers(game);
-    Engine& engine = game.Engine();
+    const Engine& engine = game.Engine();
 
     TableSession session(host, game);
     TableView& view = session.view;
@@ -110,9 +111,9 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         std::any_of(line.other.begin(), line.other.end(),
                     [](const std::string& a) { return a.find("multiple") != std::string::npos; });
     // Every wait of the engine unwinds once the window closes.
-    host.onQuit = [&engine] {
-        engine.m_flgShuttingDown = true;
-        engine.m_flgNewGame = true;
+    host.onQuit = [&game] {
+        game.Requests().Post({RequestKind::ShutDown});
+        CarryOutRequests(game);
     };
     session.Start();
 
@@ -136,12 +137,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         script = std::make_unique<InputScript>(host, session, file);
         host.afterPump = [&script] { script->Step(); };
     }
-    while (!host.QuitRequested()) {
-        PlayGame(game);
-        engine.m_flgNewGame = engine.m_flgShuttingDown;
-        if (engine.m_flgShuttingDown) break;
-    }
-    engine.SetState(GameState::FinalShutdown);
+    PlayGames(game, [&host] { return host.QuitRequested(); });
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -35,7 +36,7 @@ void Relayout(TableView& view) {
 
 // The coach's suggestion for South's turn, shown in the speech box and on the cards.
 void ShowHint(Game& game, TableView& view) {
-    Engine& engine = game.Engine();
+    const Engine& engine = game.Engine();
     AiToolkit& ai = game.AiToolkit();
     Hands& hand = game.Hands();
     if (!game.Table().m_flgNotSelected) return;
@@ -70,7 +71,7 @@ void ShowHint(Game& game, TableView& view) {
 
 void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, SdlHost& host, int seat) {
     const std::string& command = item.Command();
-    Engine& engine = game.Engine();
+    const Engine& engine = game.Engine();
     ViewOptions& options = game.ViewOptions();
     Players& players = game.Players();
     Table& table = game.Table();
@@ -79,7 +80,7 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     if (command == "E&xit") {
         host.RequestQuit();
     } else if (command == "&New Game...") {
-        if (!engine.m_flgPlayoutGame) engine.m_flgNewGame = true;
+        game.Requests().Post({RequestKind::NewGame});
     } else if (command == "&Scale graphics") {
         options.flgScaleGfx = !options.flgScaleGfx;
         Refresh(view, host);
@@ -148,18 +149,14 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
         Refresh(view, host);
     } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
         if (engine.flgAllowPractice && engine.m_iTutorialStep == 0 && engine.IsState(GameState::NewTrick))
-            engine.m_flgUndoPlay = true;
+            game.Requests().Post({RequestKind::TakeBack});
     } else if (command == "&Computer playout") {
         if (!engine.flgAllowPractice) return;
-        engine.m_flgPlayout = !engine.m_flgPlayout;
-        if (!engine.m_flgPlayout) {
-            engine.m_flgPlayoutGame = false;
-            engine.m_flgDemoMode = false;
-        }
+        game.Requests().Post({RequestKind::TogglePlayout});
     } else if (command == "&Hint" || command == "Hint") {
         ShowHint(game, view);
     } else if (command == "Popup:Recommended") {
-        if (table.m_flgNotSelected) engine.m_flgAutoplayMode = true;
+        game.Requests().Post({RequestKind::PlayRecommended});
     } else if (command == "Popup:HL") {
         game.Options().SetOpt("HL", engine.m_flgHighlight ? "N" : "Y");
         hand.m_iHighLight = kNone;

@@ -1,5 +1,7 @@
 #include "app/sdl_host.h"
 
+#include "game/requests.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -298,6 +300,8 @@ void SdlHost::PumpMessages() {
     if (m_view) m_view->RunTimers(TickCountMs());
     if (m_menu && m_menu->TakeRedraw()) m_needsPresent = true;
     if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
+    // What the window asked for is carried out before the game reads its state again.
+    if (m_view) CarryOutRequests(m_view->GetGame());
     if (afterPump) afterPump();
 }
 

@@ -5,6 +5,7 @@
 #include "cards/random_source.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/game_loop.h"
 #include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -64,7 +65,7 @@ void Deck::OfferCut() {
     host.SetPrompt("Please select a card to cut the deck...");
     // Any click on the table ends the wait; the cut does not change the deal.
     while (table.m_flgNotSelected && !engine.m_flgNewGame && !engine.m_flgShuttingDown) {
-        host.PumpMessages();
+        PumpMessages(m_game);
         host.Sleep(10);
     }
     host.SetPrompt("");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/ai_context.h"
+#include "game/requests.h"
 #include "model/play_state.h"
 
 class Host;
@@ -37,6 +38,8 @@ public:
 
     Host& GetHost() const { return m_host; }
     PlayState& State() const { return m_playState; }
+    // What the window has asked of the game and the game has not yet carried out.
+    RequestQueue& Requests() const { return m_requests; }
     // What the strategy engine and the roster work with.
     const AiContext& Ai() const { return m_aiContext; }
     RandomSource& Random() const { return *m_random; }
@@ -67,6 +70,7 @@ private:
 
     Host& m_host;
     mutable PlayState m_playState;
+    mutable RequestQueue m_requests;
     std::unique_ptr<::RandomSource> m_random;
     // The model first: the flow, the rules and the strategy engine read it.
     std::unique_ptr<::Scorecard> m_scorecard;

@@ -12,6 +12,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -58,10 +59,15 @@ void ShowTurn(Game& game, Seat seat) {
     if (!engine.m_flgPlayoutGame) game.GetHost().PresentTable();
 }
 
+void PumpMessages(Game& game) {
+    game.GetHost().PumpMessages();
+    CarryOutRequests(game);
+}
+
 void PauseUntil(Game& game, int64_t start, double seconds) {
     Host& host = game.GetHost();
     const Engine& engine = game.Engine();
-    host.PumpMessages();
+    PumpMessages(game);
     if (seconds <= 0.02) {
         host.Sleep(1);
         return;
@@ -74,7 +80,7 @@ void PauseUntil(Game& game, int64_t start, double seconds) {
         const int64_t left = deadline - host.TickCount();
         if (left <= 0) return;
         host.Sleep(std::min(left, kPumpSliceMs));
-        host.PumpMessages();
+        PumpMessages(game);
     }
 }
 
@@ -93,7 +99,7 @@ void WaitForHuman(Game& game) {
         else if (engine.m_sngDelaySecs > 0)
             PauseUntil(game, host.TickCount(), 0.03);
         else
-            host.PumpMessages();
+            PumpMessages(game);
     }
 }
 
@@ -107,6 +113,16 @@ void EndReplayToRound(Game& game) {
     game.GetHost().SetPrompt("");
     game.Hands().SortHands();
     game.GetHost().Redraw(TablePart::All);
+}
+
+void PlayGames(Game& game, const std::function<bool()>& quitRequested) {
+    Engine& engine = game.Engine();
+    while (!quitRequested()) {
+        PlayGame(game);
+        engine.m_flgNewGame = engine.m_flgShuttingDown;
+        if (engine.m_flgShuttingDown) break;
+    }
+    engine.SetState(GameState::FinalShutdown);
 }
 
 void PlayGame(Game& game) {
@@ -269,7 +285,7 @@ Seat PlayTrick(Game& game, Seat leader) {
         return false;
     };
     do {
-        host.PumpMessages();
+        PumpMessages(game);
         if (players.IsNotPlaying(i)) i = WrapSeat(i + 1);
         if (engine.m_flgReplayToRound) {
             const Card card = field.GetHistory(field.GetRound(), i);

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -210,15 +211,13 @@ void TableInput::LowerRaisedCards() {
 
 void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     (void)shift;
-    Engine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     Table& table = m_game.Table();
     Hands& hand = m_game.Hands();
     m_flgFirstMouseDown = true;
     RestoreSpecialPrompt();
     if (engine.m_flgDemoMode) {
-        engine.m_flgDemoMode = false;
-        engine.m_flgPlayout = false;
-        engine.m_flgPlayoutGame = false;
+        m_game.Requests().Post({RequestKind::EndDemo});
         m_game.GetHost().SetStatusText("", false);
     }
 
@@ -395,7 +394,7 @@ void TableInput::Activated() {
 // --- Keys ---
 
 void TableInput::frmView_KeyDown(int key, int shift) {
-    Engine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     m_flgKeyDownSeen = true;
     if (shift & kCtrlKey) {
         static const std::pair<char, const char*> kShortcuts[] = {
@@ -428,11 +427,8 @@ void TableInput::frmView_KeyDown(int key, int shift) {
     RestoreSpecialPrompt();
     if (m_view.IsMinimised()) return;
     if (key == TableKey::kEscape) {
-        // The game menu; a computer playout waits while it is open.
-        const bool playout = engine.m_flgPlayout;
-        engine.m_flgPlayout = false;
+        // The game menu; no card is played while it is open, as the game waits for this key.
         Run("Game Menu");
-        engine.m_flgPlayout = playout;
         return;
     }
     m_lastKeyDown = key;
@@ -580,7 +576,7 @@ bool TableInput::CheckForCheatCodes() {
 }
 
 void TableInput::ActOnCheatCode(const std::string& code) {
-    Engine& engine = m_game.Engine();
+    const Engine& engine = m_game.Engine();
     Scorecard& score = m_game.Scorecard();
     Players& players = m_game.Players();
     Hands& hand = m_game.Hands();
@@ -606,24 +602,13 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         m_view.picFaces[kNorth].tag.clear();
         m_view.LoadImageSet(false);
     } else if (code == "tmbwintrick") {
-        engine.m_posForceWinner = kSouth;
+        m_game.Requests().Post({RequestKind::ForceWinner, kSouth});
     } else if (code == "tmbswaphand" || code == "tmbrotate") {
         if (!engine.IsState(GameState::NewPass) && !engine.IsState(GameState::NewHand)) return;
-        players.SetDealer(players.NextPlayer(players.GetDealer()));
-        if (code == "tmbswaphand") {
-            hand.SwapHumanHandWith(players.IsNotPlaying(kNorth) ? kWest : kNorth);
-            m_game.Engine().m_flgRebidHand = true;
-        } else {
-            std::array<std::array<Card, kSlots>, kSeats> dealt{};
-            for (int seat = 0; seat < kSeats; ++seat)
-                for (int slot = 0; slot < kSlots; ++slot)
-                    dealt[size_t(seat)][size_t(slot)] = hand.GetCardDealt(seat, slot);
-            for (int seat = 0; seat < kSeats; ++seat)
-                for (int slot = 0; slot < kSlots; ++slot)
-                    hand.SetCardDealt(WrapSeat(seat + 1), slot, dealt[size_t(seat)][size_t(slot)]);
-            RestoreCards(m_game, false);
-        }
-        engine.m_flgRebidHand = true;
+        if (code == "tmbswaphand")
+            m_game.Requests().Post({RequestKind::SwapHands, players.IsNotPlaying(kNorth) ? kWest : kNorth});
+        else
+            m_game.Requests().Post({RequestKind::RotateHands});
     } else if (code == "lgogmzsvcfa" || code == "cibuptud") {
         if (code == "cibuptud" && !engine.m_flgInsideVbIde) {
             host.ShowMsgBox("Sorry, but auto-test mode is only available to those with special access.",
@@ -631,8 +616,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
             return;
         }
         if (engine.m_flgPlayoutGame) {
-            engine.m_flgPlayoutGame = false;
-            engine.m_flgPlayout = false;
+            m_game.Requests().Post({RequestKind::StopPlayoutGame});
             return;
         }
         const bool test = code == "cibuptud";
@@ -644,16 +628,13 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         host.SetStatusText(test ? "The computer is in autoplay test mode..."
                                 : "The computer is playing out an entire game...",
                            false);
-        engine.m_flgPlayout = true;
-        engine.m_flgPlayoutGame = true;
+        m_game.Requests().Post({RequestKind::PlayoutGame});
     } else if (code == "njuwlwam") {
         if (!host.AskYesNo(
                 "Are you absolutely sure you want to enter demo mode?  Once started, Ctrl+P or the "
                 "close box are the only ways to stop it."))
             return;
-        engine.m_sngDelaySecs = 2;
-        engine.m_flgPlayout = true;
-        engine.m_flgDemoMode = true;
+        m_game.Requests().Post({RequestKind::Demo});
         host.SetStatusText("The computer is in demo mode...", false);
     } else if (code == "mldqzanviaiotfi") {
         for (int seat = 0; seat < 4; ++seat) {
@@ -676,7 +657,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         if (answer && !answer->empty()) {
             const int seat = std::atoi(answer->c_str());
             if (seat >= 0 && seat < 4) {
-                engine.m_posForceWinner = Seat(seat);
+                m_game.Requests().Post({RequestKind::ForceWinner, Seat(seat)});
                 host.ShowMsgBox("After this trick completes, " + players.GetName(seat) +
                                     " will be forced to win this trick.",
                                 MsgBoxButtons::Ok, "Debug cheat");
@@ -697,8 +678,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         const auto cardText = host.InputText(
             "Force " + name + " to play which card (give string name, does not have to be in their hand)?",
             "");
-        engine.m_posForcePlay = kNoSeat;
-        engine.m_iForcePlayCard = kNone;
+        m_game.Requests().Post({RequestKind::ForcePlay, kNoSeat});
         if (!cardText) return;
         std::string upper = *cardText;
         for (char& c : upper)
@@ -712,8 +692,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
                 MsgBoxButtons::Ok, "Debug cheat");
             return;
         }
-        engine.m_posForcePlay = Seat(seat);
-        engine.m_iForcePlayCard = slot;
+        m_game.Requests().Post({RequestKind::ForcePlay, Seat(seat), slot});
         host.ShowMsgBox(
             "When " + name + " plays next, they will be forced to play the " + CardName(card) + ".",
             MsgBoxButtons::Ok, "Debug cheat");

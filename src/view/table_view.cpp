@@ -10,6 +10,7 @@
 #include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/options.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -500,14 +501,14 @@ void TableView::Watchdog(int64_t paintMs) {
         m_paintCount = 0;
     }
     if (average < 120) return;
-    // The display-mode change the original offered has no place here; effects go first.
+    // Drawing effects go first; pauses between cards go only when the table is still slow.
     ViewOptions& view = m_game.ViewOptions();
     if (view.m_flgDrawShadows) {
         view.m_flgDrawShadows = false;
         view.m_flgDimInvalid = false;
         view.m_flgDimFaces = false;
     } else {
-        m_game.Engine().m_sngDelaySecs = 0;
+        m_game.Requests().Post({RequestKind::NoPauses});
     }
     m_paintTotalMs = 0;
     m_paintCount = 0;

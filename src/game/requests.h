@@ -1,0 +1,52 @@
+// What the window asks of the game in progress. The window posts a request; the game carries
+// it out at its next wait point, so nothing outside the game changes the game being played.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cards/card.h"
+
+class Game;
+
+enum class RequestKind {
+    NewGame,          // unless the computer is playing out the whole game
+    TakeBack,         // South takes back its last card
+    TogglePlayout,    // the computer plays South's cards to the end of the hand, or stops
+    PlayoutGame,      // the computer plays South's cards to the end of the game
+    StopPlayoutGame,  //
+    Demo,             // the computer plays every seat, slowly, until a click ends it
+    EndDemo,          //
+    PlayRecommended,  // South plays or passes what the coach would
+    NoPauses,         // drawing is too slow for pauses between cards
+    ShutDown,         // the window closes: every loop unwinds
+    // Practice codes.
+    ForceWinner,  // the seat wins the trick in progress
+    ForcePlay,    // the seat plays the card in slot `value` next; kNoSeat clears it
+    SwapHands,    // South trades its dealt hand with the seat; the hand is passed again
+    RotateHands,  // every dealt hand moves one seat on; the hand is passed again
+};
+
+struct Request {
+    RequestKind kind;
+    Seat seat = kNoSeat;
+    int value = 0;
+};
+
+class RequestQueue {
+public:
+    void Post(const Request& request) { m_pending.push_back(request); }
+    bool Empty() const { return m_pending.empty(); }
+    // The pending requests in the order they were posted; the queue is empty afterwards.
+    std::vector<Request> TakeAll() {
+        std::vector<Request> taken;
+        taken.swap(m_pending);
+        return taken;
+    }
+
+private:
+    std::vector<Request> m_pending;
+};
+
+// Carries out every pending request. The loops call it wherever they wait.
+void CarryOutRequests(Game& game);
