@@ -15,10 +15,10 @@ void WholeGames(benchmark::State& state) {
     host.recordTranscript = false;
     Game game(host);
     Engine& engine = game.Engine();
-    engine.m_flgAutoTestMode = true;
-    engine.m_flgPlayoutGame = true;
-    engine.m_flgFirstGame = false;
-    engine.m_sngDelaySecs = 0;
+    engine.m_autoTestMode = true;
+    engine.m_playoutGame = true;
+    engine.m_firstGame = false;
+    engine.m_delaySecs = 0;
     game.Random().SeedRandom(1);
     int64_t hands = 0;
     for (auto _ : state) {

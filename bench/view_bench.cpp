@@ -36,7 +36,7 @@ void FullRepaint(benchmark::State& state) {
     for (auto _ : state) {
         view.RedrawTable();
         view.PaintForm();
-        benchmark::DoNotOptimize(view.picView.Data());
+        benchmark::DoNotOptimize(view.m_windowPicture.Data());
     }
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);

@@ -35,13 +35,13 @@ void ShootToCapture(std::string& text) {
 }  // namespace
 
 bool Strategy::HintWanted() const {
-    return m_game.TurnIndicator().GetPosition() == kSouth && !m_game.AiToolkit().m_flgIgnoreHintText;
+    return m_game.TurnIndicator().GetPosition() == kSouth && !m_game.AiToolkit().m_ignoreHintText;
 }
 
 // --- Card predicates ---
 
 bool Strategy::IsJODStillOut() const {
-    return m_game.Scorecard().m_iJODBonus < 0 && m_game.TrickRecord().CardWonBy(kJackOfDiamonds) == kNoSeat;
+    return m_game.Scorecard().m_jodBonus < 0 && m_game.TrickRecord().CardWonBy(kJackOfDiamonds) == kNoSeat;
 }
 
 bool Strategy::IsJODCatcher(Card card) const {
@@ -81,7 +81,7 @@ int16_t Strategy::CountExitCards(Seat seat) const {
 
 bool Strategy::IsHighSpadeSafe(Seat seat) {
     const TrickRecord& field = m_game.TrickRecord();
-    const bool spadesLed = field.PlayedCards() > 0 && field.m_iSuitLed == kSpades;
+    const bool spadesLed = field.PlayedCards() > 0 && field.m_suitLed == kSpades;
     if (!spadesLed || !IsQSStillOut()) return true;
     if (field.PlayedCards() == 3) return true;
     const Card high = m_game.AiToolkit().PickHighRank(seat, kSpades);
@@ -93,7 +93,7 @@ bool Strategy::IsHighSpadeSafe(Seat seat) {
 bool Strategy::IsLeadAllowed(Seat seat, Card card) const {
     if (card == kNoCard) return false;
     const Scorecard& rules = m_game.Scorecard();
-    if (CardSuit(card) != kHearts || !rules.m_flgHeartsMustBreak || m_game.TrickRecord().m_flgIsHeartsBroken)
+    if (CardSuit(card) != kHearts || !rules.m_heartsMustBreak || m_game.TrickRecord().m_heartsBroken)
         return true;
     // Cards set aside by the deciding routine still belong to the seat: the gate is about its
     // whole hand, as the legality test sees it.
@@ -112,7 +112,7 @@ bool Strategy::IsLeadAllowed(Seat seat, Card card) const {
     const int hiddenOthers = hand.CountHiddenCards(seat) - hiddenHearts;
     if (hand.IsCardHidden(seat, kQueenOfSpades) != kNone) queen = true;
     others += hiddenOthers;
-    return others == 0 || (others == 1 && queen && rules.m_flgLeadHeartsBeforeQS);
+    return others == 0 || (others == 1 && queen && rules.m_leadHeartsBeforeQS);
 }
 
 bool Strategy::IsWinnerNotHighScorer() const {
@@ -123,13 +123,13 @@ bool Strategy::MustTakeTrick(Seat seat) const {
     const TrickRecord& field = m_game.TrickRecord();
     const Hands& hand = m_game.Hands();
     const int n = field.PlayedCards();
-    if (n == 0 || hand.SuitCount(seat, field.m_iSuitLed) == 0) return false;
+    if (n == 0 || hand.SuitCount(seat, field.m_suitLed) == 0) return false;
     const AiToolkit& ai = m_game.AiToolkit();
-    const Card low = ai.PickLowRank(seat, field.m_iSuitLed);
+    const Card low = ai.PickLowRank(seat, field.m_suitLed);
     if (low == kNoCard) return false;
     if (ai.HighestNotPlayed(low)) return true;
     const int high = CardRank(field.HighCard());
-    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), field.m_iSuitLed) == 0 && high < CardRank(low))
+    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), field.m_suitLed) == 0 && high < CardRank(low))
         return true;
     return n == 3 && high < CardRank(low);
 }
@@ -154,7 +154,7 @@ bool Strategy::IsHeartDiscardOk(Seat seat) {
 }
 
 bool Strategy::IsShootingSun(Seat seat) {
-    return m_game.Scorecard().m_iSunshotBonus > 5 && m_game.TrickRecord().WonAllTricks(seat) &&
+    return m_game.Scorecard().m_sunshotBonus > 5 && m_game.TrickRecord().WonAllTricks(seat) &&
            IsShootingAppropriate(seat);
 }
 
@@ -166,12 +166,12 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     AiToolkit& ai = m_game.AiToolkit();
     const TrickRecord& field = m_game.TrickRecord();
     const Scorecard& rules = m_game.Scorecard();
-    if (pers == -3) pers = m_game.Roster().m_iHelpStyle;
+    if (pers == -3) pers = m_game.Roster().m_helpStyle;
     hand.UnHideAllCards(seat);
     const int held = hand.CountCards(seat);
     if (held == 0) return kNone;
     const int n = field.PlayedCards();
-    const int led = n > 0 ? field.m_iSuitLed : kNone;
+    const int led = n > 0 ? field.m_suitLed : kNone;
 
     Card card = kNoCard;
     if (held == 1) {
@@ -181,18 +181,18 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
                 card = hand.GetCard(seat, slot);
         }
         ai.AddHintText("play your last remaining ", card, "");
-    } else if (hand.HasCardValue(seat, kTwoOfClubs) && (rules.m_flgTwoLead || rules.m_flgLowClub)) {
+    } else if (hand.HasCardValue(seat, kTwoOfClubs) && (rules.m_twoLead || rules.m_lowClub)) {
         card = kTwoOfClubs;
         ai.AddHintText("play your ", card, ", as required");
-    } else if (field.GetRound() == 1 && rules.m_flgLowClub && hand.SuitCount(seat, kClubs) > 0) {
+    } else if (field.GetRound() == 1 && rules.m_lowClub && hand.SuitCount(seat, kClubs) > 0) {
         card = ai.PickLowRank(seat, kClubs);
         ai.AddHintText("play your low Club, the ", card, ", as required");
     } else if (led != kNone && hand.SuitCount(seat, led) == 1) {
         card = ai.PickLowRank(seat, led);
         ai.AddHintText("play your last remaining ", card, ", following suit as required");
     } else {
-        m_iMood = ChoosePlayMood(pers, seat);
-        switch (m_iMood) {
+        m_mood = ChoosePlayMood(pers, seat);
+        switch (m_mood) {
             case MoodAvoid:
                 card = PlayToAvoid(seat);
                 break;
@@ -216,7 +216,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
             if (card != kNoCard) ai.AddHintText("play the low ", card, "");
         }
     }
-    if (rules.m_flgReverse && HintWanted()) ShootToCapture(ai.m_strHintText);
+    if (rules.m_reverse && HintWanted()) ShootToCapture(ai.m_hintText);
 
     int16_t slot = hand.Card2Index(seat, card);
     hand.UnHideAllCards(seat);
@@ -232,10 +232,10 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();
     const TrickRecord& field = m_game.TrickRecord();
-    const bool teams = score.m_flgIsTeams;
+    const bool teams = score.m_teams;
     const Seat partner = WrapSeat(seat + 2);
 
-    if (score.m_flgReverse) {
+    if (score.m_reverse) {
         if (IsPointsSplit()) {
             if (teams && field.PlayedCards() > 0 && field.CalcTrickWinner() == partner) {
                 ai.AddHintText("let partner take trick and ", kNoCard, "");
@@ -246,12 +246,12 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
         }
         const int hp = score.GetHandPoints(seat);
         const bool queenOut = IsQSStillOut();
-        const int qs = score.m_iQSBonus;
-        if (score.m_flgSpotScoring && queenOut && hp >= 50) {
+        const int qs = score.m_qsBonus;
+        if (score.m_spotScoring && queenOut && hp >= 50) {
             ai.AddHintText("stop taking points and ", kNoCard, "");
             return MoodAvoid;
         }
-        if (score.m_flgSpotScoring && !queenOut && hp >= qs + 40) {
+        if (score.m_spotScoring && !queenOut && hp >= qs + 40) {
             ai.AddHintText("aggressively avoid points and ", kNoCard, "");
             return MoodAvoid;
         }
@@ -306,8 +306,8 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
             if (seat != lowman && s == loser && mine + 26 < score.GetScore(s)) {
                 ai.AddHintText("help loser's possible moonshot attempt and ", kNoCard, "");
                 mood = MoodHelp;
-            } else if (seat != lowman && mine + score.m_iMoonshotBonus < score.m_iGameEndScore &&
-                       s != lowman && score.GetScore(lowman) < score.GetScore(s) && seat == loser) {
+            } else if (seat != lowman && mine + score.m_moonshotBonus < score.m_gameEndScore && s != lowman &&
+                       score.GetScore(lowman) < score.GetScore(s) && seat == loser) {
                 ai.AddHintText("help non-lowman's possible moonshot attempt and ", kNoCard, "");
                 mood = MoodHelp;
             } else {
@@ -315,7 +315,7 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
             }
         }
     }
-    if (mood == MoodStop && field.PointsInTrick() + score.GetScore(seat) + 1 >= score.m_iGameEndScore) {
+    if (mood == MoodStop && field.PointsInTrick() + score.GetScore(seat) + 1 >= score.m_gameEndScore) {
         ai.AddHintText("avoid point cards to prevent game loss and ", kNoCard, "");
         return MoodAvoid;
     }
@@ -328,7 +328,7 @@ Card Strategy::PlayToHelp(Seat seat) {
     const TrickRecord& field = m_game.TrickRecord();
     const int n = field.PlayedCards();
     if (n == 0) return ChooseLead(seat);
-    const int led = field.m_iSuitLed;
+    const int led = field.m_suitLed;
     const bool holdsLed = hand.SuitCount(seat, led) > 0;
     Card card = kNoCard;
 
@@ -339,7 +339,7 @@ Card Strategy::PlayToHelp(Seat seat) {
             ai.AddHintText("give the high point ", card, " to partner");
         } else if (led == kSpades && (high == kKingOfSpades || high == kAceOfSpades) &&
                    hand.HasCardValue(seat, kQueenOfSpades) &&
-                   (field.GetRound() > 1 || m_game.Scorecard().m_flgPointsOnFirstTrick)) {
+                   (field.GetRound() > 1 || m_game.Scorecard().m_pointsOnFirstTrick)) {
             card = kQueenOfSpades;
             ai.AddHintText("give the high point ", card, " to partner");
         } else if (field.PointsInTrick() > 0) {

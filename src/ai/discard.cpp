@@ -50,15 +50,15 @@ Card Strategy::DiscardHigh(Seat seat) {
     if (hand.CountCards(seat) == 0) return kNoCard;
 
     const int n = field.PlayedCards();
-    const int led = n > 0 ? field.m_iSuitLed : kNone;
-    const bool teams = score.m_flgIsTeams;
+    const int led = n > 0 ? field.m_suitLed : kNone;
+    const bool teams = score.m_teams;
     const Seat partner = WrapSeat(seat + 2);
     const Seat next = WrapSeat(seat + 1);
     const Seat winner = field.CalcTrickWinner();
     const Card high = field.HighCard();
     const int skill = ai.GetSkill(ai.GetPers(seat));
     const bool heartsOk = IsHeartPlayOk(seat);
-    // Refreshes m_flgSplitThisTrick for this trick as well.
+    // Refreshes m_splitThisTrick for this trick as well.
     const bool split = IsPointsSplit();
     const int lowman = score.GetWinner(false);
     const int loser = score.GetLoser(false);
@@ -72,7 +72,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     if (w == WrapSeat(seat + 3) || (teams && w == next))
         w = (seat == kSouth || seat == kNorth) ? kTeamWestEast : kTeamNorthSouth;
 
-    if (n == 3 && score.m_iJODBonus < 0 && w == partner && teams && hand.HasCardValue(seat, kJackOfDiamonds))
+    if (n == 3 && score.m_jodBonus < 0 && w == partner && teams && hand.HasCardValue(seat, kJackOfDiamonds))
         return kJackOfDiamonds;
 
     // The Queen of Spades.
@@ -85,14 +85,14 @@ Card Strategy::DiscardHigh(Seat seat) {
         q = false;
     } else if (teams && (w == partner || winner == partner)) {
         hand.HideCardValue(seat, kQueenOfSpades);
-    } else if (skill == 2 && q && winner != score.GetPointLeader() && m_flgSplitThisTrick &&
+    } else if (skill == 2 && q && winner != score.GetPointLeader() && m_splitThisTrick &&
                LeadsLookLikeShoot(score.GetPointLeader())) {
         hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
     } else if (q && seat == lowman) {
         return kQueenOfSpades;
     } else if (q && w == loser && OtherThan(hand, seat, kSpades) > 0 &&
-               total(loser) + score.m_iQSBonus >= score.m_iGameEndScore) {
+               total(loser) + score.m_qsBonus >= score.m_gameEndScore) {
         hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
     } else if (q && total(seat) + 2 >= total(lowman)) {
@@ -163,7 +163,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     }
 
     const Seat leader = score.GetPointLeader();
-    if (hearts > 0 && heartsOk && leader != kNoSeat && skill == 2 && (!split || m_flgSplitThisTrick)) {
+    if (hearts > 0 && heartsOk && leader != kNoSeat && skill == 2 && (!split || m_splitThisTrick)) {
         const bool f = (n == 1 || n == 2) && ai.PickClosestWinner(next, led, high) != kNoCard;
         if (!(w == leader && !f)) {
             const Card top = ai.PickHighRank(seat, kHearts);
@@ -186,7 +186,7 @@ Card Strategy::DiscardHigh(Seat seat) {
                     !(hearts < 3 && !LeadsLookLikeShoot(winner) && field.SuitRounds(kHearts) == 0) &&
                     CardRank(top) >= kRankJack)
                     hand.HideCardValue(seat, top);
-                if (m_iMood != MoodStop && (hearts > 2 || split)) {
+                if (m_mood != MoodStop && (hearts > 2 || split)) {
                     const Card c = ai.PickHighRank(seat, kHearts);
                     if (c != kNoCard) return c;
                 }
@@ -239,7 +239,7 @@ Card Strategy::DiscardHigh(Seat seat) {
         if (OtherThan(hand, seat, kHearts) > 0) hand.HideSuit(seat, kHearts);
         d = ai.PickHighRank(seat, kAnySuit);
     }
-    if (CardSuit(d) == kDiamonds && score.m_iJODBonus < 0 && IsJODStillOut()) {
+    if (CardSuit(d) == kDiamonds && score.m_jodBonus < 0 && IsJODStillOut()) {
         if (OtherThan(hand, seat, kDiamonds) == 0) {
             d = ai.PickMedRank(seat, kDiamonds);
             if (d == kJackOfDiamonds || d == kNoCard) d = ai.PickLowRank(seat, kDiamonds);
@@ -252,7 +252,7 @@ Card Strategy::DiscardHigh(Seat seat) {
         hand.UnHideAllCards(seat);
         if (q && hand.CountCards(seat) >= 2) hand.HideCardValue(seat, kQueenOfSpades);
         if (!heartsOk) hand.HideSuit(seat, kHearts);
-        if (score.m_iJODBonus != 0) hand.HideCardValue(seat, kJackOfDiamonds);
+        if (score.m_jodBonus != 0) hand.HideCardValue(seat, kJackOfDiamonds);
         d = ai.PickHighRank(seat, kAnySuit);
     }
     if (d == kNoCard) {
@@ -271,20 +271,20 @@ Card Strategy::PlayLowOrDiscard(Seat seat) {
     if (hand.CountCards(seat) == 0) return kNoCard;
 
     const int n = field.PlayedCards();
-    const int led = n > 0 ? field.m_iSuitLed : kNone;
+    const int led = n > 0 ? field.m_suitLed : kNone;
     if (led != kNone && hand.SuitCount(seat, led) > 0) {
         const Card low = ai.PickLowRank(seat, led);
         if (low != kNoCard) return low;
     }
-    const bool teams = score.m_flgIsTeams;
+    const bool teams = score.m_teams;
     const Seat partner = WrapSeat(seat + 2);
     const Seat winner = field.CalcTrickWinner();
     const bool heartsOk = IsHeartPlayOk(seat);
 
     Seat shooter = WhoIsShooting();
-    if (shooter == kNoSeat && m_iMood == MoodTake) shooter = seat;
+    if (shooter == kNoSeat && m_mood == MoodTake) shooter = seat;
 
-    if (n == 3 && score.m_iJODBonus < 0 && winner == partner && teams &&
+    if (n == 3 && score.m_jodBonus < 0 && winner == partner && teams &&
         hand.HasCardValue(seat, kJackOfDiamonds))
         return kJackOfDiamonds;
     if (hand.HasCardValue(seat, kQueenOfSpades) && heartsOk && !(teams && winner == partner) &&

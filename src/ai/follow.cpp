@@ -23,7 +23,7 @@ bool HighSpadeOnTable(const Decision& d) {
 // bonus outweighs the Queen.
 Card GateRule(Decision& d, std::string_view prefix) {
     const Scorecard& score = d.score;
-    if (d.n() != 3 || std::abs(score.m_iGateBonusAmount) <= score.m_iQSBonus) return kNoCard;
+    if (d.n() != 3 || std::abs(score.m_gateBonusAmount) <= score.m_qsBonus) return kNoCard;
     const bool heartsLed = d.Led() == kHearts;
     const int g = d.hearts.PointsToNextGate(d.seat) - (heartsLed ? 1 : 0);
     if (g != d.P()) return kNoCard;
@@ -32,13 +32,13 @@ Card GateRule(Decision& d, std::string_view prefix) {
     const Card c = d.High(d.Led());
     if (c != kNoCard && d.Hinting())
         d.Say(prefix, c,
-              " to hit gate and receive " + std::to_string(score.m_iGateBonusAmount) + "-point gate bonus");
+              " to hit gate and receive " + std::to_string(score.m_gateBonusAmount) + "-point gate bonus");
     return c;
 }
 
 // Trick 12 with the Jack of Diamonds still to win: keep the high card for the last trick.
 Card TwelfthTrick(Decision& d, std::string_view prefix, std::string_view suffix) {
-    if (d.Round() != 12 || d.n() < 2 || d.score.m_iJODBonus >= 0 || !d.hearts.IsJODStillOut() || d.QSOut())
+    if (d.Round() != 12 || d.n() < 2 || d.score.m_jodBonus >= 0 || !d.hearts.IsJODStillOut() || d.QSOut())
         return kNoCard;
     return d.Play(d.hearts.PlayLowOrDiscard(d.seat), prefix, suffix);
 }
@@ -54,7 +54,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
     const int led = d.Led();
     const bool qsOut = d.QSOut();
     if (d.HoldsQS()) {
-        if (d.Round() == 1 && !d.score.m_flgPointsOnFirstTrick) {
+        if (d.Round() == 1 && !d.score.m_pointsOnFirstTrick) {
             d.Hide(kQueenOfSpades);
         } else if (led == kSpades && HeldSpades(d) == 1 && d.QSVisible()) {
             return d.Play(kQueenOfSpades, "must play the ");
@@ -142,7 +142,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
         d.OthersHold(kHearts))
         return d.Play(d.High(kHearts), "take high with ",
                       " now since you can safely lead an exit card on the next trick");
-    if (led == kDiamonds && d.score.m_iJODBonus != 0 && d.Count(kDiamonds) >= 2) d.Hide(kJackOfDiamonds);
+    if (led == kDiamonds && d.score.m_jodBonus != 0 && d.Count(kDiamonds) >= 2) d.Hide(kJackOfDiamonds);
     if (const Card c = d.ClosestLoser(led); c != kNoCard)
         return d.Play(c, "sneak the ", " under the current trick winner");
     const bool nextHolds = n < 3 && d.hand.SuitCount(d.Next(), led) > 0;
@@ -167,10 +167,10 @@ Card Strategy::PlayNormal(Seat seat) {
     if (d.Void()) {
         const Card c = d.Play(DiscardHigh(seat), "dump the high ");
         if (c != kNoCard && d.hand.CountHiddenCards(seat) > 0 && d.Hinting())
-            d.ai.m_strHintText += " (keep moonshot defense cards until points split)";
+            d.ai.m_hintText += " (keep moonshot defense cards until points split)";
         return c;
     }
-    if (d.score.m_iJODBonus != 0)
+    if (d.score.m_jodBonus != 0)
         if (const Card c = PlayForJOD(seat); c != kNoCard) return c;
     d.Restore();
 
@@ -179,7 +179,7 @@ Card Strategy::PlayNormal(Seat seat) {
     const int P = d.P();
     const bool qsOut = d.QSOut();
     if (led == kSpades && d.QSVisible()) {
-        if (d.Round() == 1 && !d.score.m_flgPointsOnFirstTrick) {
+        if (d.Round() == 1 && !d.score.m_pointsOnFirstTrick) {
             d.Hide(kQueenOfSpades);
         } else {
             const Card discard = DiscardHigh(seat);
@@ -191,7 +191,7 @@ Card Strategy::PlayNormal(Seat seat) {
             d.Hide(kQueenOfSpades);
         }
     }
-    const bool noTrickHope = d.score.m_iNoTrickBonus < 0 && m_game.TricksTaken().GetTaken(seat) == 0;
+    const bool noTrickHope = d.score.m_noTrickBonus < 0 && m_game.TricksTaken().GetTaken(seat) == 0;
     if (d.Skill() >= 1) {
         if (MustTakeTrick(seat))
             return d.Play(d.High(led), "play the high ", " since you are guaranteed to win this trick");
@@ -251,7 +251,7 @@ Card Strategy::PlayNormal(Seat seat) {
             return d.Play(topHeart, "sacrifice ourselves to stop moonshot attempt by playing the high ");
         if (led == kHearts && P <= 2 && !(n < 2 && d.R(kHearts) > 0) && d.ClosestWinner(kHearts) != kNoCard &&
             !d.Tutorial() && CountExitCards(seat) <= 1 &&
-            d.score.GetScore(seat) + d.score.GetHandPoints(seat) < d.score.m_iGameEndScore - 5 &&
+            d.score.GetScore(seat) + d.score.GetHandPoints(seat) < d.score.m_gameEndScore - 5 &&
             !noTrickHope && CardRank(topHeart) >= kRankJack) {
             if (d.Count(kHearts) >= 4 - d.R(kHearts))
                 return d.Play(topHeart, "risk taking now with the ",

@@ -16,7 +16,7 @@ bool Strategy::IsQSInHand(Seat seat) const {
 }
 
 bool Strategy::IsQSStillOut() const {
-    return m_game.Scorecard().m_iQSBonus != 0 && m_game.TrickRecord().CardWonBy(kQueenOfSpades) == kNoSeat;
+    return m_game.Scorecard().m_qsBonus != 0 && m_game.TrickRecord().CardWonBy(kQueenOfSpades) == kNoSeat;
 }
 
 bool Strategy::CanBeOvertaken(Seat seat, Card card, int suit) {
@@ -45,7 +45,7 @@ int16_t Strategy::GuaranteedWinCards(Seat seat, bool concede) {
     }
     const Players& players = m_game.Players();
     const Seat partner = WrapSeat(seat + 2);
-    if (!concede || !m_game.Scorecard().m_flgIsTeams || players.IsNotPlaying(partner)) return n;
+    if (!concede || !m_game.Scorecard().m_teams || players.IsNotPlaying(partner)) return n;
 
     // A team claim: with the partner's cards out of the way, nothing left in any hand may beat
     // a card of the seat; then the same for the partner with the seat's cards out of the way.
@@ -75,7 +75,7 @@ int16_t Strategy::GuaranteedWinCards(Seat seat, bool concede) {
 
 int16_t Strategy::PointsToNextGate(Seat seat) const {
     const Scorecard& score = m_game.Scorecard();
-    const int g = score.m_iGatesAtPoints;
+    const int g = score.m_gatesAtPoints;
     if (g <= 0) return 0;
     const int t = score.GetScore(seat) + score.GetHandPoints(seat);
     return int16_t(t > 0 ? g - t % g : g);

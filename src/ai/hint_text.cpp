@@ -47,12 +47,12 @@ std::string ReplaceCard(const Phrase& p, std::string_view with) {
 
 void AiToolkit::AddHintText(std::string_view prefix, Card card, std::string_view suffix) {
     // Only South's decisions are explained; checked first so other seats never build text.
-    if (m_game.TurnIndicator().GetPosition() != kSouth || m_flgIgnoreHintText) return;
+    if (m_game.TurnIndicator().GetPosition() != kSouth || m_ignoreHintText) return;
     std::string phrase(prefix);
     if (card != kNoCard) phrase += CardName(card);
     phrase += suffix;
-    if (m_strHintText.find(phrase) != std::string::npos) return;
-    m_strHintText += phrase;
+    if (m_hintText.find(phrase) != std::string::npos) return;
+    m_hintText += phrase;
 }
 
 std::string AiToolkit::CollapseDuplicateHintText(std::string_view text) {

@@ -139,7 +139,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     if (suit == kSpades && qsOut) {
         const Card lowSpade = d.Low(kSpades);
         if (d.HoldsQS() && lowSpade != kNoCard && CardRank(lowSpade) <= kRankJack) {
-            if (d.score.m_flgLeadHeartsBeforeQS && d.HeartsOk() && d.Total() <= 1) {
+            if (d.score.m_leadHeartsBeforeQS && d.HeartsOk() && d.Total() <= 1) {
                 d.Restore();
                 const Card heart = d.Low(kHearts);
                 if (heart != kNoCard)
@@ -277,7 +277,7 @@ Card Strategy::ChooseLead(Seat seat) {
             if (d.R(suit) == 2 && qsOut) w[size_t(suit)] -= 3;
         }
     }
-    const bool broken = d.field.m_flgIsHeartsBroken;
+    const bool broken = d.field.m_heartsBroken;
     if (HandSize(d) < 5 && CountExitCards(seat) == 1 && HeldCount(d, kHearts) == 1 && broken && !qsOut) {
         const Card heart = d.Low(kHearts);
         if (heart != kNoCard && d.Boss(heart)) {
@@ -370,7 +370,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
         if (d.Boss(kQueenOfSpades) &&
             (d.score.GetHandPoints(seat) >= 13 || d.ai.IsOnlySuitLeft(seat, kSpades)))
             return d.Play(kQueenOfSpades, "lead your own high ", " to make shot while you have lead");
-        if (d.Count(kSpades) + d.Count(kHearts) == d.Total() && d.score.m_flgQSBreaksHearts && !d.HeartsOk())
+        if (d.Count(kSpades) + d.Count(kHearts) == d.Total() && d.score.m_qsBreaksHearts && !d.HeartsOk())
             return d.Play(kQueenOfSpades, "lead your own high ", " to make shot by breaking Hearts");
         d.Hide(kQueenOfSpades);
         if (HeldCount(d, kSpades) >= 2 && d.R(kSpades) <= 1) {
@@ -480,7 +480,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
     if (high != kNoCard) return d.Play(high, "lead the high ", " since you have no good choices to lead");
     d.Restore();
     const int others = d.Total() - d.Count(kHearts) - (d.Holds(kQueenOfSpades) ? 1 : 0);
-    if (others == 0 && d.Count(kHearts) > 0 && !d.score.m_flgLeadHeartsBeforeQS)
+    if (others == 0 && d.Count(kHearts) > 0 && !d.score.m_leadHeartsBeforeQS)
         return d.Play(d.High(kHearts), "lead the high ", " since you only have point cards remaining");
     if (!d.HeartsOk() && !d.ai.IsOnlySuitLeft(seat, kHearts)) d.HideSuit(kHearts);
     if (d.Total() >= 2) d.Hide(kQueenOfSpades);

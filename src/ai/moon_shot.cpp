@@ -24,7 +24,7 @@ constexpr Card kAceOfSpades = 51;
 bool SecondHeartIsBoss(const AiContext& game, Seat seat, Card top) {
     if (top == kNoCard) return false;
     Hands& hand = game.Hands();
-    const bool dealt = game.Strategy().m_flgIncludePassInWinCheck;
+    const bool dealt = game.Strategy().m_includePassInWinCheck;
     int16_t slot = kNone;
     for (int s = 0; s < kSlots && slot == kNone; ++s)
         if (hand.GetCard(seat, s) == top) slot = int16_t(s);
@@ -43,21 +43,21 @@ bool SecondHeartIsBoss(const AiContext& game, Seat seat, Card top) {
 int Strategy::HandPointsForShot(Seat seat) const {
     const Scorecard& score = m_game.Scorecard();
     const int points = score.GetHandPoints(seat);
-    return score.m_flgSpotScoring ? points / 4 : points;
+    return score.m_spotScoring ? points / 4 : points;
 }
 
 bool Strategy::HasPointsForShot(Seat seat) const {
     const int p = HandPointsForShot(seat);
     // Where the Jack of Diamonds is needed too, taking it alone (negative points) counts.
-    return m_game.Scorecard().m_flgNeedJackOfDiamondsToShoot ? p != 0 : p > 0;
+    return m_game.Scorecard().m_needJackOfDiamondsToShoot ? p != 0 : p > 0;
 }
 
 bool Strategy::IsPointsSplit() {
-    m_flgSplitThisTrick = false;
+    m_splitThisTrick = false;
     const Scorecard& score = m_game.Scorecard();
     const TrickRecord& field = m_game.TrickRecord();
-    const bool teams = score.m_flgIsTeams;
-    if (std::abs(score.m_iMoonshotBonus) <= 5 && field.SuitRounds(field.m_iSuitLed) >= 2) return true;
+    const bool teams = score.m_teams;
+    if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(field.m_suitLed) >= 2) return true;
 
     Seat holder = kNoSeat;
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -75,15 +75,15 @@ bool Strategy::IsPointsSplit() {
         return false;
     if (holder == m_game.TurnIndicator().GetPosition()) return false;
     // The points of this trick will surely go elsewhere.
-    m_flgSplitThisTrick = true;
-    m_flgNeedSplitSound = true;
+    m_splitThisTrick = true;
+    m_needSplitSound = true;
     return true;
 }
 
 bool Strategy::LeadsLookLikeShoot(Seat seat) const {
     if (!ValidSeat(seat)) return false;
     const TrickRecord& field = m_game.TrickRecord();
-    const bool jackIsBonus = m_game.Scorecard().m_iJODBonus < 0;
+    const bool jackIsBonus = m_game.Scorecard().m_jodBonus < 0;
     bool seen = false;
     for (int round = 2; round < field.GetRound(); ++round) {
         if (field.GetLeader(round) != seat) continue;
@@ -99,7 +99,7 @@ bool Strategy::LeadsLookLikeShoot(Seat seat) const {
     if (field.PlayedCards() == 0 || field.TrickLeader() != seat) return false;
     const Card led = field.GetCard(seat);
     if (led == kNoCard) return false;
-    if (CardRank(led) >= kRankSix && field.m_iSuitLed == kHearts && field.SuitRounds(kHearts) == 0)
+    if (CardRank(led) >= kRankSix && field.m_suitLed == kHearts && field.SuitRounds(kHearts) == 0)
         return true;
     if (CardRank(led) >= kRankJack) {
         if (seen || CardSuit(led) == kHearts) return true;
@@ -148,23 +148,23 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const TrickRecord& field = m_game.TrickRecord();
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
-    const int moon = score.m_iMoonshotBonus;
+    const int moon = score.m_moonshotBonus;
 
     if (std::abs(moon) <= 5 || IsPointsSplit()) return false;
 
-    const bool teams = score.m_flgIsTeams;
+    const bool teams = score.m_teams;
     const Seat partner = teams ? WrapSeat(seat + 2) : kNoSeat;
     for (int other = 0; other < kSeats; ++other) {
         if (other == seat || !HasPointsForShot(Seat(other))) continue;
         // Under reverse scoring an opponent's points are there to be taken back.
-        return score.m_flgReverse && other != partner;
+        return score.m_reverse && other != partner;
     }
 
     if (!teams) {
         const Seat loser = score.GetLoser(false);
         const Seat lowman = score.GetWinner(false);
         // A shot that ends the game must leave this seat in front.
-        if (seat != loser && score.GetScore(loser) + moon >= score.m_iGameEndScore &&
+        if (seat != loser && score.GetScore(loser) + moon >= score.m_gameEndScore &&
             score.GetScore(seat) >= score.GetScore(lowman) + moon)
             return false;
     }
@@ -174,7 +174,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int heartRounds = field.SuitRounds(kHearts);
     const int trick = field.GetRound();
     const int remaining = 14 - trick;
-    const int qsBonus = score.m_iQSBonus;
+    const int qsBonus = score.m_qsBonus;
     const bool hasQueen = hand.HasCardValue(seat, kQueenOfSpades);
     auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, rank); };
     int sure = 0;
@@ -184,7 +184,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         if (holds(kRankKing) && !holds(kRankAce)) ++sure;
     }
 
-    const int led = field.m_iSuitLed;
+    const int led = field.m_suitLed;
     if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, 0) == kNoCard) return false;
 
     int hearts = 0;
@@ -224,7 +224,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         if (ai.BelowRankCount(seat, kHearts, kRankSix) > 1) return false;
     }
 
-    if (score.GetScore(seat) + p >= score.m_iGameEndScore && seat == score.GetLoser(false)) return true;
+    if (score.GetScore(seat) + p >= score.m_gameEndScore && seat == score.GetLoser(false)) return true;
 
     sure += GuaranteedWinCards(seat);
     if (hearts == 1 || hearts == 2 || (passing && hearts >= 1)) {
@@ -234,8 +234,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         if (!(heartRounds > 0 || sure >= remaining - 1)) return SecondHeartIsBoss(m_game, seat, top);
     }
 
-    if (score.m_flgNeedJackOfDiamondsToShoot && ai.AboveRankCount(seat, kDiamonds, kRankTen) == 0)
-        return false;
+    if (score.m_needJackOfDiamondsToShoot && ai.AboveRankCount(seat, kDiamonds, kRankTen) == 0) return false;
 
     const int pers = ai.GetPers(seat);
     const int aggress = ai.GetAggress(pers);
@@ -285,7 +284,7 @@ int16_t Strategy::ChooseShotPoints(Seat shooter, int16_t points) const {
     const int16_t give = points;
     const int16_t take = int16_t(-points);
 
-    if (score.m_iGateBonusAmount <= -10) {
+    if (score.m_gateBonusAmount <= -10) {
         // Adding would land another seat exactly on a gate and hand it that bonus.
         for (int seat = 0; seat < kSeats; ++seat)
             if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(Seat(seat)) == points)
@@ -294,7 +293,7 @@ int16_t Strategy::ChooseShotPoints(Seat shooter, int16_t points) const {
     if (shooter == score.GetLoser(false) && lowmanScore != 0) return take;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat == shooter || players.IsNotPlaying(seat)) continue;
-        if (score.GetScore(seat) + points >= score.m_iGameEndScore)
+        if (score.GetScore(seat) + points >= score.m_gameEndScore)
             return (shooter == score.GetWinner(false) || own < lowmanScore + points) ? give : take;
     }
     if (points < 0 && own < points) return take;

@@ -43,7 +43,7 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();
-    if (pers == -3) pers = m_game.Roster().m_iHelpStyle;
+    if (pers == -3) pers = m_game.Roster().m_helpStyle;
     m_passPersonality = pers;
     m_passPicks = {kNoCard, kNoCard, kNoCard};
     const bool hint = HintWanted();
@@ -52,19 +52,19 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
     const bool savedHeartOk = m_heartPlayOk[size_t(seat)];
     m_heartPlayOk[size_t(seat)] = true;
 
-    m_flgIncludePassInWinCheck = true;
-    const bool shoot = IsShootingAppropriate(seat) || score.m_flgReverse;
-    m_flgIncludePassInWinCheck = false;
+    m_includePassInWinCheck = true;
+    const bool shoot = IsShootingAppropriate(seat) || score.m_reverse;
+    m_includePassInWinCheck = false;
     const int skill = ai.GetSkill(pers);
 
-    if (skill >= 1 && score.m_iJODBonus < 0) {
+    if (skill >= 1 && score.m_jodBonus < 0) {
         for (int rank = kRankJack; rank <= kRankAce; ++rank)
             hand.HideCardValue(seat, CardValue(int16_t(rank), kDiamonds));
     }
     if (shoot) {
-        if (hint) ai.m_strHintText = "try to shoot and first ";
+        if (hint) ai.m_hintText = "try to shoot and first ";
     } else {
-        if (hint) ai.m_strHintText = "first ";
+        if (hint) ai.m_hintText = "first ";
         const Card low = ai.PickLowRank(seat, kSpades);
         if (!IsQSInHand(seat) && skill >= 1 && low != kNoCard && CardRank(low) <= kRankJack)
             hand.HideCardValue(seat, low);
@@ -80,12 +80,12 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
             m_passPicks[size_t(i)] = c;
             hand.HideCardValue(seat, c);
         }
-        if (hint) ai.m_strHintText += kSeparators[size_t(i)];
+        if (hint) ai.m_hintText += kSeparators[size_t(i)];
     }
     if (hint) {
-        ai.m_strHintText = AiToolkit::CollapseDuplicateHintText(ai.m_strHintText);
-        if (score.m_flgReverse) {
-            std::string& text = ai.m_strHintText;
+        ai.m_hintText = AiToolkit::CollapseDuplicateHintText(ai.m_hintText);
+        if (score.m_reverse) {
+            std::string& text = ai.m_hintText;
             for (size_t at = text.find("shoot"); at != std::string::npos; at = text.find("shoot", at + 14))
                 text.replace(at, 5, "capture points");
         }
@@ -201,7 +201,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     const Scorecard& score = m_game.Scorecard();
     const bool hint = HintWanted();
     const int skill = ai.GetSkill(m_passPersonality);
-    const int jod = score.m_iJODBonus;
+    const int jod = score.m_jodBonus;
 
     if (m_game.State().m_tutorialStep >= 1) {
         const int pick = 3 - e;

@@ -38,7 +38,7 @@ Card AiToolkit::PickLowRank(Seat seat, int suit) const {
 Card AiToolkit::PickHighRank(Seat seat, int suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
-    const bool dealt = m_game.Strategy().m_flgIncludePassInWinCheck;
+    const bool dealt = m_game.Strategy().m_includePassInWinCheck;
     const bool heartsOk = HeartAllowed(seat, suit);
     Card best = kNoCard;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -90,7 +90,7 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     if (engine.m_tutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
 
     const int suit = CardSuit(card);
-    const int limit = 12 + m_game.Scorecard().m_iJokers;
+    const int limit = 12 + m_game.Scorecard().m_jokers;
     int r = CardRank(card) + 1;
     if (r > limit) return result;
     bool stopped = false;
@@ -110,11 +110,11 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     const TrickRecord& field = m_game.TrickRecord();
     const Card high = field.HighCard();
     const Card above = CardValue(int16_t(r + 1), int16_t(suit));
-    const bool partnerWinning = m_game.Scorecard().m_flgIsTeams &&
+    const bool partnerWinning = m_game.Scorecard().m_teams &&
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
-    if (suit == field.m_iSuitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
-        CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_iSuitLed, high) != kNoCard &&
+    if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
+        CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_suitLed, high) != kNoCard &&
         !partnerWinning)
         return above;
     return result;
@@ -176,7 +176,7 @@ int16_t AiToolkit::SuitShootValue(Seat seat, int suit) const {
 }
 
 int16_t AiToolkit::HatedSuit(Seat seat) {
-    const int last = m_game.TrickRecord().m_flgIsHeartsBroken ? kSpades : kClubs;
+    const int last = m_game.TrickRecord().m_heartsBroken ? kSpades : kClubs;
     int16_t hated = kDiamonds;
     int lowest = SuitShootValue(seat, kDiamonds);
     for (int suit = kClubs; suit <= last; ++suit) {

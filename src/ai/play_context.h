@@ -46,7 +46,7 @@ struct Decision {
 
     int n() const { return field.PlayedCards(); }
     bool Leading() const { return field.PlayedCards() == 0; }
-    int Led() const { return field.m_iSuitLed; }
+    int Led() const { return field.m_suitLed; }
     int P() const { return field.PointsInTrick(); }
     int R(int suit) const { return field.SuitRounds(suit); }
     int Round() const { return field.GetRound(); }
@@ -54,7 +54,7 @@ struct Decision {
     Card TrickHigh() const { return field.HighCard(); }
     int HighRank() const { return CardRank(field.HighCard()); }
     Seat TrickWinner() const { return field.CalcTrickWinner(); }
-    bool Teams() const { return score.m_flgIsTeams; }
+    bool Teams() const { return score.m_teams; }
     Seat Partner() const { return Teams() ? WrapSeat(seat + 2) : kNoSeat; }
     bool PartnerWinning() const { return Teams() && n() > 0 && TrickWinner() == WrapSeat(seat + 2); }
     Seat Next(int k = 1) const { return WrapSeat(seat + k); }
@@ -100,7 +100,7 @@ struct Decision {
 
     // Only South's decisions are explained; phrases with names in them are built only then, so
     // the other seats' decisions allocate nothing.
-    bool Hinting() const { return g.TurnIndicator().GetPosition() == kSouth && !ai.m_flgIgnoreHintText; }
+    bool Hinting() const { return g.TurnIndicator().GetPosition() == kSouth && !ai.m_ignoreHintText; }
     void Say(std::string_view prefix, Card c = kNoCard, std::string_view suffix = {}) {
         ai.AddHintText(prefix, c, suffix);
     }

@@ -165,7 +165,7 @@ int16_t Roster::FindPerson(std::string_view name) const {
 
 int16_t Roster::GetPers(Seat seat) const {
     const int16_t p = FindPerson(m_game.Players().GetName(seat));
-    return p != kNone ? p : m_game.Roster().m_iHelpStyle;
+    return p != kNone ? p : m_game.Roster().m_helpStyle;
 }
 
 std::string Roster::GetSkinnedName(int personality) const {
@@ -248,8 +248,8 @@ std::string Roster::GetBotCategories() const {
 void Roster::LoadPersonalities() {
     SettingsStore& settings = m_game.Settings();
     if (m_game.State().Is(GameState::Startup))
-        m_flgCustomized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
-    if (!m_flgCustomized) {
+        m_customized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
+    if (!m_customized) {
         ResetPersonalities(false, kNone);
         return;
     }
@@ -274,7 +274,7 @@ void Roster::SavePersonalities() {
             players.RestoreAIPlayer(seat);
     }
     SettingsStore& settings = m_game.Settings();
-    settings.Set(kPlayerOptionsSection, "Customized", m_game.Roster().m_flgCustomized ? "-1" : "0");
+    settings.Set(kPlayerOptionsSection, "Customized", m_game.Roster().m_customized ? "-1" : "0");
     const std::string& profile = m_game.Players().GetMyOfflineName();
     for (int n = 0; n < kPersonalities; ++n) {
         const std::string number = std::to_string(n);
@@ -292,7 +292,7 @@ void Roster::ResetStyles() {
     players.SetPosition(kWest, "Amber", false);
     players.SetPosition(kNorth, "Wes", false);
     players.SetPosition(kEast, "Nicole", false);
-    m_game.Roster().m_iHelpStyle = 4;
+    m_game.Roster().m_helpStyle = 4;
 }
 
 void Roster::ApplySeatValue(Seat seat, std::string_view value,
@@ -316,7 +316,7 @@ void Roster::ApplySeatValue(Seat seat, std::string_view value,
         if (FindPerson(name) == kNone && !traits.empty() &&
             std::isdigit(static_cast<unsigned char>(traits[0]))) {
             const int number = int(LeadingNumber(traits));
-            if (ValidPersonality(number)) players.m_iForcedStyle = int16_t(number);
+            if (ValidPersonality(number)) players.m_forcedStyle = int16_t(number);
         }
     } else {
         name = GetName(int(LeadingNumber(value)));
@@ -358,7 +358,7 @@ void Roster::ApplyTraitsText(std::string_view text, int16_t personality) {
     };
     for (size_t i = 0; i < kTraits.size(); ++i) {
         if (!values[i]) continue;
-        if (GetTrait(personality, kTraits[i]) != *values[i]) m_game.Roster().m_flgCustomized = true;
+        if (GetTrait(personality, kTraits[i]) != *values[i]) m_game.Roster().m_customized = true;
         SetTrait(personality, kTraits[i], *values[i]);
     }
 }

@@ -95,9 +95,9 @@ public:
     std::string ActiveSkin() const;
 
     // The personality that coaches South (and plays for a seat that asks for the helper).
-    int16_t m_iHelpStyle = 0;
+    int16_t m_helpStyle = 0;
     // The roster differs from the shipped one and is loaded at the next start.
-    bool m_flgCustomized = false;
+    bool m_customized = false;
 
 private:
     void RebuildNames();

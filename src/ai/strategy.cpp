@@ -12,9 +12,9 @@ bool Strategy::CalcHeartPlayOk(Seat seat) {
     const TrickRecord& field = m_game.TrickRecord();
     const Hands& hand = m_game.Hands();
     bool ok;
-    if (field.GetRound() == 1 && !rules.m_flgPointsOnFirstTrick) {
+    if (field.GetRound() == 1 && !rules.m_pointsOnFirstTrick) {
         ok = false;
-    } else if (field.m_flgIsHeartsBroken || !rules.m_flgHeartsMustBreak) {
+    } else if (field.m_heartsBroken || !rules.m_heartsMustBreak) {
         ok = true;
     } else if (!m_game.State().Is(GameState::NewTrick)) {
         ok = true;
@@ -28,7 +28,7 @@ bool Strategy::CalcHeartPlayOk(Seat seat) {
         for (int rank = 0; rank < 13; ++rank)
             if (hand.IsCardHidden(seat, Card(kHearts * 13 + rank)) != kNone) ++hearts;
         const int others = total - hearts;
-        ok = others == 0 || (others == 1 && IsQSInHand(seat) && rules.m_flgLeadHeartsBeforeQS);
+        ok = others == 0 || (others == 1 && IsQSInHand(seat) && rules.m_leadHeartsBeforeQS);
     }
     if (seat >= 0 && seat < 4) m_heartPlayOk[size_t(seat)] = ok;
     return ok;
@@ -38,6 +38,6 @@ bool Strategy::IsHeartPlayOk(Seat seat) const {
     if (seat >= 0 && seat < 4 && m_heartPlayOk[size_t(seat)]) return true;
     const TrickRecord& field = m_game.TrickRecord();
     const Scorecard& rules = m_game.Scorecard();
-    if (field.PlayedCards() > 0 && !(field.GetRound() == 1 && !rules.m_flgPointsOnFirstTrick)) return true;
+    if (field.PlayedCards() > 0 && !(field.GetRound() == 1 && !rules.m_pointsOnFirstTrick)) return true;
     return false;
 }

@@ -96,13 +96,13 @@ public:
     int16_t ChooseShotPoints(Seat seat, int16_t bonus) const;
 
     // The mood of the latest decision.
-    int16_t m_iMood = 4;
+    int16_t m_mood = 4;
     // Per seat: the engine played to take every point at some time in this hand. Set by the
     // take rules; whoever counts shots clears it when a hand is dealt.
-    std::array<bool, 4> m_flgTriedShot{};
-    bool m_flgIncludePassInWinCheck = false;
-    bool m_flgNeedSplitSound = false;
-    bool m_flgSplitThisTrick = false;
+    std::array<bool, 4> m_triedShot{};
+    bool m_includePassInWinCheck = false;
+    bool m_needSplitSound = false;
+    bool m_splitThisTrick = false;
 
 private:
     // Whether the engine is explaining this decision (South's, with hint text wanted): phrases

@@ -25,7 +25,7 @@ Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
         queenKept = true;
     }
     const bool queen = d.HoldsQS() && !queenKept;
-    if (d.score.m_iJODBonus < 0 && suit != kDiamonds) d.HideSuit(kDiamonds);
+    if (d.score.m_jodBonus < 0 && suit != kDiamonds) d.HideSuit(kDiamonds);
     if (suit != kHearts &&
         !(d.ai.IsOnlySuitLeft(d.seat, kHearts) || (d.QSOut() && !hearts.IsShootingAppropriate(d.seat))))
         d.HideSuit(kHearts);
@@ -89,7 +89,7 @@ Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
 
 Card Strategy::PlayToTake(Seat seat, bool shooting) {
     Decision d(m_game, seat);
-    if (shooting && seat >= 0 && seat < kSeats) m_flgTriedShot[size_t(seat)] = true;
+    if (shooting && seat >= 0 && seat < kSeats) m_triedShot[size_t(seat)] = true;
     if (d.Leading()) {
         const Card c = LeadToTake(seat, shooting);
         d.Restore();
@@ -97,7 +97,7 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
     }
     const Seat shooter = WhoIsShooting();
     const int led = d.Led();
-    if (d.Round() == 1 && !d.score.m_flgPointsOnFirstTrick) {
+    if (d.Round() == 1 && !d.score.m_pointsOnFirstTrick) {
         Card c = d.Void() ? PlayLowOrDiscard(seat) : d.Low(led);
         if (c == kQueenOfSpades && HeldSpades(d) > 1) {
             d.Hide(kQueenOfSpades);
@@ -106,7 +106,7 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
         return d.Play(c, "dump the low ", " on the first trick since points cannot be played");
     }
     if (d.Void() && d.TrickWinner() != shooter && d.n() == 3 && (!shooting || d.P() > 0) &&
-        !d.score.m_flgReverse) {
+        !d.score.m_reverse) {
         const Card c = DiscardHigh(seat);
         if (c != kNoCard) return d.Play(c, "dump the high ", " since non-shooter is currently winning trick");
     }
@@ -131,7 +131,7 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
         prefix = "boldly try to take this trick high with the ";
     }
     if (d.ai.AboveRankCount(seat, kHearts, kRankJack) < 2 || !shooting) {
-        if (shooting && d.P() >= d.score.m_iQSBonus) {
+        if (shooting && d.P() >= d.score.m_qsBonus) {
             prefix = "boldly capture the Queen with the ";
         } else if (r == kQueenOfSpades && HeldSpades(d) > 1) {
             r = d.Med(kSpades);
@@ -157,7 +157,7 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
 Card Strategy::PlayForJOD(Seat seat) {
     Decision d(m_game, seat);
     const int led = d.Led();
-    if (d.score.m_iJODBonus >= 0 || !IsJODStillOut()) return kNoCard;
+    if (d.score.m_jodBonus >= 0 || !IsJODStillOut()) return kNoCard;
     if (led == kDiamonds && d.Count(kDiamonds) == 0) return kNoCard;
     const int n = d.n();
     const int high = d.HighRank();

@@ -81,12 +81,12 @@ public:
     // Clubs, and then ...".
     static std::string CollapseDuplicateHintText(std::string_view text);
 
-    std::string m_strHintText;
-    std::string m_strHintCards;
-    bool m_flgHinting = false;
-    bool m_flgIgnoreHintText = false;
-    int32_t m_lCallsToPlay = 0;
-    int32_t m_lPerfTimer = 0;
+    std::string m_hintText;
+    std::string m_hintCards;
+    bool m_hinting = false;
+    bool m_ignoreHintText = false;
+    int32_t m_callsToPlay = 0;
+    int32_t m_perfTimer = 0;
 
 private:
     bool HeartAllowed(Seat seat, int suit) const;

@@ -82,7 +82,7 @@ int Simulate(const CommandLine& line) {
 void SeatComputerPlayers(Game& game) {
     Players& players = game.Players();
     for (Seat seat : {kWest, kNorth, kEast}) {
-        const std::string name = SeatPersonalityName(players.m_astrSeatSetup[size_t(seat)]);
+        const std::string name = SeatPersonalityName(players.m_seatSetup[size_t(seat)]);
         if (!name.empty() && players.GetName(seat) == "Host") players.SetName(seat, name);
     }
 }
@@ -121,7 +121,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     if (!line.screenshotFile.empty()) {
         // The table is saved once the cards are dealt and the engine first waits for South.
         host.afterPump = [&] {
-            if (!game.Table().m_flgNotSelected || engine.m_flgShuttingDown) return;
+            if (!game.Table().m_notSelected || engine.m_shuttingDown) return;
             host.Paint();
             std::string saveError;
             if (!SavePng(host.WindowPicture(), line.screenshotFile, &saveError)) {

@@ -39,10 +39,10 @@ void ShowHint(Game& game, TableView& view) {
     const Engine& engine = game.Engine();
     AiToolkit& ai = game.AiToolkit();
     Hands& hand = game.Hands();
-    if (!game.Table().m_flgNotSelected) return;
-    const int16_t style = game.Roster().m_iHelpStyle;
-    ai.m_strHintText.clear();
-    ai.m_strHintCards.clear();
+    if (!game.Table().m_notSelected) return;
+    const int16_t style = game.Roster().m_helpStyle;
+    ai.m_hintText.clear();
+    ai.m_hintCards.clear();
     if (engine.IsState(GameState::NewPass)) {
         std::array<int16_t, 3> slots{kNone, kNone, kNone};
         game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
@@ -52,18 +52,18 @@ void ShowHint(Game& game, TableView& view) {
             if (c == kNoCard) continue;
             names += (names.empty() ? "" : ",") + CardName(c);
         }
-        ai.m_strHintCards = names;
-        if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest passing " + names + ".";
+        ai.m_hintCards = names;
+        if (ai.m_hintText.size() <= 1) ai.m_hintText = "I suggest passing " + names + ".";
     } else if (engine.IsState(GameState::NewTrick)) {
         const int16_t slot = game.Strategy().ChoosePlay(style, kSouth, 0);
         const Card c = hand.GetCard(kSouth, slot);
         if (c == kNoCard) return;
-        ai.m_strHintCards = CardName(c);
-        if (ai.m_strHintText.size() <= 1) ai.m_strHintText = "I suggest playing the " + CardName(c) + ".";
+        ai.m_hintCards = CardName(c);
+        if (ai.m_hintText.size() <= 1) ai.m_hintText = "I suggest playing the " + CardName(c) + ".";
     } else {
         return;
     }
-    ai.m_flgHinting = true;
+    ai.m_hinting = true;
     view.RedrawTable();
 }
 
@@ -82,94 +82,94 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     } else if (command == "&New Game...") {
         game.Requests().Post({RequestKind::NewGame});
     } else if (command == "&Scale graphics") {
-        options.flgScaleGfx = !options.flgScaleGfx;
+        options.m_scaleGraphics = !options.m_scaleGraphics;
         Refresh(view, host);
     } else if (command == "Shado&ws") {
-        options.m_flgDrawShadows = !options.m_flgDrawShadows;
+        options.m_drawShadows = !options.m_drawShadows;
         view.ResetPaintStatistics();
         Refresh(view, host);
     } else if (command == "&Animations") {
-        options.m_flgViewAnimation = !options.m_flgViewAnimation;
+        options.m_viewAnimation = !options.m_viewAnimation;
     } else if (command == "Dec&k cut selection") {
-        game.Deck().m_flgCutDeck = !game.Deck().m_flgCutDeck;
+        game.Deck().m_cutDeck = !game.Deck().m_cutDeck;
     } else if (command == "Dim i&nvalid cards") {
-        options.m_flgDimInvalid = !options.m_flgDimInvalid;
+        options.m_dimInvalid = !options.m_dimInvalid;
         view.RedrawTable();
     } else if (command == "Di&m player faces") {
-        options.m_flgDimFaces = !options.m_flgDimFaces;
+        options.m_dimFaces = !options.m_dimFaces;
         view.RedrawTable();
     } else if (command == "&Trickcard") {
-        game.TricksTaken().m_flgVisible = !game.TricksTaken().m_flgVisible;
+        game.TricksTaken().m_visible = !game.TricksTaken().m_visible;
         Relayout(view);
     } else if (command == "A&vatar") {
-        players.m_flgViewAvatar = !players.m_flgViewAvatar;
+        players.m_viewAvatar = !players.m_viewAvatar;
         Relayout(view);
     } else if (command == "&Faces") {
-        players.m_flgViewFaces = !players.m_flgViewFaces;
+        players.m_viewFaces = !players.m_viewFaces;
         Refresh(view, host);
     } else if (command == "&Prompt") {
         // The prompt moves between the table and the status bar.
         const std::string text = !view.Prompt().empty() ? view.Prompt() : view.GetStatbarText();
-        view.setStatusPrompt("");
-        table.m_flgViewPrompt = !table.m_flgViewPrompt;
-        view.setStatusPrompt(text);
+        view.SetStatusPrompt("");
+        table.m_viewPrompt = !table.m_viewPrompt;
+        view.SetStatusPrompt(text);
     } else if (command == "&Indicator") {
-        game.TurnIndicator().m_flgVisible = !game.TurnIndicator().m_flgVisible;
+        game.TurnIndicator().m_visible = !game.TurnIndicator().m_visible;
         view.RedrawTable();
     } else if (command == "S&corepad") {
-        game.Scorecard().SetVisible(!game.Scorecard().m_flgIsVisible);
+        game.Scorecard().SetVisible(!game.Scorecard().m_visible);
         view.RedrawTable();
     } else if (command == "Status bar") {
-        table.m_flgViewStatusbar = !table.m_flgViewStatusbar;
+        table.m_viewStatusbar = !table.m_viewStatusbar;
         Refresh(view, host);
     } else if (command == "&All cards") {
-        if (!engine.flgAllowPractice) return;
-        if (engine.flgConfirmPractice && !hand.m_flgViewCards &&
+        if (!engine.m_allowPractice) return;
+        if (engine.m_confirmPractice && !hand.m_viewCards &&
             !host.AskYesNo("Are you sure you want to view all the players' cards?"))
             return;
-        hand.m_flgViewCards = !hand.m_flgViewCards;
+        hand.m_viewCards = !hand.m_viewCards;
         Relayout(view);
     } else if (command == "Partn&er's cards") {
-        if (!engine.flgAllowPractice) return;
-        if (engine.flgConfirmPractice && !hand.m_flgViewPartnersCards &&
+        if (!engine.m_allowPractice) return;
+        if (engine.m_confirmPractice && !hand.m_viewPartnersCards &&
             !host.AskYesNo("Are you sure you want to view your partner's cards?"))
             return;
-        hand.m_flgViewPartnersCards = !hand.m_flgViewPartnersCards;
+        hand.m_viewPartnersCards = !hand.m_viewPartnersCards;
         Relayout(view);
     } else if (command == "&Default size") {
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(host.MainWindow());
         const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
-        const WindowSize size = DefaultWindowSize(known ? mode.w : 0, known ? mode.h : 0,
-                                                  view.m_flgChatVisible, view.m_iChatHeight);
+        const WindowSize size =
+            DefaultWindowSize(known ? mode.w : 0, known ? mode.h : 0, view.m_chatVisible, view.m_chatHeight);
         host.SetWindowSize(size.width, size.height);
         SDL_SetWindowPosition(host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         if (!engine.IsState(GameState::Startup)) view.RedrawTable();
     } else if (command == "&Refresh") {
         Refresh(view, host);
     } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
-        if (engine.flgAllowPractice && engine.m_iTutorialStep == 0 && engine.IsState(GameState::NewTrick))
+        if (engine.m_allowPractice && engine.m_tutorialStep == 0 && engine.IsState(GameState::NewTrick))
             game.Requests().Post({RequestKind::TakeBack});
     } else if (command == "&Computer playout") {
-        if (!engine.flgAllowPractice) return;
+        if (!engine.m_allowPractice) return;
         game.Requests().Post({RequestKind::TogglePlayout});
     } else if (command == "&Hint" || command == "Hint") {
         ShowHint(game, view);
     } else if (command == "Popup:Recommended") {
         game.Requests().Post({RequestKind::PlayRecommended});
     } else if (command == "Popup:HL") {
-        game.Options().SetOpt("HL", engine.m_flgHighlight ? "N" : "Y");
-        hand.m_iHighLight = kNone;
+        game.Options().SetOpt("HL", engine.m_highlight ? "N" : "Y");
+        hand.m_highLight = kNone;
         view.RedrawTable();
     } else if (command == "Popup:PA") {
-        game.Options().SetOpt("PA", engine.m_flgPlayAhead ? "N" : "Y");
+        game.Options().SetOpt("PA", engine.m_playAhead ? "N" : "Y");
     } else if (command.rfind("SortAlgo:", 0) == 0) {
         // The raised cards stay the same cards when the hand is sorted again.
         const std::string raised = hand.GetPassSelectionString();
         game.Options().SetOpt("SortAlgo", command.substr(9));
         hand.SortHands();
         hand.SetPassSelectionString(raised);
-        hand.m_iHighLight = kNone;
+        hand.m_highLight = kNone;
         Refresh(view, host);
     } else if (command == "Popup:Details" || command == "View Player &Details...") {
         const int who = seat >= 0 && seat < 4 ? seat : 0;

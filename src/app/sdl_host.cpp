@@ -168,7 +168,7 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (!down) {
         if (m_input && (!m_menu || !m_menu->IsActive())) {
             const int tableKey = TableKeyCode(code);
-            if (tableKey != 0) m_input->frmView_KeyUp(tableKey, ShiftState(key.keysym.mod));
+            if (tableKey != 0) m_input->KeyUp(tableKey, ShiftState(key.keysym.mod));
         }
         return;
     }
@@ -214,9 +214,9 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (!m_input) return;
     const int tableKey = TableKeyCode(code);
     if (tableKey == 0) return;
-    m_input->frmView_KeyDown(tableKey, ShiftState(key.keysym.mod));
+    m_input->KeyDown(tableKey, ShiftState(key.keysym.mod));
     if (!ctrl && !alt && tableKey >= 32 && tableKey < 128 && tableKey != TableKey::kEnter)
-        m_input->frmView_KeyPress(char(tableKey));
+        m_input->KeyPress(char(tableKey));
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -270,23 +270,23 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             if (!m_input || y < top) break;
             const int button = left ? kLeftButton : kRightButton;
             if (down)
-                m_input->picView_MouseDown(button, ShiftStateNow(), x, y - top);
+                m_input->MouseDown(button, ShiftStateNow(), x, y - top);
             else
-                m_input->picView_MouseUp(button, ShiftStateNow(), x, y - top);
+                m_input->MouseUp(button, ShiftStateNow(), x, y - top);
             break;
         }
         case SDL_MOUSEMOTION:
             if (m_menu && m_menu->MouseMove(event.motion.x, event.motion.y)) break;
             if (m_input) {
                 const int top = m_menu ? m_menu->Height() : 0;
-                m_input->picView_MouseMove(event.motion.x, event.motion.y - top, TickCountMs());
+                m_input->MouseMove(event.motion.x, event.motion.y - top, TickCountMs());
                 UpdateCursor();
             }
             break;
         case SDL_MOUSEWHEEL:
             if (m_input && !(m_menu && m_menu->IsOpen()))
-                m_input->picView_Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                                       : event.wheel.y);
+                m_input->Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                               : event.wheel.y);
             break;
         default:
             break;
@@ -457,7 +457,7 @@ void SdlHost::SetStatusText(const std::string& text, bool contrast) {
 }
 
 void SdlHost::SetPrompt(const std::string& text) {
-    if (m_view) m_view->setStatusPrompt(text);
+    if (m_view) m_view->SetStatusPrompt(text);
 }
 
 void SdlHost::PlaySoundSlot(SoundSlot) {}

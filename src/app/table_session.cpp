@@ -196,7 +196,7 @@ void InputScript::Run(const std::string& line) {
         std::ofstream out(file);
         out << "state " << GameStateName(game.Engine().State()) << "\n";
         out << "turn " << game.TurnIndicator().GetPosition() << "\n";
-        out << "waiting " << game.Table().m_flgNotSelected << "\n";
+        out << "waiting " << game.Table().m_notSelected << "\n";
         out << "prompt " << m_session.view.Prompt() << "\n";
         out << "status " << m_session.view.GetStatbarText() << "\n";
         out << "modal " << (m_host.OpenModal() ? m_host.OpenModal()->caption : "") << "\n";

@@ -155,19 +155,19 @@ std::vector<MenuItem> BuildPopupMenus() {
 
 void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
     const Engine& engine = game.Engine();
-    const bool tutorial = engine.m_iTutorialStep > 0;
-    const bool practice = engine.flgAllowPractice;
+    const bool tutorial = engine.m_tutorialStep > 0;
+    const bool practice = engine.m_allowPractice;
     const int round = game.TrickRecord().GetRound();
     const bool inTrick = engine.IsState(GameState::NewTrick);
-    const bool passed = !engine.m_strPassedCards.empty() || !engine.m_strPassedCards2.empty();
+    const bool passed = !engine.m_passedCards.empty() || !engine.m_passedCards2.empty();
     auto set = [&](std::string_view command, auto&& change) {
         if (MenuItem* item = FindItem(menu.items, command)) change(*item);
     };
     const std::string name = menu.caption;
     if (name == "South popup menu") {
-        set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_flgHighlight; });
-        set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOptions().m_flgDimInvalid; });
-        set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_flgPlayAhead; });
+        set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_highlight; });
+        set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOptions().m_dimInvalid; });
+        set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_playAhead; });
         static const std::pair<const char*, int> kSorts[] = {{"SortAlgo:D", 0},    {"SortAlgo:C", 1},
                                                              {"SortAlgo:H", 2},    {"SortAlgo:S", 3},
                                                              {"SortAlgo:Rank", 4}, {"SortAlgo:Manual", 6}};
@@ -178,7 +178,7 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
         set("&Hint", [&](MenuItem& i) { i.enabled = !tutorial; });
         set("&Computer playout", [&](MenuItem& i) {
             i.enabled = practice && !tutorial;
-            i.checked = engine.m_flgPlayout;
+            i.checked = engine.m_playout;
         });
         set("Popup:Recommended", [&](MenuItem& i) {
             i.visible = practice && !tutorial &&
@@ -211,7 +211,7 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
 }
 
 void SetMenuItems(MenuBar& bar, const Game& game, bool disable) {
-    const bool tutorial = game.Engine().m_iTutorialStep > 0;
+    const bool tutorial = game.Engine().m_tutorialStep > 0;
     for (const char* menu :
          {"&File", "&Options", "&Sound", "&Practice", "&View", "&Help", "&Difficulty", "&Multiplayer"})
         Enable(bar, menu, !disable);
@@ -228,7 +228,7 @@ void SetMenuItems(MenuBar& bar, const Game& game, bool disable) {
 }
 
 void EnableMenus(MenuBar& bar, const Game& game) {
-    const bool tutorial = game.Engine().m_iTutorialStep > 0;
+    const bool tutorial = game.Engine().m_tutorialStep > 0;
     for (const char* menu : {"&File", "&Options", "&Help", "&Difficulty", "&Multiplayer"})
         Enable(bar, menu, true);
     for (const char* menu : {"&Sound", "&View", "&Practice"})
@@ -239,34 +239,34 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     const Engine& engine = game.Engine();
     const Hands& hand = game.Hands();
     const ViewOptions& view = game.ViewOptions();
-    const bool tutorial = engine.m_iTutorialStep > 0;
-    const bool practice = engine.flgAllowPractice;
+    const bool tutorial = engine.m_tutorialStep > 0;
+    const bool practice = engine.m_allowPractice;
 
-    Check(bar, "&Scale graphics", view.flgScaleGfx);
-    Check(bar, "Dec&k cut selection", game.Deck().m_flgCutDeck);
-    Check(bar, "Shado&ws", view.m_flgDrawShadows);
-    Check(bar, "&Animations", view.m_flgViewAnimation);
-    Check(bar, "Dim i&nvalid cards", view.m_flgDimInvalid);
-    Check(bar, "Di&m player faces", view.m_flgDimFaces);
-    Check(bar, "&Trickcard", game.TricksTaken().m_flgVisible);
-    Check(bar, "A&vatar", game.Players().m_flgViewAvatar);
-    Check(bar, "&Faces", game.Players().m_flgViewFaces);
-    Check(bar, "&Prompt", game.Table().m_flgViewPrompt);
-    Check(bar, "&Indicator", game.TurnIndicator().m_flgVisible);
-    Check(bar, "S&corepad", game.Scorecard().m_flgIsVisible);
-    Check(bar, "Status bar", game.Table().m_flgViewStatusbar);
-    Check(bar, "&All cards", hand.m_flgViewCards);
-    Check(bar, "Partn&er's cards", hand.m_flgViewPartnersCards);
-    Check(bar, "&Auto hint", game.Table().m_flgAutoHintMode);
+    Check(bar, "&Scale graphics", view.m_scaleGraphics);
+    Check(bar, "Dec&k cut selection", game.Deck().m_cutDeck);
+    Check(bar, "Shado&ws", view.m_drawShadows);
+    Check(bar, "&Animations", view.m_viewAnimation);
+    Check(bar, "Dim i&nvalid cards", view.m_dimInvalid);
+    Check(bar, "Di&m player faces", view.m_dimFaces);
+    Check(bar, "&Trickcard", game.TricksTaken().m_visible);
+    Check(bar, "A&vatar", game.Players().m_viewAvatar);
+    Check(bar, "&Faces", game.Players().m_viewFaces);
+    Check(bar, "&Prompt", game.Table().m_viewPrompt);
+    Check(bar, "&Indicator", game.TurnIndicator().m_visible);
+    Check(bar, "S&corepad", game.Scorecard().m_visible);
+    Check(bar, "Status bar", game.Table().m_viewStatusbar);
+    Check(bar, "&All cards", hand.m_viewCards);
+    Check(bar, "Partn&er's cards", hand.m_viewPartnersCards);
+    Check(bar, "&Auto hint", game.Table().m_autoHintMode);
 
     Enable(bar, "&All cards", practice);
-    Enable(bar, "Partn&er's cards", practice && game.Scorecard().m_flgIsTeams);
+    Enable(bar, "Partn&er's cards", practice && game.Scorecard().m_teams);
     const bool lastTrick = game.TrickRecord().GetRound() >= 2;
     Enable(bar, "&Last trick", lastTrick);
     Enable(bar, "Play &history", practice && lastTrick);
     Enable(bar, "Last ha&nd scoring", !tutorial && game.Scorecard().GetHandNumInGame() > 1);
     Enable(bar, "&Passed cards",
-           practice && engine.IsState(GameState::NewTrick) && !engine.m_strPassReceiveString.empty());
+           practice && engine.IsState(GameState::NewTrick) && !engine.m_passReceiveString.empty());
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);
@@ -275,5 +275,5 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     static const char* const kLevels[] = {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger",
                                           "&4 Master"};
     for (int level = 0; level < 5; ++level)
-        Check(bar, kLevels[level], game.Table().m_iDifficultyLevel == level);
+        Check(bar, kLevels[level], game.Table().m_difficultyLevel == level);
 }

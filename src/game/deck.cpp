@@ -15,8 +15,8 @@ void Deck::ShuffleCards(int64_t seed) {
     Engine& engine = m_game.Engine();
     Players& players = m_game.Players();
     Host& host = m_game.GetHost();
-    m_flgShuffling = true;
-    if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::SeatFrame, players.GetDealer());
+    m_shuffling = true;
+    if (!engine.m_playoutGame) host.Redraw(TablePart::SeatFrame, players.GetDealer());
 
     std::array<Card, 52> pool{};
     for (int i = 0; i < 52; ++i)
@@ -28,8 +28,8 @@ void Deck::ShuffleCards(int64_t seed) {
     random.SetDealSeed(random.SeedRandom(seed));
 
     OfferCut();
-    if (engine.m_flgSuperRebid) {
-        m_flgShuffling = false;
+    if (engine.m_superRebid) {
+        m_shuffling = false;
         return;
     }
 
@@ -48,7 +48,7 @@ void Deck::ShuffleCards(int64_t seed) {
         hand.SetCard(p, l / playing, m_deck[size_t(l)]);
         p = players.NextPlayer(p);
     }
-    m_flgShuffling = false;
+    m_shuffling = false;
 }
 
 void Deck::OfferCut() {
@@ -56,30 +56,30 @@ void Deck::OfferCut() {
     Players& players = m_game.Players();
     Table& table = m_game.Table();
     Host& host = m_game.GetHost();
-    const bool offered = m_flgCutDeck && players.PreviousPlayer(players.GetDealer()) == kSouth &&
-                         !engine.m_flgPlayoutGame && !engine.m_flgAutoTestMode;
+    const bool offered = m_cutDeck && players.PreviousPlayer(players.GetDealer()) == kSouth &&
+                         !engine.m_playoutGame && !engine.m_autoTestMode;
     if (!offered) return;
-    table.m_flgNotSelected = true;
-    m_flgCuttingDeck = true;
+    table.m_notSelected = true;
+    m_cuttingDeck = true;
     host.Redraw(TablePart::Cut);
     host.SetPrompt("Please select a card to cut the deck...");
     // Any click on the table ends the wait; the cut does not change the deal.
-    while (table.m_flgNotSelected && !engine.m_flgNewGame && !engine.m_flgShuttingDown) {
+    while (table.m_notSelected && !engine.m_newGame && !engine.m_shuttingDown) {
         PumpMessages(m_game);
         host.Sleep(10);
     }
     host.SetPrompt("");
-    m_flgCuttingDeck = false;
+    m_cuttingDeck = false;
     // South took part in the deal, so a computer playout of the last hand is over. Only a
     // cut that was offered ends it: a whole-game playout deals without one.
-    if (!engine.m_flgReplayToRound) {
-        engine.m_flgSuperRebid = false;
-        engine.m_flgPlayout = false;
-        engine.m_flgPlayoutGame = false;
+    if (!engine.m_replayToRound) {
+        engine.m_superRebid = false;
+        engine.m_playout = false;
+        engine.m_playoutGame = false;
     }
 }
 
 int16_t Deck::GetCutOverlap(int tableWidth) const {
     if (m_cutCount <= 0) return 0;
-    return int16_t(int(std::lround(tableWidth - 1.15 * m_iCardX)) / m_cutCount);
+    return int16_t(int(std::lround(tableWidth - 1.15 * m_cardX)) / m_cutCount);
 }

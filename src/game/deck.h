@@ -20,15 +20,15 @@ public:
     int16_t GetCutCount() const { return m_cutCount; }
     int16_t GetCutOverlap(int tableWidth) const;
 
-    int16_t m_iCardX = 71;
-    int16_t m_iCardY = 96;
-    float m_sngCardXPercent = 0.25f;
-    float m_sngCardYPercent = 0.25f;
-    float m_sngScaleFactor = 1.0f;
-    bool m_flgShuffling = false;
-    bool m_flgCuttingDeck = false;
+    int16_t m_cardX = 71;
+    int16_t m_cardY = 96;
+    float m_cardXPercent = 0.25f;
+    float m_cardYPercent = 0.25f;
+    float m_scaleFactor = 1.0f;
+    bool m_shuffling = false;
+    bool m_cuttingDeck = false;
     // The view option "CutDeck": South is offered the cut when it sits before the dealer.
-    bool m_flgCutDeck = false;
+    bool m_cutDeck = false;
 
 private:
     void OfferCut();

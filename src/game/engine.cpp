@@ -18,50 +18,50 @@
 #include "rules/scorecard.h"
 
 Engine::Engine(Game& game)
-    : m_flgReplayToRound(game.State().m_replayingToRound),
-      m_flgPlayoutGame(game.State().m_playoutGame),
-      m_iTutorialStep(game.State().m_tutorialStep),
+    : m_replayToRound(game.State().m_replayingToRound),
+      m_playoutGame(game.State().m_playoutGame),
+      m_tutorialStep(game.State().m_tutorialStep),
       m_game(game),
       m_play(game.State()) {}
 
 void Engine::NewBidBlind() {
-    m_flgRebidHand = false;
+    m_rebidHand = false;
     Hands& hand = m_game.Hands();
-    if (!m_flgReplayToRound) ResetPassCards(m_game);
-    if (!m_flgSuperRebid) {
-        if (m_flgNewGame || m_flgRedealHand) return;
+    if (!m_replayToRound) ResetPassCards(m_game);
+    if (!m_superRebid) {
+        if (m_newGame || m_redealHand) return;
         Table& table = m_game.Table();
         int64_t seed = 0;
-        if (table.m_lCustomSeed > 0) {
-            seed = table.m_lCustomSeed;
-            table.m_lCustomSeed = 0;
+        if (table.m_customSeed > 0) {
+            seed = table.m_customSeed;
+            table.m_customSeed = 0;
         }
         m_game.Random().SetDealSeed(int32_t(seed));
-        if (!m_flgPlayoutGame) m_game.GetHost().SetStatusText("Shuffling and dealing cards...", false);
+        if (!m_playoutGame) m_game.GetHost().SetStatusText("Shuffling and dealing cards...", false);
         m_game.Deck().ShuffleCards(seed);
         hand.SortHands();
         hand.SaveDealtHands();
     }
-    m_flgSuperRebid = false;
+    m_superRebid = false;
     if (GameObserver* observer = m_game.Observer()) observer->HandDealt(m_game);
 }
 
 void Engine::NewBid() {
     Host& host = m_game.GetHost();
     SetState(GameState::NewHand);
-    m_flgRebidHand = false;
-    if (!m_flgPlayoutGame && !m_flgDemoMode && m_flgPlayout) {
-        m_flgPlayout = false;
+    m_rebidHand = false;
+    if (!m_playoutGame && !m_demoMode && m_playout) {
+        m_playout = false;
         host.Redraw(TablePart::All);
     }
-    m_flgSuperRebid = false;
+    m_superRebid = false;
     m_game.TricksTaken().SetAllTaken(0);
-    if (!m_flgReplayToRound) ResetPassCards(m_game);
-    m_strPassedCards.clear();
-    m_strPassedCards2.clear();
+    if (!m_replayToRound) ResetPassCards(m_game);
+    m_passedCards.clear();
+    m_passedCards2.clear();
     ClearTrick(m_game);
     if (!AnyPlayout()) host.SetStatusText("", false);
-    if (!m_flgPlayoutGame) {
+    if (!m_playoutGame) {
         host.Redraw(TablePart::Hand, kSouth);
         host.Redraw(TablePart::Chat);
     }
@@ -73,22 +73,22 @@ void Engine::NewPlay() {
     Scorecard& rules = m_game.Scorecard();
     Hands& hand = m_game.Hands();
     SetState(GameState::NewHand);
-    m_flgReplayHand = false;
+    m_replayHand = false;
     m_game.TricksTaken().SetAllTaken(0);
     ClearTrick(m_game);
     if (!AnyPlayout()) m_game.GetHost().Redraw(TablePart::All);
 
     Seat leader = m_game.Players().NextPlayer(m_game.Players().GetDealer());
-    if (rules.m_flgTwoLead) {
+    if (rules.m_twoLead) {
         const Seat holder = hand.WhoHasCardValue(kTwoOfClubs);
         leader = holder == kNoSeat ? kSouth : holder;
     }
-    field.m_flgIsHeartsBroken = !rules.m_flgHeartsMustBreak;
-    field.m_flgQueenOfSpadesPlayed = false;
+    field.m_heartsBroken = !rules.m_heartsMustBreak;
+    field.m_queenOfSpadesPlayed = false;
     field.SetLeader(leader);
-    field.m_iSuitLed = kNone;
-    m_flgUndoPlay = false;
-    m_flgReplayHand = false;
+    field.m_suitLed = kNone;
+    m_undoPlay = false;
+    m_replayHand = false;
     field.ClearHand();
     if (rules.GetHandNumInGame() == 1) {
         rules.ResetScoreHistory();
@@ -97,21 +97,21 @@ void Engine::NewPlay() {
     }
 
     while (hand.CountCards(kSouth) > 0 || (m_game.Players().IsNotPlaying(kSouth) && field.GetRound() <= 13)) {
-        if (m_flgReplayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);
+        if (m_replayToRound && hand.CountCards(kSouth) == 1) EndReplayToRound(m_game);
         leader = PlayTrick(m_game, leader);
-        if (m_flgRebidHand || m_flgRedealHand) {
+        if (m_rebidHand || m_redealHand) {
             RestoreCards(m_game, false);
             return;
         }
-        if (m_flgReplayHand) {
+        if (m_replayHand) {
             RestoreCards(m_game, true);
             return;
         }
-        if (m_flgNewGame) return;
+        if (m_newGame) return;
         // A trick with no cards at all means nobody can play on; stop rather than spin.
         if (field.GetRound() > 13) break;
     }
-    hand.m_iHighLight = kNone;
+    hand.m_highLight = kNone;
     SettleMoonShot(m_game);
     FinishHand(m_game);
 }
@@ -122,29 +122,29 @@ Seat Engine::PlayCard(Seat seat) {
     Host& host = m_game.GetHost();
     if (HandInterrupted() || players.IsNotPlaying(seat)) return kNoSeat;
 
-    const int16_t chosenAhead = table.m_iSelected;
+    const int16_t chosenAhead = table.m_selected;
     table.m_timePauseStart = host.TickCount();
     ShowTurn(m_game, seat);
 
     int16_t slot = kNone;
     Seat result = kNoSeat;
     bool forced = false;
-    if (seat == m_posForcePlay) {
-        slot = m_iForcePlayCard;
-        m_posForcePlay = kNoSeat;
-        m_iForcePlayCard = kNone;
+    if (seat == m_forcePlay) {
+        slot = m_forcePlayCard;
+        m_forcePlay = kNoSeat;
+        m_forcePlayCard = kNone;
         forced = slot != kNone;
     }
     if (!forced) {
         m_game.Strategy().CalcHeartPlayOk(seat);
         const TrickRecord& field = m_game.TrickRecord();
-        const bool autoplay = seat == kSouth && ((field.GetRound() >= 13 && m_flgAutoplayModeLast > 0) ||
-                                                 (m_flgAutoplayModeLast == 2 && field.m_iSuitLed != kNone &&
-                                                  m_game.Hands().SuitCount(kSouth, field.m_iSuitLed) == 1));
-        if (seat != kSouth || AnyPlayout() || m_flgAutoTestMode || autoplay || m_flgAutoplayMode) {
+        const bool autoplay = seat == kSouth && ((field.GetRound() >= 13 && m_autoplayModeLast > 0) ||
+                                                 (m_autoplayModeLast == 2 && field.m_suitLed != kNone &&
+                                                  m_game.Hands().SuitCount(kSouth, field.m_suitLed) == 1));
+        if (seat != kSouth || AnyPlayout() || m_autoTestMode || autoplay || m_autoplayMode) {
             slot = ComputerChoice(seat);
         } else {
-            table.m_iSelected = chosenAhead;
+            table.m_selected = chosenAhead;
             result = ChooseForSouth(seat, slot);
             if (HandInterrupted()) return kNoSeat;
         }
@@ -152,10 +152,10 @@ Seat Engine::PlayCard(Seat seat) {
 
     // A computer card waits a moment so the player can follow it.
     if (seat != kSouth || AnyPlayout()) {
-        if (m_flgPlayout && !m_flgPlayoutGame)
-            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 12.0);
-        else if (!m_flgPlayoutGame)
-            PauseUntil(m_game, table.m_timePauseStart, m_sngDelaySecs / 4.0);
+        if (m_playout && !m_playoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_delaySecs / 12.0);
+        else if (!m_playoutGame)
+            PauseUntil(m_game, table.m_timePauseStart, m_delaySecs / 4.0);
     }
 
     // A chooser that found nothing must not skip the turn: the lowest legal card is played.
@@ -165,10 +165,10 @@ Seat Engine::PlayCard(Seat seat) {
 }
 
 int16_t Engine::ComputerChoice(Seat seat) {
-    m_flgAutoplayMode = false;
-    ++m_game.AiToolkit().m_lCallsToPlay;
+    m_autoplayMode = false;
+    ++m_game.AiToolkit().m_callsToPlay;
     const int16_t personality =
-        seat == kSouth ? m_game.Roster().m_iHelpStyle : m_game.Players().GetStyle(seat);
+        seat == kSouth ? m_game.Roster().m_helpStyle : m_game.Players().GetStyle(seat);
     return m_game.Strategy().ChoosePlay(personality, seat, 0);
 }
 
@@ -181,24 +181,24 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
     const Scorecard& rules = m_game.Scorecard();
     Host& host = m_game.GetHost();
     Seat result = kNoSeat;
-    const bool lowering = table.m_strRefreshTag == "LowerCards";
+    const bool lowering = table.m_refreshTag == "LowerCards";
 
     if (!lowering) hand.SetCardPopup(kNone);
     ShowTurn(m_game, seat);
-    if (m_sngDelaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
-    if (!m_flgPlayoutGame) host.Redraw(TablePart::All);
-    if (m_iTutorialStep > 0) ++m_iTutorialStep;
-    if (field.GetRound() < 2 || lowering) table.m_iSelected = kNone;
+    if (m_delaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
+    if (!m_playoutGame) host.Redraw(TablePart::All);
+    if (m_tutorialStep > 0) ++m_tutorialStep;
+    if (field.GetRound() < 2 || lowering) table.m_selected = kNone;
 
-    const bool receivedShowing = host.TickCount() <= table.m_fltHelpTimer && !m_strPassReceiveString.empty();
+    const bool receivedShowing = host.TickCount() <= table.m_helpTimer && !m_passReceiveString.empty();
     if (!receivedShowing) {
         const bool leading = field.PlayedCards() == 0;
-        if (field.GetRound() == 1 && rules.m_flgTwoLead && leading) {
+        if (field.GetRound() == 1 && rules.m_twoLead && leading) {
             host.SetStatusText("You must lead your 2 of Clubs on the first round...", true);
             hand.SetCardPopup(hand.Card2Index(kSouth, m_game.AiToolkit().PickLowRank(kSouth, kClubs)));
             host.Redraw(TablePart::Hand, kSouth);
             host.Redraw(TablePart::Chat);
-        } else if (field.GetRound() == 1 && rules.m_flgLowClub) {
+        } else if (field.GetRound() == 1 && rules.m_lowClub) {
             host.SetStatusText("You must play your lowest Club on the first round...", true);
         } else if (leading) {
             host.SetStatusText("Select the card you wish to lead for this trick...", false);
@@ -210,25 +210,25 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
     }
 
     for (;;) {
-        while (table.m_iSelected == kNone) {
-            if (HandInterrupted() || m_flgShuttingDown) return result;
-            if (AnyPlayout() || m_flgAutoplayMode) {
+        while (table.m_selected == kNone) {
+            if (HandInterrupted() || m_shuttingDown) return result;
+            if (AnyPlayout() || m_autoplayMode) {
                 slot = ComputerChoice(seat);
                 return result;
             }
-            if (m_flgUndoPlay) {
+            if (m_undoPlay) {
                 const Seat reopened = TakeBackTrick(m_game, seat);
                 if (reopened != kNoSeat) result = reopened;
-                m_flgUndoPlay = false;
+                m_undoPlay = false;
                 host.Redraw(TablePart::All);
                 continue;
             }
             // A click on the table that chose no card ends this wait but not the turn.
             WaitForHuman(m_game);
         }
-        const int16_t chosen = table.m_iSelected;
-        table.m_iSelected = kNone;
-        m_game.AiToolkit().m_flgHinting = false;
+        const int16_t chosen = table.m_selected;
+        table.m_selected = kNone;
+        m_game.AiToolkit().m_hinting = false;
         if (!hand.CardExists(seat, chosen)) continue;
         if (!table.IsValidPlay(chosen, seat, true)) {
             host.PlaySoundSlot(SoundSlot::BadPlay);
@@ -236,15 +236,15 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         }
         hand.SetCardPopup(kNone);
         host.Redraw(TablePart::All);
-        if (host.TickCount() > table.m_fltHelpTimer) {
+        if (host.TickCount() > table.m_helpTimer) {
             host.SetStatusText(m_game.Players().GetNumPlaying() == 2
                                    ? "Waiting for the other player to play..."
                                    : "Waiting for the other players to play...",
                                false);
         } else {
-            table.m_fltHelpTimer = host.TickCount();
+            table.m_helpTimer = host.TickCount();
         }
-        if (m_sngDelaySecs > 0) host.PlaySoundSlot(SoundSlot::CardPlay);
+        if (m_delaySecs > 0) host.PlaySoundSlot(SoundSlot::CardPlay);
         slot = chosen;
         return result;
     }
@@ -259,27 +259,26 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
     if (card == kNoCard) return;
 
     if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
-    const bool sounds = m_sngDelaySecs > 0 && !AnyPlayout();
+    const bool sounds = m_delaySecs > 0 && !AnyPlayout();
     field.AddCard(seat, card);
-    if (!m_flgPlayoutGame) m_game.GetHost().Redraw(TablePart::Trick);
+    if (!m_playoutGame) m_game.GetHost().Redraw(TablePart::Trick);
     if (card == kQueenOfSpades) {
-        field.m_flgQueenOfSpadesPlayed = true;
-        if (rules.m_flgQSBreaksHearts) field.m_flgIsHeartsBroken = true;
+        field.m_queenOfSpadesPlayed = true;
+        if (rules.m_qsBreaksHearts) field.m_heartsBroken = true;
         if (sounds) host.PlaySoundSlot(SoundSlot::QueenPlayed);
     }
     if (CardSuit(card) == kHearts) {
-        if (!field.m_flgIsHeartsBroken && sounds) host.PlaySoundSlot(SoundSlot::HeartsBreak);
-        field.m_flgIsHeartsBroken = true;
+        if (!field.m_heartsBroken && sounds) host.PlaySoundSlot(SoundSlot::HeartsBreak);
+        field.m_heartsBroken = true;
     }
-    m_game.AiToolkit().m_flgHinting = false;
+    m_game.AiToolkit().m_hinting = false;
     hand.SetCard(seat, slot, kNoCard);
     if (GameObserver* observer = m_game.Observer()) observer->CardPlayed(m_game, seat, card);
 
-    if (!m_flgReplayToRound) {
+    if (!m_replayToRound) {
         ShowTurn(m_game, m_game.Players().NextPlayer(seat));
-        if (!m_flgPlayoutGame) {
-            const bool full =
-                seat == kSouth || hand.m_flgViewCards || (m_sngDelaySecs < 0.3f && !AnyPlayout());
+        if (!m_playoutGame) {
+            const bool full = seat == kSouth || hand.m_viewCards || (m_delaySecs < 0.3f && !AnyPlayout());
             if (full) {
                 host.Redraw(TablePart::All);
             } else {
@@ -288,6 +287,6 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
             }
         }
         host.SetPrompt("");
-        if (seat == kSouth) m_game.Table().m_iSelected = kNone;
+        if (seat == kSouth) m_game.Table().m_selected = kNone;
     }
 }

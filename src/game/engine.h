@@ -26,53 +26,51 @@ public:
     GameState State() const { return m_play.m_state; }
     void SetState(GameState state) { m_play.m_state = state; }
     // Any request that makes the running hand stop where it is.
-    bool HandInterrupted() const {
-        return m_flgRedealHand || m_flgRebidHand || m_flgReplayHand || m_flgNewGame;
-    }
-    bool AnyPlayout() const { return m_flgPlayout || m_flgPlayoutGame; }
+    bool HandInterrupted() const { return m_redealHand || m_rebidHand || m_replayHand || m_newGame; }
+    bool AnyPlayout() const { return m_playout || m_playoutGame; }
 
-    bool m_flgNewGame = false;
-    bool m_flgRedealHand = false;
-    bool m_flgRebidHand = false;
-    bool m_flgSuperRebid = false;
-    bool m_flgReplayHand = false;
-    bool m_flgUndoPlay = false;
+    bool m_newGame = false;
+    bool m_redealHand = false;
+    bool m_rebidHand = false;
+    bool m_superRebid = false;
+    bool m_replayHand = false;
+    bool m_undoPlay = false;
     // Kept in the play state, which the hands and the trick record read.
-    bool& m_flgReplayToRound;
-    int16_t m_iRoundToPlayTo = kNone;
-    bool m_flgReplayWithOffset = false;
-    Seat m_posForcePlay = kNoSeat;
-    int16_t m_iForcePlayCard = kNone;
-    Seat m_posForceWinner = kNoSeat;
-    bool m_flgPlayout = false;
-    bool& m_flgPlayoutGame;
-    bool m_flgWasPlayout = false;
-    bool m_flgWasPlayoutGame = false;
-    bool m_flgWasAutoTestMode = false;
-    bool m_flgAutoplayMode = false;
-    int16_t m_flgAutoplayModeLast = 0;
-    float m_sngDelaySecs = 1.0f;
-    int16_t& m_iTutorialStep;
-    bool m_flgFirstGame = true;
-    bool m_flgShuttingDown = false;
-    bool m_flgDemoMode = false;
-    bool m_flgInsideVbIde = false;
+    bool& m_replayToRound;
+    int16_t m_roundToPlayTo = kNone;
+    bool m_replayWithOffset = false;
+    Seat m_forcePlay = kNoSeat;
+    int16_t m_forcePlayCard = kNone;
+    Seat m_forceWinner = kNoSeat;
+    bool m_playout = false;
+    bool& m_playoutGame;
+    bool m_wasPlayout = false;
+    bool m_wasPlayoutGame = false;
+    bool m_wasAutoTestMode = false;
+    bool m_autoplayMode = false;
+    int16_t m_autoplayModeLast = 0;
+    float m_delaySecs = 1.0f;
+    int16_t& m_tutorialStep;
+    bool m_firstGame = true;
+    bool m_shuttingDown = false;
+    bool m_demoMode = false;
+    bool m_developerMode = false;
     // The computer plays South's seat too and nothing is drawn: --simulate and whole-game tests.
-    bool m_flgAutoTestMode = false;
+    bool m_autoTestMode = false;
 
-    std::string m_strPassedCards;
-    std::string m_strPassedCards2;
-    std::string m_strPassReceiveString;
-    int16_t m_iDirToPass = 0;
+    std::string m_passedCards;
+    std::string m_passedCards2;
+    std::string m_passReceiveString;
+    int16_t m_dirToPass = 0;
 
-    bool m_flgConfirmConcede = false;
-    bool flgConcedeTricks = false;
-    bool flgConcedePoints = false;
-    bool flgAllowPractice = true;
-    bool flgConfirmPractice = true;
-    bool m_flgPlayAhead = true;
-    bool m_flgHighlight = true;
-    bool m_flgMenuOnStartup = false;
+    bool m_confirmConcede = false;
+    bool m_concedeTricks = false;
+    bool m_concedePoints = false;
+    bool m_allowPractice = true;
+    bool m_confirmPractice = true;
+    bool m_playAhead = true;
+    bool m_highlight = true;
+    bool m_menuOnStartup = false;
 
 private:
     Seat ChooseForSouth(Seat seat, int16_t& slot);

@@ -28,7 +28,7 @@ public:
     std::string SkinnedName(int personality) const override {
         return m_game.Roster().GetSkinnedName(personality);
     }
-    bool HardOpponents() const override { return m_game.Table().m_iDifficultyLevel > 2; }
+    bool HardOpponents() const override { return m_game.Table().m_difficultyLevel > 2; }
 
 private:
     const Game& m_game;

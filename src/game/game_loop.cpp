@@ -37,8 +37,8 @@ void AnnounceWinner(Game& game) {
     WinnerInfo info;
     info.text = score.WinnerText(winner, &info.fontSize);
     const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
-    if (!engine.m_flgPlayoutGame) host.PlaySoundSlot(southSide ? SoundSlot::GameWon : SoundSlot::GameLost);
-    if (!engine.m_flgPlayoutGame) host.ShowWinnerDialog(info);
+    if (!engine.m_playoutGame) host.PlaySoundSlot(southSide ? SoundSlot::GameWon : SoundSlot::GameLost);
+    if (!engine.m_playoutGame) host.ShowWinnerDialog(info);
 }
 
 void BumpStatistic(Game& game, const std::string& suffix) {
@@ -54,9 +54,9 @@ void ShowTurn(Game& game, Seat seat) {
     if (indicator.GetPosition() == seat) return;
     indicator.SetPosition(seat);
     const Engine& engine = game.Engine();
-    if (engine.AnyPlayout() || engine.m_flgReplayToRound) return;
-    game.GetHost().Redraw(indicator.m_flgVisible ? TablePart::Indicator : TablePart::Trickcard);
-    if (!engine.m_flgPlayoutGame) game.GetHost().PresentTable();
+    if (engine.AnyPlayout() || engine.m_replayToRound) return;
+    game.GetHost().Redraw(indicator.m_visible ? TablePart::Indicator : TablePart::Trickcard);
+    if (!engine.m_playoutGame) game.GetHost().PresentTable();
 }
 
 void PumpMessages(Game& game) {
@@ -76,7 +76,7 @@ void PauseUntil(Game& game, int64_t start, double seconds) {
     const int64_t deadline = start + int64_t(seconds * 1000.0);
     // Never one long sleep: the window keeps answering while the engine waits.
     for (;;) {
-        if (engine.m_flgPlayoutGame || engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+        if (engine.m_playoutGame || engine.m_newGame || engine.m_shuttingDown) return;
         const int64_t left = deadline - host.TickCount();
         if (left <= 0) return;
         host.Sleep(std::min(left, kPumpSliceMs));
@@ -88,15 +88,14 @@ void WaitForHuman(Game& game) {
     Table& table = game.Table();
     const Engine& engine = game.Engine();
     Host& host = game.GetHost();
-    table.m_flgNotSelected = true;
-    while (table.m_flgNotSelected && !engine.m_flgUndoPlay && !engine.m_flgPlayout &&
-           !engine.m_flgPlayoutGame && !engine.m_flgAutoplayMode && !engine.HandInterrupted() &&
-           !engine.m_flgShuttingDown) {
+    table.m_notSelected = true;
+    while (table.m_notSelected && !engine.m_undoPlay && !engine.m_playout && !engine.m_playoutGame &&
+           !engine.m_autoplayMode && !engine.HandInterrupted() && !engine.m_shuttingDown) {
         if (host.IsMainWindowMinimised())
             PauseUntil(game, host.TickCount(), 0.15);
-        else if (engine.m_sngDelaySecs >= 0.5f)
+        else if (engine.m_delaySecs >= 0.5f)
             PauseUntil(game, host.TickCount(), 0.1);
-        else if (engine.m_sngDelaySecs > 0)
+        else if (engine.m_delaySecs > 0)
             PauseUntil(game, host.TickCount(), 0.03);
         else
             PumpMessages(game);
@@ -105,11 +104,11 @@ void WaitForHuman(Game& game) {
 
 void EndReplayToRound(Game& game) {
     Engine& engine = game.Engine();
-    engine.m_flgReplayToRound = false;
-    engine.m_flgPlayout = engine.m_flgWasPlayout;
-    engine.m_flgPlayoutGame = engine.m_flgWasPlayoutGame;
-    engine.m_flgWasPlayout = false;
-    engine.m_flgWasPlayoutGame = false;
+    engine.m_replayToRound = false;
+    engine.m_playout = engine.m_wasPlayout;
+    engine.m_playoutGame = engine.m_wasPlayoutGame;
+    engine.m_wasPlayout = false;
+    engine.m_wasPlayoutGame = false;
     game.GetHost().SetPrompt("");
     game.Hands().SortHands();
     game.GetHost().Redraw(TablePart::All);
@@ -119,8 +118,8 @@ void PlayGames(Game& game, const std::function<bool()>& quitRequested) {
     Engine& engine = game.Engine();
     while (!quitRequested()) {
         PlayGame(game);
-        engine.m_flgNewGame = engine.m_flgShuttingDown;
-        if (engine.m_flgShuttingDown) break;
+        engine.m_newGame = engine.m_shuttingDown;
+        if (engine.m_shuttingDown) break;
     }
     engine.SetState(GameState::FinalShutdown);
 }
@@ -131,24 +130,24 @@ void PlayGame(Game& game) {
     Host& host = game.GetHost();
 
     host.Redraw(TablePart::All);
-    game.Players().m_iPiesLeft = 20;
-    engine.m_flgReplayToRound = false;
-    if (engine.m_flgShuttingDown) return;
+    game.Players().m_piesLeft = 20;
+    engine.m_replayToRound = false;
+    if (engine.m_shuttingDown) return;
 
     engine.SetState(GameState::NewGame);
-    engine.m_flgNewGame = false;
-    if (!engine.m_flgAutoTestMode && !engine.m_flgDemoMode) {
-        engine.m_flgPlayout = false;
-        engine.m_flgPlayoutGame = false;
+    engine.m_newGame = false;
+    if (!engine.m_autoTestMode && !engine.m_demoMode) {
+        engine.m_playout = false;
+        engine.m_playoutGame = false;
     }
-    game.AiToolkit().m_flgHinting = false;
-    engine.m_posForceWinner = kNoSeat;
-    engine.m_posForcePlay = kNoSeat;
-    engine.m_iForcePlayCard = kNone;
-    if (!engine.m_flgSuperRebid) score.m_iLeadHeartsDealer = kNoSeat;
-    if (!engine.m_flgSuperRebid && !engine.m_flgReplayToRound) score.ResetScore();
+    game.AiToolkit().m_hinting = false;
+    engine.m_forceWinner = kNoSeat;
+    engine.m_forcePlay = kNoSeat;
+    engine.m_forcePlayCard = kNone;
+    if (!engine.m_superRebid) score.m_leadHeartsDealer = kNoSeat;
+    if (!engine.m_superRebid && !engine.m_replayToRound) score.ResetScore();
     ClearTrick(game);
-    engine.m_flgFirstGame = false;
+    engine.m_firstGame = false;
 
     bool over = false;
     for (;;) {
@@ -159,7 +158,7 @@ void PlayGame(Game& game) {
             return;
         }
         PlayHand(game);
-        if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+        if (engine.m_newGame || engine.m_shuttingDown) return;
         const GameEndResult end = score.EndOfHandTest();
         if (!end.message.empty()) host.ShowMsgBox(end.message, MsgBoxButtons::Ok, "TambHearts");
         over = end.over;
@@ -172,42 +171,42 @@ void Deal(Game& game) {
     Engine& engine = game.Engine();
     Host& host = game.GetHost();
     do {
-        game.AiToolkit().m_flgHinting = false;
+        game.AiToolkit().m_hinting = false;
         engine.SetState(GameState::NewHand);
-        engine.m_flgRedealHand = false;
-        engine.m_flgRebidHand = false;
-        engine.m_flgReplayHand = false;
-        engine.m_flgUndoPlay = false;
-        game.Players().m_iPosTaunting = kNoSeat;
-        if (!engine.m_flgSuperRebid) game.Hands().ClearCards();
+        engine.m_redealHand = false;
+        engine.m_rebidHand = false;
+        engine.m_replayHand = false;
+        engine.m_undoPlay = false;
+        game.Players().m_taunting = kNoSeat;
+        if (!engine.m_superRebid) game.Hands().ClearCards();
         ShowTurn(game, game.Players().GetDealer());
-        game.Table().m_strReportError.clear();
-        if (!engine.m_flgReplayToRound) {
+        game.Table().m_reportError.clear();
+        if (!engine.m_replayToRound) {
             ResetPassCards(game);
-            engine.m_strPassedCards.clear();
-            engine.m_strPassedCards2.clear();
+            engine.m_passedCards.clear();
+            engine.m_passedCards2.clear();
         }
         for (int seat = 0; seat < kSeats; ++seat)
             game.Scorecard().SetHandPoints(seat, 0);
         game.TricksTaken().SetAllTaken(0);
         game.TrickRecord().SetView(false);
-        if (!engine.m_flgReplayToRound && !engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
+        if (!engine.m_replayToRound && !engine.m_playoutGame) host.Redraw(TablePart::All);
         engine.NewBidBlind();
-        if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
-    } while (engine.m_flgRedealHand);
+        if (engine.m_newGame || engine.m_shuttingDown) return;
+    } while (engine.m_redealHand);
 }
 
 // Answers false when the hand must go back to the deal (or end).
 bool Passing(Game& game) {
     Engine& engine = game.Engine();
     do {
-        if (!engine.m_flgRebidHand && engine.m_flgReplayHand) return true;
+        if (!engine.m_rebidHand && engine.m_replayHand) return true;
         engine.NewBid();
-        if (engine.m_flgNewGame || engine.m_flgRedealHand) return false;
-        if (engine.m_flgReplayHand) return true;
+        if (engine.m_newGame || engine.m_redealHand) return false;
+        if (engine.m_replayHand) return true;
         engine.NewPass();
-        if (engine.m_flgNewGame || engine.m_flgRedealHand) return false;
-    } while (engine.m_flgRebidHand);
+        if (engine.m_newGame || engine.m_redealHand) return false;
+    } while (engine.m_rebidHand);
     return true;
 }
 
@@ -219,36 +218,36 @@ void PlayHand(Game& game) {
     Scorecard& score = game.Scorecard();
     Hands& hand = game.Hands();
 
-    hand.m_iHighLight = kNone;
+    hand.m_highLight = kNone;
     engine.SetState(GameState::NewHand);
-    hand.m_flgViewCards = false;
-    hand.m_flgViewPartnersCards = false;
+    hand.m_viewCards = false;
+    hand.m_viewPartnersCards = false;
 
-    if (!engine.m_flgSuperRebid) players.SetDealer(players.NextPlayer(players.GetDealer()));
+    if (!engine.m_superRebid) players.SetDealer(players.NextPlayer(players.GetDealer()));
     const Seat dealer = players.GetDealer();
-    if (score.m_iLeadHeartsDealer == kNoSeat || score.GetHandNumInGame() == 1 ||
-        ((dealer - score.m_iLeadHeartsDealer + 4) % 4 == 3 && score.m_iPassingScheme == 3))
-        score.m_iLeadHeartsDealer = dealer;
+    if (score.m_leadHeartsDealer == kNoSeat || score.GetHandNumInGame() == 1 ||
+        ((dealer - score.m_leadHeartsDealer + 4) % 4 == 3 && score.m_passingScheme == 3))
+        score.m_leadHeartsDealer = dealer;
 
     enum class Next { Deal, Pass, Play, Done };
     Next next = Next::Deal;
     while (next != Next::Done) {
         if (next == Next::Deal) {
             Deal(game);
-            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+            if (engine.m_newGame || engine.m_shuttingDown) return;
             next = Next::Pass;
         } else if (next == Next::Pass) {
             const bool play = Passing(game);
-            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
+            if (engine.m_newGame || engine.m_shuttingDown) return;
             next = play ? Next::Play : Next::Deal;
         } else {
             engine.NewPlay();
-            if (engine.m_flgNewGame || engine.m_flgShuttingDown) return;
-            if (engine.m_flgRedealHand)
+            if (engine.m_newGame || engine.m_shuttingDown) return;
+            if (engine.m_redealHand)
                 next = Next::Deal;
-            else if (engine.m_flgRebidHand)
+            else if (engine.m_rebidHand)
                 next = Next::Pass;
-            else if (!engine.m_flgReplayHand)
+            else if (!engine.m_replayHand)
                 next = Next::Done;
         }
     }
@@ -263,19 +262,19 @@ Seat PlayTrick(Game& game, Seat leader) {
     Host& host = game.GetHost();
 
     host.SetPrompt("");
-    table.m_strReportError.clear();
+    table.m_reportError.clear();
     engine.SetState(GameState::NewTrick);
-    game.AiToolkit().m_flgHinting = false;
+    game.AiToolkit().m_hinting = false;
     const int playing = players.GetNumPlaying();
 
     ClearTrick(game);
     field.SetView(true);
-    field.m_iSuitLed = kNone;
-    engine.m_flgUndoPlay = false;
-    players.m_iPosTaunting = kNoSeat;
+    field.m_suitLed = kNone;
+    engine.m_undoPlay = false;
+    players.m_taunting = kNoSeat;
     game.Scorecard().UpdateHandPoints();
-    if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::Scorepad);
-    game.Strategy().m_flgNeedSplitSound = false;
+    if (!engine.m_playoutGame) host.Redraw(TablePart::Scorepad);
+    game.Strategy().m_needSplitSound = false;
 
     Seat i = leader >= 0 && leader < kSeats ? leader : Seat(0);
     Seat trickLeader = i;
@@ -287,14 +286,14 @@ Seat PlayTrick(Game& game, Seat leader) {
     do {
         PumpMessages(game);
         if (players.IsNotPlaying(i)) i = WrapSeat(i + 1);
-        if (engine.m_flgReplayToRound) {
+        if (engine.m_replayToRound) {
             const Card card = field.GetHistory(field.GetRound(), i);
             const int16_t slot = hand.Card2Index(i, card);
             if (card == kNoCard || slot == kNone) {
                 EndReplayToRound(game);
             } else {
-                engine.m_posForcePlay = i;
-                engine.m_iForcePlayCard = slot;
+                engine.m_forcePlay = i;
+                engine.m_forcePlayCard = slot;
             }
         }
         const Seat r = engine.PlayCard(i);
@@ -303,7 +302,7 @@ Seat PlayTrick(Game& game, Seat leader) {
             i = 1;
             trickLeader = r;
         }
-        if (engine.HandInterrupted() || engine.m_flgShuttingDown) return 0;
+        if (engine.HandInterrupted() || engine.m_shuttingDown) return 0;
         ShowTurn(game, i);
         // A seat that could not play leaves its place empty; stop once every seat has had its go.
         if (i == trickLeader && field.PlayedCards() < playing && r == kNoSeat) break;
@@ -317,9 +316,9 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     table.m_timePauseStart = host.TickCount();
     Seat winner = field.TrickWinner();
-    if (engine.m_posForceWinner != kNoSeat) {
-        winner = engine.m_posForceWinner;
-        engine.m_posForceWinner = kNoSeat;
+    if (engine.m_forceWinner != kNoSeat) {
+        winner = engine.m_forceWinner;
+        engine.m_forceWinner = kNoSeat;
     }
     if (winner == kNoSeat) {
         host.ShowMsgBox(
@@ -336,31 +335,31 @@ Seat PlayTrick(Game& game, Seat leader) {
         do {
             reacting = game.Random().RandomInt(0, 3, 0);
         } while (reacting == kSouth || players.IsNotPlaying(reacting));
-        if (field.PointsInTrick() != 0 && game.Strategy().m_flgNeedSplitSound)
+        if (field.PointsInTrick() != 0 && game.Strategy().m_needSplitSound)
             host.PlaySoundSlot(SoundSlot::PointsSplit);
         else if (field.PointsInTrick() != 0 &&
-                 (winner == kSouth || (game.Scorecard().m_flgIsTeams && winner == kNorth)))
+                 (winner == kSouth || (game.Scorecard().m_teams && winner == kNorth)))
             host.PlaySoundSlot(SoundSlot::PointsTaken);
         else if (field.PointsInTrick() != 0)
             host.PlaySoundSlot(SoundSlot::PointsGiven);
     }
 
-    if (engine.m_flgPlayout && !engine.m_flgPlayoutGame)
-        PauseUntil(game, table.m_timePauseStart, engine.m_sngDelaySecs / 3.0);
-    else if (!engine.m_flgPlayoutGame)
-        PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_sngDelaySecs);
+    if (engine.m_playout && !engine.m_playoutGame)
+        PauseUntil(game, table.m_timePauseStart, engine.m_delaySecs / 3.0);
+    else if (!engine.m_playoutGame)
+        PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_delaySecs);
 
     field.SetView(false);
     if (!field.TrickTaken(trickLeader, winner)) {
         host.ShowMsgBox("This hand went past thirteen tricks, so it is dealt again.", MsgBoxButtons::Ok,
                         "TambHearts");
-        engine.m_flgRedealHand = true;
+        engine.m_redealHand = true;
         return winner;
     }
     game.Scorecard().UpdateHandPoints();
     if (GameObserver* observer = game.Observer()) observer->TrickTaken(game, trickLeader, winner);
-    if (!engine.m_flgPlayoutGame) host.Redraw(TablePart::All);
-    players.m_iPosTaunting = kNoSeat;
+    if (!engine.m_playoutGame) host.Redraw(TablePart::All);
+    players.m_taunting = kNoSeat;
     ShowTurn(game, winner);
     game.TricksTaken().AddTaken(winner);
     if (!engine.AnyPlayout()) host.Redraw(TablePart::All);
@@ -371,20 +370,20 @@ void SettleMoonShot(Game& game) {
     Scorecard& score = game.Scorecard();
     const Engine& engine = game.Engine();
     const Seat shooter = score.WhoShotMoon();
-    if (shooter == kNoSeat || score.m_iMoonshotBonus == 0) return;
-    const bool sun = game.TricksTaken().GetTaken(shooter) == 13 && score.m_iSunshotBonus != 0;
-    int16_t c = int16_t(std::abs(sun ? score.m_iSunshotBonus : score.m_iMoonshotBonus));
-    if (shooter == kSouth && !engine.m_flgPlayoutGame && !engine.m_flgDemoMode && !engine.m_flgAutoTestMode) {
-        const bool give = score.m_flgReverse || game.GetHost().AskShotChoice(ShotInfo{sun, c});
+    if (shooter == kNoSeat || score.m_moonshotBonus == 0) return;
+    const bool sun = game.TricksTaken().GetTaken(shooter) == 13 && score.m_sunshotBonus != 0;
+    int16_t c = int16_t(std::abs(sun ? score.m_sunshotBonus : score.m_moonshotBonus));
+    if (shooter == kSouth && !engine.m_playoutGame && !engine.m_demoMode && !engine.m_autoTestMode) {
+        const bool give = score.m_reverse || game.GetHost().AskShotChoice(ShotInfo{sun, c});
         if (!give) c = int16_t(-c);
     } else {
         c = game.Strategy().ChooseShotPoints(shooter, c);
     }
     // The option keeps the sign of the choice, whatever its size: a deducted 2 stays -2.
     if (sun)
-        score.m_iSunshotBonus = c;
+        score.m_sunshotBonus = c;
     else
-        score.m_iMoonshotBonus = c;
+        score.m_moonshotBonus = c;
     score.UpdateHandPoints();
 }
 
@@ -400,15 +399,14 @@ void FinishHand(Game& game) {
     score.SetEndScoreHistory();
     if (GameObserver* observer = game.Observer()) observer->HandScored(game);
 
-    if (!engine.m_flgPlayoutGame) {
+    if (!engine.m_playoutGame) {
         host.SetStatusText("The hand is complete.  Viewing all cards for analysis.", false);
-        hand.m_flgViewCards = true;
+        hand.m_viewCards = true;
         RestoreCards(game, false);
-        if (score.m_flgShowPointCards)
+        if (score.m_showPointCards)
             host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
-        if (!engine.m_flgDemoMode && game.TricksTaken().GetTaken(kSouth) == 0)
-            BumpStatistic(game, "-NoTricks");
-        if (engine.m_iTutorialStep > 0) ++engine.m_iTutorialStep;
+        if (!engine.m_demoMode && game.TricksTaken().GetTaken(kSouth) == 0) BumpStatistic(game, "-NoTricks");
+        if (engine.m_tutorialStep > 0) ++engine.m_tutorialStep;
         if (!host.IsMainWindowMinimised()) {
             ScoreDialogInfo info;
             info.caption = "Scoring results for hand #" + std::to_string(score.GetHandNumInGame());
@@ -421,8 +419,8 @@ void FinishHand(Game& game) {
             }
             host.ShowScoreDialog(info);
         }
-        if (engine.m_flgReplayToRound) return;
-        hand.m_flgViewCards = false;
+        if (engine.m_replayToRound) return;
+        hand.m_viewCards = false;
         host.Redraw(TablePart::All);
     }
     hand.ClearCards();

@@ -14,12 +14,12 @@
 
 void ClearTrick(Game& game) {
     game.TrickRecord().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-    if (!game.Engine().m_flgPlayoutGame) game.GetHost().Redraw(TablePart::Trick);
+    if (!game.Engine().m_playoutGame) game.GetHost().Redraw(TablePart::Trick);
 }
 
 void ReturnToHand(Game& game, Seat seat, Card card) {
     if (card == kNoCard || !ValidSeat(seat)) return;
-    if (!game.Hands().AddCard(seat, card)) game.Engine().m_flgRedealHand = true;
+    if (!game.Hands().AddCard(seat, card)) game.Engine().m_redealHand = true;
 }
 
 void ResetPassCards(Game& game) {
@@ -27,15 +27,15 @@ void ResetPassCards(Game& game) {
     hand.ResetPassCards();
 
     Table& table = game.Table();
-    if (table.m_strRefreshTag != "LowerCards") return;
+    if (table.m_refreshTag != "LowerCards") return;
     const TrickRecord& field = game.TrickRecord();
-    if (field.GetRound() == 1 && field.PlayedCards() == 0 && game.Scorecard().m_flgTwoLead &&
+    if (field.GetRound() == 1 && field.PlayedCards() == 0 && game.Scorecard().m_twoLead &&
         hand.HasCardValue(kSouth, kTwoOfClubs)) {
         game.GetHost().SetStatusText("You must lead your 2 of Clubs on the first round...", true);
         hand.SetPassSelections(0, hand.Card2Index(kSouth, game.AiToolkit().PickLowRank(kSouth, kClubs)));
         game.GetHost().Redraw(TablePart::Hand, kSouth);
         game.GetHost().PresentTable();
-        table.m_strRefreshTag.clear();
+        table.m_refreshTag.clear();
     }
 }
 
@@ -44,9 +44,9 @@ void RestoreCards(Game& game, bool usePlayed) {
     Hands& hand = game.Hands();
     TrickRecord& field = game.TrickRecord();
     const Scorecard& score = game.Scorecard();
-    if (field.GetRound() >= 14 && score.m_flgShowPointCards && !engine.m_flgRebidHand &&
-        !engine.m_flgReplayHand && !engine.m_flgNewGame) {
-        hand.ShowPointCardsWon(score.m_iJODBonus != 0);
+    if (field.GetRound() >= 14 && score.m_showPointCards && !engine.m_rebidHand && !engine.m_replayHand &&
+        !engine.m_newGame) {
+        hand.ShowPointCardsWon(score.m_jodBonus != 0);
         return;
     }
     if (usePlayed && field.GetRoundsLeft() > 0) {
@@ -78,11 +78,11 @@ Seat TakeBackTrick(Game& game, Seat seat) {
     hand.SortHands();
 
     Scorecard& score = game.Scorecard();
-    if (field.m_flgQueenOfSpadesPlayed && hand.WhoHasCardValue(kQueenOfSpades) != kNoSeat)
-        field.m_flgQueenOfSpadesPlayed = false;
-    if (!field.m_flgQueenOfSpadesPlayed && field.m_flgIsHeartsBroken && score.m_flgHeartsMustBreak &&
+    if (field.m_queenOfSpadesPlayed && hand.WhoHasCardValue(kQueenOfSpades) != kNoSeat)
+        field.m_queenOfSpadesPlayed = false;
+    if (!field.m_queenOfSpadesPlayed && field.m_heartsBroken && score.m_heartsMustBreak &&
         hand.AllSuitCount(kHearts) == 13)
-        field.m_flgIsHeartsBroken = false;
+        field.m_heartsBroken = false;
     score.UpdateHandPoints();
     game.GetHost().Redraw(TablePart::All);
     return field.TrickLeader();

@@ -64,7 +64,7 @@ void HandLog::CardsPassed(const Game& game) {
             if (hand.GetCardsPassedBuffer(seat, i) == kNoCard) continue;
             cards.push_back(hand.GetCardsPassedBuffer(seat, i));
             to += (to.empty() ? "" : ",") +
-                  std::to_string(PassReceiver(game.Players(), Seat(seat), game.Engine().m_iDirToPass, i));
+                  std::to_string(PassReceiver(game.Players(), Seat(seat), game.Engine().m_dirToPass, i));
         }
         // Scatter sends each card to its own seat, so "to" lists one receiver per card.
         m_passes.push_back("{\"from\":" + std::to_string(seat) + ",\"to\":[" + to +
@@ -113,7 +113,7 @@ void HandLog::HandScored(const Game& game) {
     line += "],\"scores\":[";
     for (int seat = 0; seat < kSeats; ++seat)
         line += (seat ? "," : "") + std::to_string(score.GetScore(seat));
-    const Seat shooter = score.m_iMoonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
+    const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     line += "],\"shooter\":" + SeatOrNull(shooter) + "}\n";
     m_out << line;
 }

@@ -83,8 +83,8 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
 
     if (key == "*Opts") return "";
     if (key == "VarName") {
-        if (set) m_strCachedPresetName = std::string(value);
-        return m_strCachedPresetName;
+        if (set) m_cachedPresetName = std::string(value);
+        return m_cachedPresetName;
     }
     if (key == "Players") {
         if (set) {
@@ -104,64 +104,64 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
         if (set) SetRulesOpt("Players", IsTrueText(value) ? "3" : "4");
         return YesNo(players.GetNumPlaying() == 3);
     }
-    if (key == "Team") return Flag(score.m_flgIsTeams, value);
+    if (key == "Team") return Flag(score.m_teams, value);
     if (key == "CUT" || key == "Cut") {
-        if (set) score.m_flgIsTeams = !IsTrueText(value);
-        return YesNo(!score.m_flgIsTeams);
+        if (set) score.m_teams = !IsTrueText(value);
+        return YesNo(!score.m_teams);
     }
     if (key == "Custom Online") {
         // Lets a string prefixed "Custom Online: " apply harmlessly: its first entry lands here.
-        if (value == "PARTNER") score.m_flgIsTeams = true;
+        if (value == "PARTNER") score.m_teams = true;
         return "";
     }
     if (key == "GameVar") {
         if (set) {
-            score.m_flgIsTeams = false;
-            score.m_flgSpotScoring = false;
-            if (Contains(value, "Spot")) score.m_flgSpotScoring = true;
-            if (Contains(value, "Part")) score.m_flgIsTeams = true;
-            if (Contains(value, "PS")) score.m_flgIsTeams = score.m_flgSpotScoring = true;
+            score.m_teams = false;
+            score.m_spotScoring = false;
+            if (Contains(value, "Spot")) score.m_spotScoring = true;
+            if (Contains(value, "Part")) score.m_teams = true;
+            if (Contains(value, "PS")) score.m_teams = score.m_spotScoring = true;
         }
-        if (score.m_flgIsTeams) return score.m_flgSpotScoring ? "PS" : "Part";
-        return score.m_flgSpotScoring ? "Spot" : "Std";
+        if (score.m_teams) return score.m_spotScoring ? "PS" : "Part";
+        return score.m_spotScoring ? "Spot" : "Std";
     }
-    if (key == "Rev") return Flag(score.m_flgReverse, value);
-    if (key == "HtQS") return Flag(score.m_flgLeadHeartsBeforeQS, value);
+    if (key == "Rev") return Flag(score.m_reverse, value);
+    if (key == "HtQS") return Flag(score.m_leadHeartsBeforeQS, value);
     if (key == "Ld") {
         if (set) {
-            score.m_flgHighLead = score.m_flgTwoLead = score.m_flgLowClub = false;
-            if (value == "Clb") score.m_flgLowClub = true;
-            if (value == "2C") score.m_flgTwoLead = true;
+            score.m_highLead = score.m_twoLead = score.m_lowClub = false;
+            if (value == "Clb") score.m_lowClub = true;
+            if (value == "2C") score.m_twoLead = true;
         }
-        if (score.m_flgLowClub) return "Clb";
-        return score.m_flgTwoLead ? "2C" : "Lft";
+        if (score.m_lowClub) return "Clb";
+        return score.m_twoLead ? "2C" : "Lft";
     }
-    if (key == "PtCards") return Flag(score.m_flgShowPointCards, value);
-    if (key == "Pass") return Number(score.m_iPassingScheme, value, 0, kPassingSchemes - 1);
+    if (key == "PtCards") return Flag(score.m_showPointCards, value);
+    if (key == "Pass") return Number(score.m_passingScheme, value, 0, kPassingSchemes - 1);
     if (key == "Break") {
         if (set) {
-            score.m_flgQSBreaksHearts = score.m_flgHeartsMustBreak = false;
-            if (value == "Both") score.m_flgQSBreaksHearts = score.m_flgHeartsMustBreak = true;
-            if (value == "MB") score.m_flgHeartsMustBreak = true;
-            if (value == "QS") score.m_flgQSBreaksHearts = true;
+            score.m_qsBreaksHearts = score.m_heartsMustBreak = false;
+            if (value == "Both") score.m_qsBreaksHearts = score.m_heartsMustBreak = true;
+            if (value == "MB") score.m_heartsMustBreak = true;
+            if (value == "QS") score.m_qsBreaksHearts = true;
         }
-        if (score.m_flgQSBreaksHearts && score.m_flgHeartsMustBreak) return "Both";
-        if (score.m_flgHeartsMustBreak) return "Must Break";
-        return score.m_flgQSBreaksHearts ? "QS Breaks" : "None";
+        if (score.m_qsBreaksHearts && score.m_heartsMustBreak) return "Both";
+        if (score.m_heartsMustBreak) return "Must Break";
+        return score.m_qsBreaksHearts ? "QS Breaks" : "None";
     }
-    if (key == "QS") return Flag(score.m_flgQSBreaksHearts, value);
-    if (key == "HBk") return Flag(score.m_flgHeartsMustBreak, value);
-    if (key == "MnJD") return Flag(score.m_flgNeedJackOfDiamondsToShoot, value);
-    if (key == "1st") return Flag(score.m_flgPointsOnFirstTrick, value);
+    if (key == "QS") return Flag(score.m_qsBreaksHearts, value);
+    if (key == "HBk") return Flag(score.m_heartsMustBreak, value);
+    if (key == "MnJD") return Flag(score.m_needJackOfDiamondsToShoot, value);
+    if (key == "1st") return Flag(score.m_pointsOnFirstTrick, value);
     if (key == "LHD") {
         // Only a restored game brings its own passing cycle; a new one starts from the deal.
-        if (set && m_flgRestoring) {
+        if (set && m_restoring) {
             const int16_t dealer = OptionNumber(value);
-            score.m_iLeadHeartsDealer = dealer >= 0 && dealer <= 3 ? dealer : kNoSeat;
+            score.m_leadHeartsDealer = dealer >= 0 && dealer <= 3 ? dealer : kNoSeat;
         }
-        return std::to_string(score.m_iLeadHeartsDealer);
+        return std::to_string(score.m_leadHeartsDealer);
     }
-    if (key == "Spot") return Flag(score.m_flgSpotScoring, value);
+    if (key == "Spot") return Flag(score.m_spotScoring, value);
     for (const auto& [composite, parts] : kCompositeKeys) {
         if (key != composite) continue;
         if (set) {
@@ -183,27 +183,27 @@ std::string Options::SoundAndMusic(std::string_view value) {
     if (!value.empty()) {
         const bool soundOn = Contains(value, "S");
         const bool musicOn = Contains(value, "M");
-        if (sound.chkSound[0] != soundOn) {
+        if (sound.m_soundOn[0] != soundOn) {
             if (soundOn) {
                 // Switching sound back on starts from the standard sounds.
-                sound.chkSound.fill(true);
-                SetOptsString(m_strSoundOpts);
+                sound.m_soundOn.fill(true);
+                SetOptsString(m_soundOpts);
             } else {
-                for (size_t slot = 0; slot < sound.chkSound.size(); ++slot) {
-                    sound.chkSound[slot] = false;
-                    if (!sound.txtSound[slot].starts_with("-")) sound.txtSound[slot].insert(0, "-");
+                for (size_t slot = 0; slot < sound.m_soundOn.size(); ++slot) {
+                    sound.m_soundOn[slot] = false;
+                    if (!sound.m_soundNames[slot].starts_with("-")) sound.m_soundNames[slot].insert(0, "-");
                 }
             }
         }
-        sound.chkMusic = musicOn;
+        sound.m_musicOn = musicOn;
         SettingsStore& settings = m_game.GetHost().Settings();
         const std::string& name = m_game.Players().GetMyOfflineName();
         settings.Set("Game Options", name + "-SoundOn", soundOn ? "True" : "False");
         settings.Set("Game Options", name + "-MusicOn", musicOn ? "True" : "False");
     }
-    const bool soundOn = sound.chkSound[0];
-    if (!sound.chkMusic && !soundOn) return "N";
-    return std::string(sound.chkMusic ? "M" : "") + (soundOn ? "S" : "");
+    const bool soundOn = sound.m_soundOn[0];
+    if (!sound.m_musicOn && !soundOn) return "N";
+    return std::string(sound.m_musicOn ? "M" : "") + (soundOn ? "S" : "");
 }
 
 // --- General ---
@@ -214,32 +214,32 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
     Table& table = m_game.Table();
     ViewOptions& view = m_game.ViewOptions();
 
-    if (key == "D" || key == "*D") return Number(table.m_iDifficultyLevel, value, 0, kDifficultyLevels - 1);
-    if (key == "Menu") return Flag(engine.m_flgMenuOnStartup, value);
+    if (key == "D" || key == "*D") return Number(table.m_difficultyLevel, value, 0, kDifficultyLevels - 1);
+    if (key == "Menu") return Flag(engine.m_menuOnStartup, value);
     if (const int seat = SeatOfKey(key); seat != kNoSeat) return SetSeat(seat, value);
     if (key == "De") {
         if (set) {
-            engine.m_sngDelaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
-            if (engine.m_sngDelaySecs > 10.0f) engine.m_sngDelaySecs = 1.0f;
+            engine.m_delaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
+            if (engine.m_delaySecs > 10.0f) engine.m_delaySecs = 1.0f;
         }
-        return FormatOptionFloat(double(engine.m_sngDelaySecs) * 100.0);
+        return FormatOptionFloat(double(engine.m_delaySecs) * 100.0);
     }
-    if (key == "Hlp") return Number(m_game.Roster().m_iHelpStyle, value, 0, kPersonalities - 1);
-    if (key == "AP") return Number(engine.m_flgAutoplayModeLast, value, 0, 2);
-    if (key == "Dl") return Number(table.m_iShowDealCards, value, 0, 13);
+    if (key == "Hlp") return Number(m_game.Roster().m_helpStyle, value, 0, kPersonalities - 1);
+    if (key == "AP") return Number(engine.m_autoplayModeLast, value, 0, 2);
+    if (key == "Dl") return Number(table.m_showDealCards, value, 0, 13);
     if (key == "CP") {
         if (value == "T") {
-            engine.flgAllowPractice = engine.flgConfirmPractice = true;
+            engine.m_allowPractice = engine.m_confirmPractice = true;
         } else if (value == "F") {
-            engine.flgAllowPractice = true;
-            engine.flgConfirmPractice = false;
+            engine.m_allowPractice = true;
+            engine.m_confirmPractice = false;
         } else if (value == "N") {
-            engine.flgAllowPractice = engine.flgConfirmPractice = false;
+            engine.m_allowPractice = engine.m_confirmPractice = false;
         }
-        if (engine.flgConfirmPractice) return "T";
-        return engine.flgAllowPractice ? "F" : "N";
+        if (engine.m_confirmPractice) return "T";
+        return engine.m_allowPractice ? "F" : "N";
     }
-    if (key == "SH") return Flag(m_game.Scorecard().m_flgSortHigh, value);
+    if (key == "SH") return Flag(m_game.Scorecard().m_sortHigh, value);
     if (key == "SortAlgo") {
         Hands& hand = m_game.Hands();
         if (set) {
@@ -266,47 +266,47 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
     }
     if (key == "AT") {
         SoundOptions& sound = m_game.SoundOptions();
-        if (set) sound.m_fltTauntFrequency = static_cast<float>(OptionNumber(value)) / 100.0f;
-        return FormatOptionFloat(double(sound.m_fltTauntFrequency) * 100.0);
+        if (set) sound.m_tauntFrequency = static_cast<float>(OptionNumber(value)) / 100.0f;
+        return FormatOptionFloat(double(sound.m_tauntFrequency) * 100.0);
     }
-    if (key == "CdPts") return Flag(engine.flgConcedePoints, value);
+    if (key == "CdPts") return Flag(engine.m_concedePoints, value);
     if (key == "CT") {
         if (set) {
             if (Contains(value, "P")) {
-                engine.m_flgConfirmConcede = engine.flgConcedePoints = engine.flgConcedeTricks = true;
+                engine.m_confirmConcede = engine.m_concedePoints = engine.m_concedeTricks = true;
             } else {
-                engine.flgConcedeTricks = IsTrueText(value);
-                engine.m_flgConfirmConcede = false;
+                engine.m_concedeTricks = IsTrueText(value);
+                engine.m_confirmConcede = false;
             }
         }
-        if (engine.m_flgConfirmConcede) return "P";
-        return YesNo(engine.flgConcedeTricks);
+        if (engine.m_confirmConcede) return "P";
+        return YesNo(engine.m_concedeTricks);
     }
     if (key == "Confirm") {
         if (set) {
-            engine.m_flgConfirmConcede = IsTrueText(value);
-            if (engine.m_flgConfirmConcede) engine.flgConcedePoints = engine.flgConcedeTricks = true;
+            engine.m_confirmConcede = IsTrueText(value);
+            if (engine.m_confirmConcede) engine.m_concedePoints = engine.m_concedeTricks = true;
         }
-        return YesNo(engine.m_flgConfirmConcede);
+        return YesNo(engine.m_confirmConcede);
     }
-    if (key == "HL") return Flag(engine.m_flgHighlight, value);
-    if (key == "PA") return Flag(engine.m_flgPlayAhead, value);
+    if (key == "HL") return Flag(engine.m_highlight, value);
+    if (key == "PA") return Flag(engine.m_playAhead, value);
     if (key == "FN") {
         // A font name is looked up among font files, so it is held to a bare name as well.
-        if (value != "0") FileName(view.m_strFontName, value);
-        return view.m_strFontName;
+        if (value != "0") FileName(view.m_fontName, value);
+        return view.m_fontName;
     }
-    if (key == "Prompt") return Flag(table.m_flgViewPrompt, value);
-    if (key == "Anim") return Flag(view.m_flgViewAnimation, value);
-    if (key == "Shadows") return Flag(view.m_flgDrawShadows, value);
-    if (key == "Dim") return Flag(view.m_flgDimInvalid, value);
-    if (key == "DimFaces") return Flag(view.m_flgDimFaces, value);
-    if (key == "CutDeck") return Flag(m_game.Deck().m_flgCutDeck, value);
+    if (key == "Prompt") return Flag(table.m_viewPrompt, value);
+    if (key == "Anim") return Flag(view.m_viewAnimation, value);
+    if (key == "Shadows") return Flag(view.m_drawShadows, value);
+    if (key == "Dim") return Flag(view.m_dimInvalid, value);
+    if (key == "DimFaces") return Flag(view.m_dimFaces, value);
+    if (key == "CutDeck") return Flag(m_game.Deck().m_cutDeck, value);
     return "0";  // PN, NGS and FS ride along in the default text only
 }
 
 std::string Options::SetSeat(int seat, std::string_view value) {
-    std::string& setup = m_game.Players().m_astrSeatSetup[size_t(seat)];
+    std::string& setup = m_game.Players().m_seatSetup[size_t(seat)];
     Roster& bot = m_game.Roster();
     // The name part picks face pictures and taunt files, so a value that could form a path is
     // refused whole.
@@ -328,23 +328,23 @@ std::string Options::SetViewOpt(std::string_view key, std::string_view value) {
     Players& players = m_game.Players();
     TricksTaken& trickcard = m_game.TricksTaken();
 
-    if (key == "AH") return Flag(table.m_flgAutoHintMode, value);
-    if (key == "VA") return Flag(players.m_flgViewAvatar, value);
-    if (key == "VS") return Flag(table.m_flgViewStatusbar, value);
+    if (key == "AH") return Flag(table.m_autoHintMode, value);
+    if (key == "VA") return Flag(players.m_viewAvatar, value);
+    if (key == "VS") return Flag(table.m_viewStatusbar, value);
     if (key == "VSP" || key == "ViewScorePad") {
         Scorecard& score = m_game.Scorecard();
         // The tutorial's lessons point at the scorepad, so it stays as the tutorial set it.
-        if (!value.empty() && m_game.Engine().m_iTutorialStep == 0) score.SetVisible(IsTrueText(value));
-        return YesNo(score.m_flgIsVisible);
+        if (!value.empty() && m_game.Engine().m_tutorialStep == 0) score.SetVisible(IsTrueText(value));
+        return YesNo(score.m_visible);
     }
-    if (key == "VC") return Flag(m_game.Hands().m_flgViewCards, value);
-    if (key == "VP") return Flag(m_game.Hands().m_flgViewPartnersCards, value);
-    if (key == "VH") return Flag(trickcard.m_flgViewHashes, value);
-    if (key == "TTxt") return FileName(m_game.SoundOptions().m_strTauntTxtFileName, value);
-    if (key == "VF") return Flag(players.m_flgViewFaces, value);
-    if (key == "VT") return Flag(trickcard.m_flgVisible, value);
-    if (key == "VI") return Flag(m_game.TurnIndicator().m_flgVisible, value);
-    if (key == "Scale") return Flag(m_game.ViewOptions().flgScaleGfx, value);
+    if (key == "VC") return Flag(m_game.Hands().m_viewCards, value);
+    if (key == "VP") return Flag(m_game.Hands().m_viewPartnersCards, value);
+    if (key == "VH") return Flag(trickcard.m_viewHashes, value);
+    if (key == "TTxt") return FileName(m_game.SoundOptions().m_tauntTxtFileName, value);
+    if (key == "VF") return Flag(players.m_viewFaces, value);
+    if (key == "VT") return Flag(trickcard.m_visible, value);
+    if (key == "VI") return Flag(m_game.TurnIndicator().m_visible, value);
+    if (key == "Scale") return Flag(m_game.ViewOptions().m_scaleGraphics, value);
     return "0";  // TH and DSC ride along in the default text only
 }
 
@@ -359,38 +359,38 @@ std::string Options::SetScoringOpt(std::string_view key, std::string_view value)
             // "121..." came from a long-gone scoring mode and must not become an end score.
             if (value.substr(0, 3) == "121") return "";
             const auto [endScore, handicap] = SplitAt(value, '+');
-            score.m_iGameEndScore = OptionNumber(endScore);
-            if (Contains(value, "+")) score.m_iHandicapPoints = OptionNumber(handicap);
+            score.m_gameEndScore = OptionNumber(endScore);
+            if (Contains(value, "+")) score.m_handicapPoints = OptionNumber(handicap);
         }
-        return std::to_string(score.m_iGameEndScore);
+        return std::to_string(score.m_gameEndScore);
     }
-    if (key == "Hands") return Number(score.m_iGameHandLimit, value);
-    if (key == "Hcap") return Number(score.m_iHandicapPoints, value);
-    if (key == "Moon") return Number(score.m_iMoonshotBonus, value);
-    if (key == "Sun") return Number(score.m_iSunshotBonus, value);
-    if (key == "NoTr") return Number(score.m_iNoTrickBonus, value);
-    if (key == "GateBA") return Number(score.m_iGateBonusAmount, value);
-    if (key == "GatesAt") return Number(score.m_iGatesAtPoints, value);
-    if (key == "QSB") return Number(score.m_iQSBonus, value);
-    if (key == "JD") return Number(score.m_iJODBonus, value);
+    if (key == "Hands") return Number(score.m_gameHandLimit, value);
+    if (key == "Hcap") return Number(score.m_handicapPoints, value);
+    if (key == "Moon") return Number(score.m_moonshotBonus, value);
+    if (key == "Sun") return Number(score.m_sunshotBonus, value);
+    if (key == "NoTr") return Number(score.m_noTrickBonus, value);
+    if (key == "GateBA") return Number(score.m_gateBonusAmount, value);
+    if (key == "GatesAt") return Number(score.m_gatesAtPoints, value);
+    if (key == "QSB") return Number(score.m_qsBonus, value);
+    if (key == "JD") return Number(score.m_jodBonus, value);
     if (key == "Gate") {
         if (set) {
             const auto [amount, interval] = SplitAt(value, '@');
-            score.m_iGateBonusAmount = OptionNumber(amount);
-            score.m_iGatesAtPoints = OptionNumber(interval);
+            score.m_gateBonusAmount = OptionNumber(amount);
+            score.m_gatesAtPoints = OptionNumber(interval);
         }
-        return std::to_string(score.m_iGateBonusAmount) + "@" + std::to_string(score.m_iGatesAtPoints);
+        return std::to_string(score.m_gateBonusAmount) + "@" + std::to_string(score.m_gatesAtPoints);
     }
     if (key == "JGB") {
         if (set) {
             const auto [jack, rest] = SplitAt(value, '+');
             const auto [amount, interval] = SplitAt(rest, '@');
-            score.m_iJODBonus = OptionNumber(jack);
-            score.m_iGateBonusAmount = OptionNumber(amount);
-            score.m_iGatesAtPoints = OptionNumber(interval);
+            score.m_jodBonus = OptionNumber(jack);
+            score.m_gateBonusAmount = OptionNumber(amount);
+            score.m_gatesAtPoints = OptionNumber(interval);
         }
-        return std::to_string(score.m_iJODBonus) + "+" + std::to_string(score.m_iGateBonusAmount) + "@" +
-               std::to_string(score.m_iGatesAtPoints);
+        return std::to_string(score.m_jodBonus) + "+" + std::to_string(score.m_gateBonusAmount) + "@" +
+               std::to_string(score.m_gatesAtPoints);
     }
     return "0";
 }
@@ -400,22 +400,22 @@ std::string Options::SetScoringOpt(std::string_view key, std::string_view value)
 std::string Options::SoundCode() const {
     const SoundOptions& sound = m_game.SoundOptions();
     std::string code;
-    if (sound.m_flgUseDirectSound) {
+    if (sound.m_useDirectSound) {
         code = "D";
-    } else if (sound.m_flgUseMCIAsyncSounds) {
+    } else if (sound.m_useMCIAsyncSounds) {
         code = "M";
-    } else if (sound.m_flgForceSoundPlaySync) {
+    } else if (sound.m_forceSoundPlaySync) {
         code = "S";
-    } else if (sound.m_flgUseFileSoundsOnly) {
+    } else if (sound.m_useFileSoundsOnly) {
         code = "F";
     } else {
         code = "A";
     }
-    if (sound.m_fltTauntFrequency > 0)
-        code += sound.chkTaunts ? "T" : "V";
+    if (sound.m_tauntFrequency > 0)
+        code += sound.m_tauntsOn ? "T" : "V";
     else
         code += "O";
-    if (sound.chkMusic)
+    if (sound.m_musicOn)
         code += "J";
     else
         code += sound.IsAllSoundDisabled() ? "N" : "S";
@@ -429,29 +429,29 @@ std::string Options::SetSoundOpt(std::string_view key, std::string_view value) {
         if (digits.find_first_not_of("0123456789") != std::string_view::npos) return "";
         const int slot = OptionNumber(digits);
         if (slot >= kSoundSlots) return "";
-        std::string& name = sound.txtSound[size_t(slot)];
+        std::string& name = sound.m_soundNames[size_t(slot)];
         if (value == "-") {
-            sound.chkSound[size_t(slot)] = false;
+            sound.m_soundOn[size_t(slot)] = false;
             if (!name.starts_with("-")) name.insert(0, "-");
         } else if (!value.empty() && IsSafeNameComponent(value)) {
-            sound.chkSound[size_t(slot)] = true;
+            sound.m_soundOn[size_t(slot)] = true;
             name = std::string(value);
         }
-        return sound.chkSound[size_t(slot)] ? name : "-";
+        return sound.m_soundOn[size_t(slot)] ? name : "-";
     }
     if (key == "Music") {
         if (!value.empty()) {
             const bool off = value.front() == '!';
             const std::string folder = ReplaceAllText(off ? value.substr(1) : value, "`", ":");
             if (folder.empty() || IsSafeNameComponent(folder)) {
-                sound.chkMusic = !off;
-                if (!folder.empty()) sound.txtMusic = folder;
+                sound.m_musicOn = !off;
+                if (!folder.empty()) sound.m_musicFolder = folder;
             }
         }
-        return (sound.chkMusic ? "" : "!") + ReplaceAllText(sound.txtMusic, ":", "`");
+        return (sound.m_musicOn ? "" : "!") + ReplaceAllText(sound.m_musicFolder, ":", "`");
     }
     if (key == "Snd") return SoundCode();
-    if (key == "ASN") return Flag(sound.m_flgAutoStartNextMidi, value);
+    if (key == "ASN") return Flag(sound.m_autoStartNextMidi, value);
     return "";
 }
 
@@ -473,19 +473,19 @@ std::string Options::SetSkinOpt(std::string_view key, std::string_view value) {
         // Skins are applied by the skin manager from its own archive; the name in force is its.
         return m_game.GetHost().Settings().Get("Skin", "Current", "<none>");
     }
-    if (key == "Startup") return FileName(view.m_strStartupPicture, value);
-    if (key == "Table") return existing(table.m_strPicTableFname, value, "\\Tables\\");
-    if (key == "Deck") return existing(table.m_strDeckFname, value, "\\Decks\\");
+    if (key == "Startup") return FileName(view.m_startupPicture, value);
+    if (key == "Table") return existing(table.m_picTableFname, value, "\\Tables\\");
+    if (key == "Deck") return existing(table.m_deckFname, value, "\\Decks\\");
     if (key == "Cards") {
-        if (m_game.Engine().m_iTutorialStep > 0) return table.m_strPicCardFrontFname;
-        return existing(table.m_strPicCardFrontFname, value, "\\Cards\\");
+        if (m_game.Engine().m_tutorialStep > 0) return table.m_picCardFrontFname;
+        return existing(table.m_picCardFrontFname, value, "\\Cards\\");
     }
-    if (key == "PCF") return FileName(table.m_strPicCardFrontFname, value);
-    if (key == "PF") return FileName(table.m_strPicFrameFname, value);
+    if (key == "PCF") return FileName(table.m_picCardFrontFname, value);
+    if (key == "PF") return FileName(table.m_picFrameFname, value);
     if (key.size() == 2 && key[0] == 'A' && key[1] >= '0' && key[1] <= '3')
-        return FileName(view.m_astrArrowPicture[size_t(key[1] - '0')], value);
-    if (key == "PieFly") return FileName(table.m_strPicPieFlyFname, value);
-    if (key == "PieSplat") return FileName(table.m_strPicPieSplatFname, value);
-    if (key == "TCF") return FileName(table.m_strPicTrickCrdFname, value);
+        return FileName(view.m_arrowPicture[size_t(key[1] - '0')], value);
+    if (key == "PieFly") return FileName(table.m_picPieFlyFname, value);
+    if (key == "PieSplat") return FileName(table.m_picPieSplatFname, value);
+    if (key == "TCF") return FileName(table.m_picTrickCrdFname, value);
     return "";
 }

@@ -99,34 +99,34 @@ Options::Options(Game& game) : m_game(game) {
     BuildTexts();
     BuildDefaults();
     BuildDialogItems();
-    m_strCachedPresetName = kBuiltinPresets[0].name;
-    m_astrGameItems[0] = LeftChars("Preset:" + m_strCachedPresetName + " - " + kBuiltinPresets[0].desc, 45);
+    m_cachedPresetName = kBuiltinPresets[0].name;
+    m_gameItems[0] = LeftChars("Preset:" + m_cachedPresetName + " - " + kBuiltinPresets[0].desc, 45);
 }
 
 void Options::BuildTexts() {
-    m_strGenOpts = kGeneralDefaults;
-    m_strSkinOpts = kPictureDefaults;
-    m_strSoundOpts = kSoundDefaults;
-    m_strSkinRestoreOpts = kPictureRestore;
-    m_strMiscOpts = kDisplayDefaults;
-    m_strPlayerOpts = kSeatDefaults;
+    m_genOpts = kGeneralDefaults;
+    m_skinOpts = kPictureDefaults;
+    m_soundOpts = kSoundDefaults;
+    m_skinRestoreOpts = kPictureRestore;
+    m_miscOpts = kDisplayDefaults;
+    m_playerOpts = kSeatDefaults;
 }
 
 void Options::BuildDefaults() {
-    m_strGameOpts = kRulesDefaults;
-    m_strScoringOpts = kScoringDefaults;
-    m_strAllOpts = m_strGameOpts + "," + m_strGenOpts + "," + m_strScoringOpts + "," + m_strSkinOpts + "," +
-                   m_strSoundOpts + "," + m_strMiscOpts;
-    m_strBuiltinPresets.clear();
+    m_gameOpts = kRulesDefaults;
+    m_scoringOpts = kScoringDefaults;
+    m_allOpts = m_gameOpts + "," + m_genOpts + "," + m_scoringOpts + "," + m_skinOpts + "," + m_soundOpts +
+                "," + m_miscOpts;
+    m_builtinPresets.clear();
     for (const BuiltinPreset& preset : kBuiltinPresets) {
-        m_strBuiltinPresets +=
+        m_builtinPresets +=
             std::string(preset.name) + "|" + preset.desc + "|" + GetDefaultPlus(preset.overrides) + "\r\n";
     }
-    m_strCustomPresets = m_game.GetHost().Settings().Get(kOptionsSection, kCustomPresetsKey);
+    m_customPresets = m_game.GetHost().Settings().Get(kOptionsSection, kCustomPresetsKey);
 }
 
 void Options::BuildDialogItems() {
-    m_astrGenItems = {
+    m_genItems = {
         "Select deal cut card?`CutDeck`Yes`Y`No`N`1",
         "Menu on startup?`Menu`Yes`Y`No`N`1",
         "|Allow practice options?`CP`Yes`F`No`N`Confirm`T`1",
@@ -142,7 +142,7 @@ void Options::BuildDialogItems() {
         "Auto hint?`AH`Yes`Y`No`N`1",
         "Show Cards`VP/VC`Own`NN`Partner's`YN`All`YY`1",
     };
-    m_astrGameItems = {
+    m_gameItems = {
         "",  // the preset line, set by UpdateGameVarButton
         "|Game Variation?`GameVar`Single w/Standard scoring`Std`Single w/Spot scoring`Spot`"
         "Team w/Standard scoring`Part`Team w/Spot scoring`PS`1",
@@ -157,7 +157,7 @@ void Options::BuildDialogItems() {
         "Hearts Lead W/only QS?`HtQS`Yes`Y`No`N`1",
         "|Game Scoring...",
     };
-    m_astrScoringItems = {
+    m_scoringItems = {
         "End game at`G`100`-1",       "Hand Limit`Hands`0`-1",      "|Score handicap`Hcap`0`-1",
         "Jack of D Bonus`JD`0`-1",    "|Moonshot Bonus`Moon`26`-1", "Sunshot Bonus`Sun`0`-1",
         "No Trick Bonus`NoTr`0`-1",   "Gate Bonus`GateBA`0`-1",     "Gates Every (Pts)`GatesAt`0`-1",
@@ -168,43 +168,43 @@ void Options::BuildDialogItems() {
 std::string Options::GetOptions(std::string_view optionsType, int index) const {
     if (index < 0 || index >= 16) return "";
     if (optionsType == "Gen Opts" || optionsType == "General Options" || optionsType == "Player Preferences")
-        return m_astrGenItems[size_t(index)];
+        return m_genItems[size_t(index)];
     if (optionsType == "Scoring Options" || optionsType == "Game Scoring")
-        return m_astrScoringItems[size_t(index)];
-    return m_astrGameItems[size_t(index)];
+        return m_scoringItems[size_t(index)];
+    return m_gameItems[size_t(index)];
 }
 
 // --- Single keys ---
 
 std::string Options::SetOpt(std::string_view key, std::string_view value) {
     if (key.empty()) return "";
-    if (GroupHasKey(m_strGenOpts, key)) return SetGeneralOpt(key, value);
-    if (GroupHasKey(m_strSkinOpts, key)) return SetSkinOpt(key, value);
-    if (GroupHasKey(m_strSoundOpts, key)) return SetSoundOpt(key, value);
-    if (GroupHasKey(m_strMiscOpts, key)) return SetViewOpt(key, value);
-    if (GroupHasKey(m_strScoringOpts, key)) return SetScoringOpt(key, value);
+    if (GroupHasKey(m_genOpts, key)) return SetGeneralOpt(key, value);
+    if (GroupHasKey(m_skinOpts, key)) return SetSkinOpt(key, value);
+    if (GroupHasKey(m_soundOpts, key)) return SetSoundOpt(key, value);
+    if (GroupHasKey(m_miscOpts, key)) return SetViewOpt(key, value);
+    if (GroupHasKey(m_scoringOpts, key)) return SetScoringOpt(key, value);
     return SetRulesOpt(key, value);
 }
 
 bool Options::IsRulesOrScoringKey(std::string_view key) const {
-    if (GroupHasKey(m_strScoringOpts, key)) return true;
-    return !GroupHasKey(m_strGenOpts, key) && !GroupHasKey(m_strSkinOpts, key) &&
-           !GroupHasKey(m_strSoundOpts, key) && !GroupHasKey(m_strMiscOpts, key);
+    if (GroupHasKey(m_scoringOpts, key)) return true;
+    return !GroupHasKey(m_genOpts, key) && !GroupHasKey(m_skinOpts, key) && !GroupHasKey(m_soundOpts, key) &&
+           !GroupHasKey(m_miscOpts, key);
 }
 
 std::string Options::GetDefaultValue(std::string_view key) const {
     const std::string pattern = "," + std::string(key) + ":";
-    const size_t at = m_strAllOpts.find(pattern);
+    const size_t at = m_allOpts.find(pattern);
     if (at == std::string::npos) return "";
     const size_t begin = at + pattern.size();
-    const size_t end = m_strAllOpts.find(',', begin);
-    return m_strAllOpts.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    const size_t end = m_allOpts.find(',', begin);
+    return m_allOpts.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
 // --- Option strings ---
 
 std::string Options::GetOptsString(std::string_view opts, bool defaultsOnly) {
-    std::string_view tmpl = opts.empty() ? std::string_view(m_strAllOpts) : opts;
+    std::string_view tmpl = opts.empty() ? std::string_view(m_allOpts) : opts;
     if (!tmpl.empty() && tmpl.front() == ',') tmpl.remove_prefix(1);
     const std::vector<std::string> entries = Entries(tmpl);
 
@@ -233,9 +233,9 @@ std::string Options::GetOptsString(std::string_view opts, bool defaultsOnly) {
         if (!settings.Has(section, key) || settings.Get(section, key) != value)
             settings.Set(section, key, value);
     };
-    mirror("Sounds", "Sound0", sound.chkSound[0] ? sound.txtSound[0] : "<off>");
+    mirror("Sounds", "Sound0", sound.m_soundOn[0] ? sound.m_soundNames[0] : "<off>");
     mirror("Sounds", "Snd", SoundCode());
-    mirror(kOptionsSection, "Startup", m_game.ViewOptions().m_strStartupPicture);
+    mirror(kOptionsSection, "Startup", m_game.ViewOptions().m_startupPicture);
     return result;
 }
 
@@ -293,16 +293,16 @@ std::string Options::ReplaceOptsInString(std::string_view src, std::string_view 
 }
 
 std::string Options::RemoveDefaultOptsFromString(std::string_view opts) const {
-    const std::string list = m_strGenOpts + "," + m_strSkinOpts + "," + m_strSoundOpts + "," + m_strMiscOpts;
+    const std::string list = m_genOpts + "," + m_skinOpts + "," + m_soundOpts + "," + m_miscOpts;
     return EditOptsString(opts, list, EditMode::RemoveIfDefault);
 }
 
 std::string Options::GetDefaultPlus(std::string_view customOpts) const {
-    return EditOptsString(m_strGameOpts + "," + m_strScoringOpts, customOpts, EditMode::Replace);
+    return EditOptsString(m_gameOpts + "," + m_scoringOpts, customOpts, EditMode::Replace);
 }
 
 std::string Options::GetCustomOptsString() {
-    std::string opts = GetOptsString(m_strGameOpts + "," + m_strScoringOpts, false);
+    std::string opts = GetOptsString(m_gameOpts + "," + m_scoringOpts, false);
     for (const char* dealer : {"LHD:-2,", "LHD:0,", "LHD:1,", "LHD:2,", "LHD:3,"})
         opts = ReplaceAllText(opts, dealer, "");
     return "Custom Online: " + opts;
@@ -312,22 +312,21 @@ void Options::ResetOptions(std::string_view opts) {
     Engine& engine = m_game.Engine();
     SettingsStore& settings = m_game.GetHost().Settings();
     std::string apply;
-    if (engine.m_iTutorialStep > 0) {
+    if (engine.m_tutorialStep > 0) {
         // The tutorial's lessons assume the standard table, but leave the player's sounds alone.
-        apply = m_strGameOpts + "," + m_strGenOpts + "," + m_strScoringOpts + "," + m_strSkinOpts + "," +
-                ReplaceAllText(m_strMiscOpts, ",Scale:Y", "");
+        apply = m_gameOpts + "," + m_genOpts + "," + m_scoringOpts + "," + m_skinOpts + "," +
+                ReplaceAllText(m_miscOpts, ",Scale:Y", "");
         settings.Set("Skin", "Current", "<none>");
     } else if (opts.empty()) {
         BuildTexts();
         BuildDefaults();
         BuildDialogItems();
-        m_strCachedPresetName = kBuiltinPresets[0].name;
-        m_astrGameItems[0] =
-            LeftChars("Preset:" + m_strCachedPresetName + " - " + kBuiltinPresets[0].desc, 45);
-        apply = m_strAllOpts;
-        if (!engine.IsState(GameState::Startup) && !m_flgRestoring) settings.Set("Skin", "Current", "<none>");
+        m_cachedPresetName = kBuiltinPresets[0].name;
+        m_gameItems[0] = LeftChars("Preset:" + m_cachedPresetName + " - " + kBuiltinPresets[0].desc, 45);
+        apply = m_allOpts;
+        if (!engine.IsState(GameState::Startup) && !m_restoring) settings.Set("Skin", "Current", "<none>");
     } else if (opts == "Gfx") {
-        apply = m_strSkinOpts;
+        apply = m_skinOpts;
     } else {
         apply = opts;
     }

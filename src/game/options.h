@@ -52,14 +52,14 @@ public:
     std::string GameInfoText() const;
 
     // --- Default texts ---
-    const std::string& GetGameOpts() const { return m_strGameOpts; }
-    const std::string& GetGenOpts() const { return m_strGenOpts; }
-    const std::string& GetScoringOpts() const { return m_strScoringOpts; }
-    const std::string& GetSoundOpts() const { return m_strSoundOpts; }
-    const std::string& GetMiscOpts() const { return m_strMiscOpts; }
-    const std::string& GetPlayerOpts() const { return m_strPlayerOpts; }
-    const std::string& GetSkinRestoreOpts() const { return m_strSkinRestoreOpts; }
-    const std::string& GetAllOpts() const { return m_strAllOpts; }
+    const std::string& GetGameOpts() const { return m_gameOpts; }
+    const std::string& GetGenOpts() const { return m_genOpts; }
+    const std::string& GetScoringOpts() const { return m_scoringOpts; }
+    const std::string& GetSoundOpts() const { return m_soundOpts; }
+    const std::string& GetMiscOpts() const { return m_miscOpts; }
+    const std::string& GetPlayerOpts() const { return m_playerOpts; }
+    const std::string& GetSkinRestoreOpts() const { return m_skinRestoreOpts; }
+    const std::string& GetAllOpts() const { return m_allOpts; }
 
     // One item of an option dialog's list: "Gen Opts", "General Options" or "Player
     // Preferences"; "Scoring Options" or "Game Scoring"; anything else the game rules.
@@ -81,10 +81,10 @@ public:
     void UpdateGameVarButton(bool toggle);
 
     // The preset last chosen, saved or matched; also the rules key "VarName".
-    std::string m_strCachedPresetName;
+    std::string m_cachedPresetName;
     // Set by the saved-game loader while it applies a game's options: only then is the
     // passing cycle's reference dealer ("LHD") taken, and a reset keeps the human's picture.
-    bool m_flgRestoring = false;
+    bool m_restoring = false;
 
 private:
     struct Preset {
@@ -108,19 +108,19 @@ private:
 
     Game& m_game;
 
-    std::string m_strGameOpts;
-    std::string m_strGenOpts;
-    std::string m_strScoringOpts;
-    std::string m_strSkinOpts;
-    std::string m_strSoundOpts;
-    std::string m_strMiscOpts;
-    std::string m_strPlayerOpts;
-    std::string m_strSkinRestoreOpts;
-    std::string m_strAllOpts;
-    std::string m_strBuiltinPresets;
-    std::string m_strCustomPresets;
+    std::string m_gameOpts;
+    std::string m_genOpts;
+    std::string m_scoringOpts;
+    std::string m_skinOpts;
+    std::string m_soundOpts;
+    std::string m_miscOpts;
+    std::string m_playerOpts;
+    std::string m_skinRestoreOpts;
+    std::string m_allOpts;
+    std::string m_builtinPresets;
+    std::string m_customPresets;
 
-    std::array<std::string, 16> m_astrGenItems;
-    std::array<std::string, 16> m_astrGameItems;
-    std::array<std::string, 16> m_astrScoringItems;
+    std::array<std::string, 16> m_genItems;
+    std::array<std::string, 16> m_gameItems;
+    std::array<std::string, 16> m_scoringItems;
 };

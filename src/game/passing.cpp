@@ -62,7 +62,7 @@ Seat PassReceiver(const Players& players, Seat passer, int16_t direction, int ca
 std::string PassPromptText(Game& game, Seat seat, Seat receiver, int count, int chosen) {
     Host& host = game.GetHost();
     const Players& players = game.Players();
-    const int16_t direction = game.Engine().m_iDirToPass;
+    const int16_t direction = game.Engine().m_dirToPass;
     std::string text;
     if (count > 0 && chosen < count) {
         host.SetStatusText("", false);
@@ -90,11 +90,11 @@ void ExchangePassedCards(Game& game) {
     Hands& hand = game.Hands();
     const Players& players = game.Players();
     Host& host = game.GetHost();
-    const int16_t direction = engine.m_iDirToPass;
+    const int16_t direction = engine.m_dirToPass;
     if (!engine.AnyPlayout()) host.SetStatusText("No cards were passed this round.", false);
-    engine.m_strPassedCards.clear();
-    engine.m_strPassedCards2.clear();
-    engine.m_strPassReceiveString.clear();
+    engine.m_passedCards.clear();
+    engine.m_passedCards2.clear();
+    engine.m_passReceiveString.clear();
 
     // Every receiver must have room before any card moves.
     std::array<int, kSeats> incoming{};
@@ -120,7 +120,7 @@ void ExchangePassedCards(Game& game) {
     for (int passer = 0; passer < kSeats; ++passer) {
         const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
         if (receiver == passer || direction == kPassHold) {
-            engine.m_strPassReceiveString = "No cards were passed this round.";
+            engine.m_passReceiveString = "No cards were passed this round.";
             continue;
         }
         if (hand.CountPassedCards(passer) == 0) continue;
@@ -130,19 +130,19 @@ void ExchangePassedCards(Game& game) {
         const std::string sentence = SeatName(passer) +
                                      (direction == kPassScatter ? " scattered " : " passed ") + cards +
                                      " to " + target + ". ";
-        (passer <= kWest ? engine.m_strPassedCards : engine.m_strPassedCards2) += sentence;
+        (passer <= kWest ? engine.m_passedCards : engine.m_passedCards2) += sentence;
         if (passer == kSouth)
-            engine.m_strPassReceiveString =
+            engine.m_passReceiveString =
                 "Gave " + cards + " to " + First8(players.GetName(receiver)) + " for ";
         // South's summary names the seat whose cards it received (for scatter: each seat's card).
         for (int i = 0; i < 3; ++i) {
             if (PassReceiver(players, Seat(passer), direction, i) != kSouth) continue;
             if (hand.GetCardsPassedBuffer(passer, i) == kNoCard) continue;
             if (direction == kPassScatter)
-                engine.m_strPassReceiveString += First8(players.GetName(passer)) + "'s " +
-                                                 CardName(hand.GetCardsPassedBuffer(passer, i)) + ". ";
+                engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " +
+                                              CardName(hand.GetCardsPassedBuffer(passer, i)) + ". ";
             else if (i == 0)
-                engine.m_strPassReceiveString += First8(players.GetName(passer)) + "'s " + cards + ".";
+                engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " + cards + ".";
         }
     }
     for (int passer = 0; passer < kSeats; ++passer)
@@ -150,48 +150,48 @@ void ExchangePassedCards(Game& game) {
             const Card c = hand.GetCardsPassedBuffer(passer, i);
             ReturnToHand(game, PassReceiver(players, Seat(passer), direction, i), c);
         }
-    if (!engine.AnyPlayout()) host.SetStatusText(engine.m_strPassReceiveString, false);
+    if (!engine.AnyPlayout()) host.SetStatusText(engine.m_passReceiveString, false);
 
     // South's raised cards follow the sort: they now point at the cards South received.
     std::array<Card, 3> raised{};
     for (int i = 0; i < 3; ++i)
         raised[size_t(i)] = hand.GetCard(kSouth, hand.GetPassSelections(i));
     hand.SortHands();
-    game.Scorecard().m_iJokers = hand.HasCardValue(kSouth, kHighJoker) ? 2 : 0;
+    game.Scorecard().m_jokers = hand.HasCardValue(kSouth, kHighJoker) ? 2 : 0;
     for (int i = 0; i < 3; ++i)
         hand.SetPassSelections(
             i, raised[size_t(i)] == kNoCard ? kNone : hand.Card2Index(kSouth, raised[size_t(i)]));
 
     Table& table = game.Table();
-    table.m_fltHelpTimer = host.TickCount() + int64_t(engine.m_sngDelaySecs * 5000.0f);
-    if (!engine.AnyPlayout()) table.m_strRefreshTag = "LowerCards";
+    table.m_helpTimer = host.TickCount() + int64_t(engine.m_delaySecs * 5000.0f);
+    if (!engine.AnyPlayout()) table.m_refreshTag = "LowerCards";
     host.SetPrompt("");
     if (GameObserver* observer = game.Observer()) observer->CardsPassed(game);
 }
 
 bool Engine::PassingInterrupted() {
-    if (m_flgRebidHand || m_flgReplayHand) {
+    if (m_rebidHand || m_replayHand) {
         RestoreCards(m_game, false);
-        m_flgReplayHand = false;
+        m_replayHand = false;
         return true;
     }
-    return m_flgRedealHand || m_flgNewGame || m_flgShuttingDown;
+    return m_redealHand || m_newGame || m_shuttingDown;
 }
 
 void Engine::NewPass() {
     Hands& hand = m_game.Hands();
-    m_flgUndoPlay = false;
-    m_flgReplayHand = false;
-    m_flgRebidHand = false;
-    m_flgNewGame = false;
-    if (m_flgReplayToRound && (m_iRoundToPlayTo == 0 || hand.CountPassedCards(kSouth) == 0))
+    m_undoPlay = false;
+    m_replayHand = false;
+    m_rebidHand = false;
+    m_newGame = false;
+    if (m_replayToRound && (m_roundToPlayTo == 0 || hand.CountPassedCards(kSouth) == 0))
         EndReplayToRound(m_game);
     m_game.TricksTaken().SetAllTaken(0);
     ClearTrick(m_game);
-    if (!m_flgReplayToRound) ResetPassCards(m_game);
+    if (!m_replayToRound) ResetPassCards(m_game);
     SetState(GameState::NewPass);
-    m_flgReplayHand = false;
-    m_game.TrickRecord().m_flgQueenOfSpadesPlayed = false;
+    m_replayHand = false;
+    m_game.TrickRecord().m_queenOfSpadesPlayed = false;
     for (int seat = 0; seat < kSeats; ++seat)
         m_game.Scorecard().SetHandPoints(seat, 0);
     if (PassingInterrupted()) return;
@@ -202,14 +202,14 @@ void Engine::NewPass() {
         if (PassingInterrupted()) return;
     }
     ExchangePassedCards(m_game);
-    if (!m_flgRedealHand && !m_flgNewGame && !m_flgRebidHand) hand.SortHands();
+    if (!m_redealHand && !m_newGame && !m_rebidHand) hand.SortHands();
 }
 
 std::string Engine::ComputerPass(Seat seat, int count) {
-    m_flgAutoplayMode = false;
-    if (m_flgReplayToRound) return m_game.Hands().GetCardsPassedBufferString(seat);
+    m_autoplayMode = false;
+    if (m_replayToRound) return m_game.Hands().GetCardsPassedBufferString(seat);
     const int16_t personality =
-        seat == kSouth ? m_game.Roster().m_iHelpStyle : m_game.Players().GetStyle(seat);
+        seat == kSouth ? m_game.Roster().m_helpStyle : m_game.Players().GetStyle(seat);
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
     m_game.Strategy().ChoosePass(personality, seat, slots[0], slots[1], slots[2]);
     std::string names;
@@ -224,30 +224,30 @@ std::string Engine::ComputerPass(Seat seat, int count) {
 
 void Engine::PassCards(Seat seat) {
     Hands& hand = m_game.Hands();
-    m_game.AiToolkit().m_flgHinting = false;
+    m_game.AiToolkit().m_hinting = false;
     if (hand.GetPassSelections(2) != kNone && hand.GetPassSelections(1) == kNone) {
         hand.SetPassSelections(1, hand.GetPassSelections(2));
         hand.SetPassSelections(2, kNone);
     }
     ShowTurn(m_game, seat);
-    m_iDirToPass = m_game.Scorecard().GetPassDirection();
-    const Seat receiver = PassReceiver(m_game.Players(), seat, m_iDirToPass, 0);
+    m_dirToPass = m_game.Scorecard().GetPassDirection();
+    const Seat receiver = PassReceiver(m_game.Players(), seat, m_dirToPass, 0);
     int count = 3;
-    if (m_iDirToPass == kPassHold) {
+    if (m_dirToPass == kPassHold) {
         count = 0;
         ResetPassCards(m_game);
     }
-    if (seat == kSouth && m_iTutorialStep == 2) m_iTutorialStep = 3;
+    if (seat == kSouth && m_tutorialStep == 2) m_tutorialStep = 3;
 
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const bool computer = seat != kSouth || AnyPlayout() || m_flgReplayToRound || m_flgAutoTestMode;
+        const bool computer = seat != kSouth || AnyPlayout() || m_replayToRound || m_autoTestMode;
         std::string names;
         if (computer) {
             if (count > 0) names = ComputerPass(seat, count);
         } else if (!SouthChoosesPass(receiver, count, names)) {
             return;
         }
-        if (m_flgReplayToRound && int(names.size()) < count * 3 - 1) {
+        if (m_replayToRound && int(names.size()) < count * 3 - 1) {
             EndReplayToRound(m_game);
             continue;
         }
@@ -276,16 +276,15 @@ bool Engine::SouthChoosesPass(Seat receiver, int count, std::string& names) {
         host.PlaySoundSlot(refusedLast ? SoundSlot::BadPlay : SoundSlot::Prompt);
         refusedLast = false;
 
-        table.m_iSelected = kNone;
-        table.m_flgNotSelected = count > 0;
+        table.m_selected = kNone;
+        table.m_notSelected = count > 0;
         if (count > 0) WaitForHuman(m_game);
-        if (m_flgRebidHand || m_flgReplayHand || m_flgRedealHand || m_flgNewGame || m_flgShuttingDown)
-            return false;
-        if (AnyPlayout() || m_flgAutoplayMode) {
+        if (m_rebidHand || m_replayHand || m_redealHand || m_newGame || m_shuttingDown) return false;
+        if (AnyPlayout() || m_autoplayMode) {
             names = count > 0 ? ComputerPass(kSouth, count) : "";
             return true;
         }
-        const int16_t slot = table.m_iSelected;
+        const int16_t slot = table.m_selected;
         if (slot >= 0 && hand.CardExists(kSouth, slot)) {
             const std::string name = CardName(hand.GetCard(kSouth, slot));
             if (names.find(name) != std::string::npos) {

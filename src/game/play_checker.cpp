@@ -30,7 +30,7 @@ void PlayChecker::HandDealt(const Game& game) {
 
 int PlayChecker::TotalScore(const Game& game) const {
     const Scorecard& score = game.Scorecard();
-    if (score.m_flgIsTeams) return score.GetScore(kTeamNorthSouth) + score.GetScore(kTeamWestEast);
+    if (score.m_teams) return score.GetScore(kTeamNorthSouth) + score.GetScore(kTeamWestEast);
     int total = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         total += score.GetScore(seat);
@@ -41,16 +41,16 @@ int PlayChecker::TotalScore(const Game& game) const {
 // what its point cards are worth.
 void PlayChecker::CheckHandTotal(const Game& game) {
     const Scorecard& score = game.Scorecard();
-    if (score.WhoShotMoon() != kNoSeat && score.m_iMoonshotBonus != 0) return;
-    if (score.m_iGateBonusAmount != 0 || score.m_iNoTrickBonus != 0) return;
+    if (score.WhoShotMoon() != kNoSeat && score.m_moonshotBonus != 0) return;
+    if (score.m_gateBonusAmount != 0 || score.m_noTrickBonus != 0) return;
     const TrickRecord& field = game.TrickRecord();
     int expected = 0;
     for (int round = 1; round <= 13; ++round) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const Card c = field.GetHistory(round, seat);
-            if (CardSuit(c) == kHearts) expected += score.m_flgSpotScoring ? CardRank(c) + 2 : 1;
-            if (c == kQueenOfSpades) expected += score.m_iQSBonus;
-            if (c == kJackOfDiamonds) expected += score.m_iJODBonus;
+            if (CardSuit(c) == kHearts) expected += score.m_spotScoring ? CardRank(c) + 2 : 1;
+            if (c == kQueenOfSpades) expected += score.m_qsBonus;
+            if (c == kJackOfDiamonds) expected += score.m_jodBonus;
         }
     }
     const int added = TotalScore(game) - m_totalBefore;

@@ -52,24 +52,24 @@ std::vector<Options::Preset> Options::ParsePresets(std::string_view lines) const
 }
 
 std::vector<Options::Preset> Options::AllPresets() const {
-    std::vector<Preset> presets = ParsePresets(m_strBuiltinPresets);
-    for (Preset& custom : ParsePresets(m_strCustomPresets))
+    std::vector<Preset> presets = ParsePresets(m_builtinPresets);
+    for (Preset& custom : ParsePresets(m_customPresets))
         presets.push_back(std::move(custom));
     return presets;
 }
 
 bool Options::IsBuiltinName(std::string_view name) const {
-    for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
+    for (const Preset& preset : ParsePresets(m_builtinPresets))
         if (preset.name == name) return true;
     return false;
 }
 
 std::string Options::GetPresetNames(bool includeCustom) const {
     std::string names = "`";
-    for (const Preset& preset : ParsePresets(m_strBuiltinPresets))
+    for (const Preset& preset : ParsePresets(m_builtinPresets))
         names += preset.name + "`";
     if (includeCustom) {
-        for (const Preset& preset : ParsePresets(m_strCustomPresets))
+        for (const Preset& preset : ParsePresets(m_customPresets))
             names += preset.name + "`";
     }
     return names;
@@ -94,7 +94,7 @@ std::string Options::GetCurPresetName() {
     for (const Preset& preset : AllPresets()) {
         // The first line of a name is the one that counts, as in GetPresetOpts.
         if (GetPresetOpts(preset.name) == current) {
-            m_strCachedPresetName = preset.name;
+            m_cachedPresetName = preset.name;
             return preset.name;
         }
     }
@@ -114,7 +114,7 @@ void Options::SetGameToPreset(std::string_view name) {
     const std::string opts = GetPresetOpts(name);
     if (opts.empty()) return;
     SetOptsString(opts);
-    m_strCachedPresetName = std::string(name);
+    m_cachedPresetName = std::string(name);
 }
 
 bool Options::SavePreset(std::string_view name, std::string_view desc, std::string_view opts) {
@@ -127,7 +127,7 @@ bool Options::SavePreset(std::string_view name, std::string_view desc, std::stri
     // description may be empty, so the line cannot be rebuilt from what GetPresetDesc answers).
     std::string lines;
     bool replaced = false;
-    for (const Preset& preset : ParsePresets(m_strCustomPresets)) {
+    for (const Preset& preset : ParsePresets(m_customPresets)) {
         if (!replaced && preset.name == cleanName) {
             lines += line;
             replaced = true;
@@ -136,14 +136,14 @@ bool Options::SavePreset(std::string_view name, std::string_view desc, std::stri
         }
     }
     if (!replaced) lines += line;
-    m_strCustomPresets = lines;
-    m_strCachedPresetName = cleanName;
-    m_game.GetHost().Settings().Set("Game Options", "Custom Presets", m_strCustomPresets);
+    m_customPresets = lines;
+    m_cachedPresetName = cleanName;
+    m_game.GetHost().Settings().Set("Game Options", "Custom Presets", m_customPresets);
     return true;
 }
 
 std::string Options::GenerateDefaultPresetName() const {
-    std::string base = m_strCachedPresetName;
+    std::string base = m_cachedPresetName;
     uint64_t counter = 0;
     if (base.size() < 2) {
         base = "Custom";
@@ -171,8 +171,8 @@ std::string Options::GenerateDefaultPresetName() const {
 
 std::string Options::GenerateDefaultPresetDesc() const {
     const Scorecard& score = m_game.Scorecard();
-    std::string desc = std::to_string(score.m_iGameEndScore) + "p " + score.GetVariationNameString();
-    if (score.m_flgLeadHeartsBeforeQS) desc += " QS not forced";
+    std::string desc = std::to_string(score.m_gameEndScore) + "p " + score.GetVariationNameString();
+    if (score.m_leadHeartsBeforeQS) desc += " QS not forced";
     return desc;
 }
 
@@ -181,10 +181,10 @@ void Options::UpdateGameVarButton(bool toggle) {
     if (name.empty()) name = GenerateDefaultPresetName();
     if (toggle) {
         name = GetNextPresetName(name);
-        if (!name.empty()) m_strCachedPresetName = name;
+        if (!name.empty()) m_cachedPresetName = name;
     }
     const std::string desc = GetPresetDesc(name);
-    m_astrGameItems[0] = LeftChars("Preset:" + name + (desc.empty() ? "" : " - " + desc), 45);
+    m_gameItems[0] = LeftChars("Preset:" + name + (desc.empty() ? "" : " - " + desc), 45);
     const std::string opts = GetPresetOpts(name);
     if (!opts.empty()) SetOptsString(opts);
     // Without preset options the rules stay as the dialog shows them; the dialog applies its own

@@ -17,52 +17,52 @@ void CarryOut(Game& game, const Request& request) {
     Hands& hand = game.Hands();
     switch (request.kind) {
         case RequestKind::NewGame:
-            if (!engine.m_flgPlayoutGame) engine.m_flgNewGame = true;
+            if (!engine.m_playoutGame) engine.m_newGame = true;
             break;
         case RequestKind::TakeBack:
-            engine.m_flgUndoPlay = true;
+            engine.m_undoPlay = true;
             break;
         case RequestKind::TogglePlayout:
-            engine.m_flgPlayout = !engine.m_flgPlayout;
-            if (!engine.m_flgPlayout) {
-                engine.m_flgPlayoutGame = false;
-                engine.m_flgDemoMode = false;
+            engine.m_playout = !engine.m_playout;
+            if (!engine.m_playout) {
+                engine.m_playoutGame = false;
+                engine.m_demoMode = false;
             }
             break;
         case RequestKind::PlayoutGame:
-            engine.m_flgPlayout = true;
-            engine.m_flgPlayoutGame = true;
+            engine.m_playout = true;
+            engine.m_playoutGame = true;
             break;
         case RequestKind::StopPlayoutGame:
-            engine.m_flgPlayoutGame = false;
-            engine.m_flgPlayout = false;
+            engine.m_playoutGame = false;
+            engine.m_playout = false;
             break;
         case RequestKind::Demo:
-            engine.m_sngDelaySecs = 2;
-            engine.m_flgPlayout = true;
-            engine.m_flgDemoMode = true;
+            engine.m_delaySecs = 2;
+            engine.m_playout = true;
+            engine.m_demoMode = true;
             break;
         case RequestKind::EndDemo:
-            engine.m_flgDemoMode = false;
-            engine.m_flgPlayout = false;
-            engine.m_flgPlayoutGame = false;
+            engine.m_demoMode = false;
+            engine.m_playout = false;
+            engine.m_playoutGame = false;
             break;
         case RequestKind::PlayRecommended:
-            if (game.Table().m_flgNotSelected) engine.m_flgAutoplayMode = true;
+            if (game.Table().m_notSelected) engine.m_autoplayMode = true;
             break;
         case RequestKind::NoPauses:
-            engine.m_sngDelaySecs = 0;
+            engine.m_delaySecs = 0;
             break;
         case RequestKind::ShutDown:
-            engine.m_flgShuttingDown = true;
-            engine.m_flgNewGame = true;
+            engine.m_shuttingDown = true;
+            engine.m_newGame = true;
             break;
         case RequestKind::ForceWinner:
-            engine.m_posForceWinner = request.seat;
+            engine.m_forceWinner = request.seat;
             break;
         case RequestKind::ForcePlay:
-            engine.m_posForcePlay = request.seat;
-            engine.m_iForcePlayCard = request.seat == kNoSeat ? kNone : int16_t(request.value);
+            engine.m_forcePlay = request.seat;
+            engine.m_forcePlayCard = request.seat == kNoSeat ? kNone : int16_t(request.value);
             break;
         case RequestKind::SwapHands:
         case RequestKind::RotateHands:
@@ -81,7 +81,7 @@ void CarryOut(Game& game, const Request& request) {
                         hand.SetCardDealt(WrapSeat(seat + 1), slot, dealt[size_t(seat)][size_t(slot)]);
                 RestoreCards(game, false);
             }
-            engine.m_flgRebidHand = true;
+            engine.m_rebidHand = true;
             break;
     }
 }

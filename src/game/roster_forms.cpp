@@ -144,10 +144,10 @@ bool OpponentSelection::Ok() {
         players.SetStyle(seat, bot.FindPerson(name));
         players.SetPosition(seat, name, false);
     }
-    m_game.Table().setAIPlayers(m_selection[size_t(kWest)], m_selection[size_t(kEast)],
+    m_game.Table().SetAIPlayers(m_selection[size_t(kWest)], m_selection[size_t(kEast)],
                                 m_selection[size_t(kNorth)]);
     m_game.GetHost().Redraw(TablePart::All);
-    m_game.Engine().m_flgRebidHand = true;
+    m_game.Engine().m_rebidHand = true;
     return true;
 }
 
@@ -320,7 +320,7 @@ void PersonalityEditor::Ok() {
             players.SetName(s, renamed);
         }
     }
-    game.Roster().m_flgCustomized = true;
+    game.Roster().m_customized = true;
     bot.SavePersonalities();
 
     const std::string roster = bot.GetName(personality);
@@ -334,7 +334,7 @@ void CopyTaunts(Game& game, std::string_view oldName, std::string_view newName) 
     const GameFolders& folders = game.GetHost().Folders();
     const std::string oldStem = SafeFileStem(oldName);
     const std::string newStem = SafeFileStem(newName);
-    const std::string& tauntFile = game.SoundOptions().m_strTauntTxtFileName;
+    const std::string& tauntFile = game.SoundOptions().m_tauntTxtFileName;
     const bool textFileOk = IsSafeNameComponent(tauntFile);
     const std::string tauntName = "Taunts\\" + tauntFile;
 

@@ -25,7 +25,7 @@ namespace {
 // Whether the seat went for the moon this hand, as the strategy engine saw it: it played to
 // take every point at least once.
 bool MoonShotTried(const Game& game, Seat seat) {
-    return seat >= 0 && seat < kSeats && game.Strategy().m_flgTriedShot[size_t(seat)];
+    return seat >= 0 && seat < kSeats && game.Strategy().m_triedShot[size_t(seat)];
 }
 
 // Seats a roster personality by name. South is computer-played too: its decisions follow the
@@ -36,7 +36,7 @@ bool SeatByName(Game& game, Seat seat, const std::string& name) {
     Players& players = game.Players();
     if (seat == kSouth) {
         players.SetMyOfflineName(name);
-        game.Roster().m_iHelpStyle = personality;
+        game.Roster().m_helpStyle = personality;
         return true;
     }
     // Seated directly rather than through the table, which would throw a hand in progress away.
@@ -51,7 +51,7 @@ public:
         : m_checker(checker), m_log(log), m_report(report) {}
     void HandDealt(const Game& g) override {
         m_checker.HandDealt(g);
-        g.Strategy().m_flgTriedShot.fill(false);
+        g.Strategy().m_triedShot.fill(false);
         if (m_log) m_log->HandDealt(g);
         for (int seat = 0; seat < kSeats; ++seat)
             m_before[size_t(seat)] = g.Scorecard().GetScore(seat);
@@ -84,7 +84,7 @@ void SimulationObserver::HandScored(const Game& g) {
     ++m_report.hands;
     const Scorecard& score = g.Scorecard();
     const Players& players = g.Players();
-    const Seat shooter = score.m_iMoonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
+    const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     const Seat queenTaker = g.TrickRecord().CardWonBy(kQueenOfSpades);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (players.IsNotPlaying(seat)) continue;
@@ -120,10 +120,10 @@ void PrepareGame(Game& game, const SimulationOptions& options, SimulationReport&
         opts.SetGameToPreset(options.variation);
     }
     // The options speak for a player at the table; a simulation never waits for one.
-    engine.m_flgAutoTestMode = true;
-    engine.m_flgPlayoutGame = true;
-    engine.m_flgFirstGame = false;
-    engine.m_sngDelaySecs = 0;
+    engine.m_autoTestMode = true;
+    engine.m_playoutGame = true;
+    engine.m_firstGame = false;
+    engine.m_delaySecs = 0;
 }
 
 // Seats the named personalities, South first; the rotation moves each one `rotation` seats on.
@@ -151,8 +151,8 @@ void PlayDeal(Game& game, int32_t dealSeed, int64_t dealNumber) {
     // Hand 2 keeps the passing cycle where it is set here: left, right, across in turn.
     score.SetHandNumInGame(2);
     players.SetDealer(kEast);  // the hand moves the deal on to South
-    score.m_iLeadHeartsDealer = WrapSeat(kSouth - int(dealNumber % 3));
-    game.Table().m_lCustomSeed = dealSeed;
+    score.m_leadHeartsDealer = WrapSeat(kSouth - int(dealNumber % 3));
+    game.Table().m_customSeed = dealSeed;
     game.Engine().SetState(GameState::NewGame);
     PlayHand(game);
 }

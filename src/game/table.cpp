@@ -31,7 +31,7 @@ bool Table::JustStarted() const {
     if (engine.IsState(GameState::GameOver)) return true;
     const Scorecard& score = m_game.Scorecard();
     const int south = score.GetScore(kSouth);
-    const bool freshScore = south == 0 || std::abs(south) == int(0.2 * score.m_iGameEndScore);
+    const bool freshScore = south == 0 || std::abs(south) == int(0.2 * score.m_gameEndScore);
     return freshScore && (!engine.IsState(GameState::NewTrick) || m_game.TrickRecord().GetRound() <= 1);
 }
 
@@ -42,17 +42,17 @@ void Table::SetAIPlayer(Seat seat, const std::string& name) {
     players.SetPosition(seat, name, false);
     Engine& engine = m_game.Engine();
     const bool startup = engine.IsState(GameState::Startup) || engine.IsState(GameState::StartupDone);
-    if (startup || engine.m_iTutorialStep > 0) return;
+    if (startup || engine.m_tutorialStep > 0) return;
     // Options applied again with the same opponents must not throw the hand away.
     if (players.GetName(seat) == oldName && players.GetStyle(seat) == oldStyle) return;
-    engine.m_flgRebidHand = true;
+    engine.m_rebidHand = true;
     if (JustStarted()) {
         m_game.Scorecard().ResetScore();
         m_game.GetHost().Redraw(TablePart::Scorepad);
     }
 }
 
-void Table::setAIPlayers(const std::string& west, const std::string& east, const std::string& north) {
+void Table::SetAIPlayers(const std::string& west, const std::string& east, const std::string& north) {
     SetAIPlayer(kWest, west);
     SetAIPlayer(kEast, east);
     SetAIPlayer(kNorth, north);

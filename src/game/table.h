@@ -27,31 +27,31 @@ public:
     // from its deal with the new opponent (and a game just begun starts its scores again).
     void SetAIPlayer(Seat seat, const std::string& name);
     // All three opponents at once; outside start-up the roster is saved as well.
-    void setAIPlayers(const std::string& west, const std::string& east, const std::string& north);
+    void SetAIPlayers(const std::string& west, const std::string& east, const std::string& north);
 
-    bool m_flgNotSelected = false;
-    int16_t m_iSelected = kNone;
+    bool m_notSelected = false;
+    int16_t m_selected = kNone;
     int64_t m_timePauseStart = 0;
-    int64_t m_fltHelpTimer = 0;
-    std::string m_strReportError;
-    int32_t m_lCustomSeed = 0;
-    bool m_flgAutoHintMode = false;
+    int64_t m_helpTimer = 0;
+    std::string m_reportError;
+    int32_t m_customSeed = 0;
+    bool m_autoHintMode = false;
     // The main window's refresh timer tag; "LowerCards" while passed cards wait to be lowered.
-    std::string m_strRefreshTag;
+    std::string m_refreshTag;
 
     // Settings the options store writes here.
-    int16_t m_iDifficultyLevel = 2;
-    int16_t m_iShowDealCards = 2;  // cards per step of the visible deal, 0 = deal not shown
-    bool m_flgViewPrompt = true;
-    bool m_flgViewStatusbar = false;
+    int16_t m_difficultyLevel = 2;
+    int16_t m_showDealCards = 2;  // cards per step of the visible deal, 0 = deal not shown
+    bool m_viewPrompt = true;
+    bool m_viewStatusbar = false;
     // Picture file names (bare names inside their folders).
-    std::string m_strPicTableFname = "Vegas Green.jpg";
-    std::string m_strDeckFname = "Classic.gif";
-    std::string m_strPicCardFrontFname = "Modern.gif";
-    std::string m_strPicFrameFname = "BrassFrame.gif";
-    std::string m_strPicPieFlyFname = "PieFly.gif";
-    std::string m_strPicPieSplatFname = "PieSplat.gif";
-    std::string m_strPicTrickCrdFname = "Notepad.gif";
+    std::string m_picTableFname = "Vegas Green.jpg";
+    std::string m_deckFname = "Classic.gif";
+    std::string m_picCardFrontFname = "Modern.gif";
+    std::string m_picFrameFname = "BrassFrame.gif";
+    std::string m_picPieFlyFname = "PieFly.gif";
+    std::string m_picPieSplatFname = "PieSplat.gif";
+    std::string m_picTrickCrdFname = "Notepad.gif";
 
 private:
     Game& m_game;

@@ -6,9 +6,9 @@
 // The rules and scoring of the default game; the handicap is the player's own and stays.
 void Options::ResetVariation() {
     Scorecard& score = m_game.Scorecard();
-    const int16_t handicap = score.m_iHandicapPoints;
+    const int16_t handicap = score.m_handicapPoints;
     ResetOptions(GetGameOpts() + "," + GetScoringOpts());
-    score.m_iHandicapPoints = handicap;
+    score.m_handicapPoints = handicap;
 }
 
 std::string Options::SetVariation(int number) {
@@ -22,19 +22,18 @@ std::string Options::SetVariation(int number) {
 
 std::string Options::GameInfoText() const {
     const Scorecard& score = m_game.Scorecard();
-    const std::string name = m_strCachedPresetName;
+    const std::string name = m_cachedPresetName;
     std::string text = name + ": " + GetPresetDesc(name) + "\r\n";
-    text += "Play games to: " + std::to_string(score.m_iGameEndScore) + " points\r\n";
-    text += std::string("Scoring method: ") + (score.m_flgSpotScoring ? "Spot" : "Normal") + "\r\n";
-    text += std::string("Bonuses for: ") + (score.m_iJODBonus != 0 ? "Jack of Diamonds" : "None") + "\r\n";
-    text += "No-Trick Bonus: " + std::to_string(score.m_iNoTrickBonus) + "\r\n";
+    text += "Play games to: " + std::to_string(score.m_gameEndScore) + " points\r\n";
+    text += std::string("Scoring method: ") + (score.m_spotScoring ? "Spot" : "Normal") + "\r\n";
+    text += std::string("Bonuses for: ") + (score.m_jodBonus != 0 ? "Jack of Diamonds" : "None") + "\r\n";
+    text += "No-Trick Bonus: " + std::to_string(score.m_noTrickBonus) + "\r\n";
     text += std::string("Opening Lead: ") +
-            (score.m_flgLowClub   ? "Lowest Club"
-             : score.m_flgTwoLead ? "Two of Clubs"
-                                  : "Dealer's left") +
+            (score.m_lowClub   ? "Lowest Club"
+             : score.m_twoLead ? "Two of Clubs"
+                               : "Dealer's left") +
             "\r\n";
-    text +=
-        (score.m_iJokers > 0 ? "Jokers: " + std::to_string(score.m_iJokers) : std::string("Jokers: None")) +
-        "\r\n";
+    text += (score.m_jokers > 0 ? "Jokers: " + std::to_string(score.m_jokers) : std::string("Jokers: None")) +
+            "\r\n";
     return text;
 }

@@ -309,7 +309,7 @@ int16_t Hands::GetCardPopup() const {
 
 void Hands::SetCardPopup(int slot) {
     // The Two of Clubs stays up until it is led.
-    if (slot == kNone && m_rules->m_flgTwoLead && m_tricks->GetRound() < 2 && m_tricks->PlayedCards() == 0)
+    if (slot == kNone && m_rules->m_twoLead && m_tricks->GetRound() < 2 && m_tricks->PlayedCards() == 0)
         return;
     m_passSelections[0] = int16_t(slot);
 }
@@ -366,24 +366,24 @@ int16_t Hands::GetVisibleCardIdx(int seat, Card v) const {
     int16_t before = 0;
     for (int s = 0; s < slot; ++s)
         if (m_cards[size_t(seat)][size_t(s)] != kNoCard) ++before;
-    if (m_rules->m_flgSortHigh) return int16_t(CountCards(seat) - before - 1);
+    if (m_rules->m_sortHigh) return int16_t(CountCards(seat) - before - 1);
     return before;
 }
 
 void Hands::SetSortHandAlgo(int mode) {
-    m_iSortSuit = int16_t(mode);
+    m_sortSuit = int16_t(mode);
     SortHands();
 }
 
 void Hands::SortHands() {
-    if (m_play->m_replayingToRound || m_iSortSuit == kSortManual) return;
-    if (m_iSortSuit == kNone) m_iSortSuit = kSortSpades;
+    if (m_play->m_replayingToRound || m_sortSuit == kSortManual) return;
+    if (m_sortSuit == kNone) m_sortSuit = kSortSpades;
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (m_iSortSuit >= kSortDiamonds && m_iSortSuit <= kSortSpades)
-            SortSeatBySuit(seat, m_iSortSuit);
-        else if (m_iSortSuit == kSortRank)
+        if (m_sortSuit >= kSortDiamonds && m_sortSuit <= kSortSpades)
+            SortSeatBySuit(seat, m_sortSuit);
+        else if (m_sortSuit == kSortRank)
             SortSeatByRank(seat);
-        else if (m_iSortSuit == kSortSmart)
+        else if (m_sortSuit == kSortSmart)
             SortSeatSmart(seat);
     }
 }

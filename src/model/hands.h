@@ -84,7 +84,7 @@ public:
 
     void SortHands();
     void SetSortHandAlgo(int mode);
-    int16_t GetSortHandAlgo() const { return m_iSortSuit; }
+    int16_t GetSortHandAlgo() const { return m_sortSuit; }
     // Every seat holds its cards as dealt again.
     void RestoreDealt();
     // After the hand: each seat holds the point cards it won, for the table to show.
@@ -92,10 +92,10 @@ public:
     // South trades its dealt hand with the seat (-1: every hand moves one seat on).
     void SwapHumanHandWith(int seat);
 
-    int16_t m_iHighLight = kNone;
-    int16_t m_iSortSuit = 2;
-    bool m_flgViewCards = false;
-    bool m_flgViewPartnersCards = false;
+    int16_t m_highLight = kNone;
+    int16_t m_sortSuit = 2;
+    bool m_viewCards = false;
+    bool m_viewPartnersCards = false;
 
 private:
     using Slots = std::array<Card, kSlots>;

@@ -72,7 +72,7 @@ Seat Players::PreviousPlayer(int pos) const {
 }
 
 Seat Players::GetPartner(int pos) const {
-    if (!m_rules->m_flgIsTeams) return kNoSeat;
+    if (!m_rules->m_teams) return kNoSeat;
     return WrapSeat(pos + 2);
 }
 
@@ -132,10 +132,10 @@ void Players::RestoreAIPlayer(int pos) {
     SeatInfo& seat = m_seats[size_t(pos)];
     assert(m_directory && "computer seats before the roster is known");
     const PersonalityDirectory& bot = *m_directory;
-    if (m_iForcedStyle == kPersonalityRemote) m_iForcedStyle = kNone;
-    if (m_iForcedStyle != kNone) {
-        seat.style = m_iForcedStyle;
-        m_iForcedStyle = kNone;
+    if (m_forcedStyle == kPersonalityRemote) m_forcedStyle = kNone;
+    if (m_forcedStyle != kNone) {
+        seat.style = m_forcedStyle;
+        m_forcedStyle = kNone;
     } else if (const int16_t found = bot.FindPerson(seat.name); found != kNone) {
         seat.style = found;
     } else {

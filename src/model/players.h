@@ -57,17 +57,17 @@ public:
     const std::string& GetMyOfflineName() const { return m_myOfflineName; }
     void SetMyOfflineName(const std::string& name) { m_myOfflineName = name; }
 
-    std::string m_strAutoSaveFn;
-    bool m_flgViewAvatar = true;
-    bool m_flgViewFaces = true;
+    std::string m_autoSaveFn;
+    bool m_viewAvatar = true;
+    bool m_viewFaces = true;
     // The option text of each computer seat ("Wes-4(S1M2P2A1)"): what its seated player reads
     // back as, or the text last given while the seat has no personality yet.
-    std::array<std::string, kSeats> m_astrSeatSetup{"", "Amber-3(S1M1P0A2)", "Wes-4(S1M2P2A1)",
-                                                    "Nicole-2(S1M2P1A0)"};
+    std::array<std::string, kSeats> m_seatSetup{"", "Amber-3(S1M1P0A2)", "Wes-4(S1M2P2A1)",
+                                                "Nicole-2(S1M2P1A0)"};
     // A style the next restored seat takes instead of the one its name gives; kNone when none.
-    int16_t m_iForcedStyle = kNone;
-    int16_t m_iPiesLeft = 20;
-    Seat m_iPosTaunting = kNoSeat;
+    int16_t m_forcedStyle = kNone;
+    int16_t m_piesLeft = 20;
+    Seat m_taunting = kNoSeat;
 
 private:
     struct SeatInfo {

@@ -11,30 +11,30 @@
 struct SoundOptions {
     // Per slot: on or off, and the sound's name (a file name without ".wav"). A slot switched
     // off keeps its name with one leading "-".
-    std::array<bool, kSoundSlots> chkSound{true, true, true, true, true, true, true, true, true,
-                                           true, true, true, true, true, true, true, true, true};
-    std::array<std::string, kSoundSlots> txtSound{
+    std::array<bool, kSoundSlots> m_soundOn{true, true, true, true, true, true, true, true, true,
+                                            true, true, true, true, true, true, true, true, true};
+    std::array<std::string, kSoundSlots> m_soundNames{
         "Varnholt", "Applause",      "Aww",       "Goodbye", "Victory",   "Shuffle",
         "Ding",     "Completion",    "BadNews",   "Boing",   "CardFlick", "TubaBah",
         "ChimesHi", "GlassShatters", "WaterDrop", "Hello",   "KeyClick",  "Suspense"};
     // The jukebox: on or off, and its folder (a folder name in the program's folders).
-    bool chkMusic = true;
-    std::string txtMusic = "Music";
-    bool m_flgAutoStartNextMidi = true;
+    bool m_musicOn = true;
+    std::string m_musicFolder = "Music";
+    bool m_autoStartNextMidi = true;
 
     // Playback method: the first flag set wins, none set means asynchronous play from memory.
-    bool m_flgUseDirectSound = true;
-    bool m_flgUseMCIAsyncSounds = false;
-    bool m_flgUseFileSoundsOnly = false;
-    bool m_flgForceSoundPlaySync = false;
+    bool m_useDirectSound = true;
+    bool m_useMCIAsyncSounds = false;
+    bool m_useFileSoundsOnly = false;
+    bool m_forceSoundPlaySync = false;
 
     // Taunts: spoken taunts checked, how often a seat taunts (0..1), and the taunt text file.
-    bool chkTaunts = true;
-    float m_fltTauntFrequency = 0.25f;
-    std::string m_strTauntTxtFileName = "Taunts.txt";
+    bool m_tauntsOn = true;
+    float m_tauntFrequency = 0.25f;
+    std::string m_tauntTxtFileName = "Taunts.txt";
 
     bool IsAllSoundDisabled() const {
-        for (bool on : chkSound)
+        for (bool on : m_soundOn)
             if (on) return false;
         return true;
     }

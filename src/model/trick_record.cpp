@@ -31,7 +31,7 @@ void TrickRecord::AddCard(Seat seat, Card card) {
     if (!ValidSeat(seat)) return;
     if (PlayedCards() == 0) {
         m_leader = seat;
-        m_iSuitLed = CardSuit(card);
+        m_suitLed = CardSuit(card);
     }
     m_trick[size_t(seat)] = card;
     Recompute();
@@ -58,7 +58,7 @@ Seat TrickRecord::CalcTrickWinner() const {
     for (int i = 0; i < kSeats; ++i) {
         const Seat seat = WrapSeat(m_leader + i);
         const Card card = m_trick[size_t(seat)];
-        if (card == kNoCard || CardSuit(card) != m_iSuitLed) continue;
+        if (card == kNoCard || CardSuit(card) != m_suitLed) continue;
         if (CardRank(card) > best) {
             best = CardRank(card);
             winner = seat;
@@ -73,7 +73,7 @@ bool TrickRecord::TrickTaken(Seat leader, Seat winner) {
     m_winners[size_t(m_round)] = winner;
     m_leaders[size_t(m_round)] = leader;
     m_history[size_t(m_round)] = m_trick;
-    if (m_iSuitLed >= 0 && m_iSuitLed < 4) ++m_suitRounds[size_t(m_iSuitLed)];
+    if (m_suitLed >= 0 && m_suitLed < 4) ++m_suitRounds[size_t(m_suitLed)];
     ++m_round;
     m_leader = winner;
     return true;
@@ -148,8 +148,8 @@ int16_t TrickRecord::PointsInTrick() const {
     int points = 0;
     for (Card c : m_trick) {
         if (CardSuit(c) == kHearts) points += 1;
-        if (c == kQueenOfSpades) points += score.m_iQSBonus;
-        if (c == kJackOfDiamonds && score.m_iJODBonus != 0) points += score.m_iJODBonus;
+        if (c == kQueenOfSpades) points += score.m_qsBonus;
+        if (c == kJackOfDiamonds && score.m_jodBonus != 0) points += score.m_jodBonus;
     }
     return int16_t(points);
 }
@@ -191,9 +191,9 @@ Seat TrickRecord::ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, 
     m_leaders[r] = kNoSeat;
     m_winners[r] = kNoSeat;
     if (!ValidSeat(m_leader)) m_leader = seat;
-    m_iSuitLed = CardSuit(m_trick[size_t(m_leader)]);
-    if (m_iSuitLed >= 0 && m_iSuitLed < 4 && m_suitRounds[size_t(m_iSuitLed)] > 0)
-        --m_suitRounds[size_t(m_iSuitLed)];
+    m_suitLed = CardSuit(m_trick[size_t(m_leader)]);
+    if (m_suitLed >= 0 && m_suitLed < 4 && m_suitRounds[size_t(m_suitLed)] > 0)
+        --m_suitRounds[size_t(m_suitLed)];
 
     for (Seat s = seat;; s = WrapSeat(s + 1)) {
         if (m_trick[size_t(s)] != kNoCard) {
@@ -203,7 +203,7 @@ Seat TrickRecord::ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, 
         m_history[r][size_t(s)] = kNoCard;
         if (WrapSeat(s + 1) == m_leader) break;
     }
-    if (m_leader == seat) m_iSuitLed = kNone;
+    if (m_leader == seat) m_suitLed = kNone;
     Recompute();
     return oldWinner;
 }

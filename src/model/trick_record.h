@@ -42,8 +42,8 @@ public:
     bool WonAllTricks(Seat seat) const;
     int16_t SuitRounds(int suit) const;
     void SetLeader(Seat seat) { m_leader = seat; }
-    void SetView(bool on) { m_flgView = on; }
-    bool GetView() const { return m_flgView; }
+    void SetView(bool on) { m_trickShown = on; }
+    bool GetView() const { return m_trickShown; }
     Seat TrickLeader() const { return m_leader; }
     Seat TrickWinner() const { return m_winner; }
     // Reopens the last recorded trick as it stood when the seat was to play: the seat's card and
@@ -55,9 +55,9 @@ public:
     };
     Seat ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, int& count);
 
-    int16_t m_iSuitLed = kNone;
-    bool m_flgIsHeartsBroken = false;
-    bool m_flgQueenOfSpadesPlayed = false;
+    int16_t m_suitLed = kNone;
+    bool m_heartsBroken = false;
+    bool m_queenOfSpadesPlayed = false;
 
 private:
     void Recompute();
@@ -73,5 +73,5 @@ private:
     std::array<Seat, kHistoryRounds + 1> m_leaders{};
     std::array<Seat, kHistoryRounds + 1> m_winners{};
     std::array<int16_t, 4> m_suitRounds{};
-    bool m_flgView = false;
+    bool m_trickShown = false;
 };

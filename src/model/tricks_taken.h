@@ -18,8 +18,8 @@ public:
         if (seat >= 0 && seat < 4) m_taken[size_t(seat)] = n;
     }
 
-    bool m_flgVisible = true;
-    bool m_flgViewHashes = true;  // the hand-points column of the scorepad
+    bool m_visible = true;
+    bool m_viewHashes = true;  // the hand-points column of the scorepad
 
 private:
     std::array<int16_t, 4> m_taken{};

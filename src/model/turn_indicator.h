@@ -8,7 +8,7 @@ public:
     Seat GetPosition() const { return m_position; }
     void SetPosition(Seat seat) { m_position = seat; }
 
-    bool m_flgVisible = true;
+    bool m_visible = true;
 
 private:
     Seat m_position = kNoSeat;

@@ -30,10 +30,10 @@ int16_t Scorecard::ValueForRanking(int seat) const {
 }
 
 int16_t Scorecard::GetWinner(bool humansOnly) const {
-    if (m_flgIsTeams) {
+    if (m_teams) {
         const int ns = GetScore(kTeamNorthSouth);
         const int we = GetScore(kTeamWestEast);
-        if (m_flgReverse) return ns > we ? kTeamNorthSouth : kTeamWestEast;
+        if (m_reverse) return ns > we ? kTeamNorthSouth : kTeamWestEast;
         return ns < we ? kTeamNorthSouth : kTeamWestEast;
     }
     const Players& players = m_game.Players();
@@ -43,7 +43,7 @@ int16_t Scorecard::GetWinner(bool humansOnly) const {
         if (players.IsNotPlaying(seat)) continue;
         const int value = ValueForRanking(seat);
         const int best = ValueForRanking(candidate);
-        if (m_flgReverse ? value > best : value < best) candidate = seat;
+        if (m_reverse ? value > best : value < best) candidate = seat;
         // A tie between a computer seat and the human goes to the human.
         if (GetScore(seat) == GetScore(candidate) && players.IsRobot(candidate) && !players.IsRobot(seat))
             candidate = seat;
@@ -52,7 +52,7 @@ int16_t Scorecard::GetWinner(bool humansOnly) const {
 }
 
 int16_t Scorecard::GetLoser(bool humansOnly) const {
-    if (m_flgIsTeams)
+    if (m_teams)
         return GetScore(kTeamWestEast) >= GetScore(kTeamNorthSouth) ? kTeamWestEast : kTeamNorthSouth;
     const Players& players = m_game.Players();
     int candidate = 0;
@@ -65,7 +65,7 @@ int16_t Scorecard::GetLoser(bool humansOnly) const {
 
 int16_t Scorecard::GetSecondPlace(bool humansOnly) const {
     const Players& players = m_game.Players();
-    if (players.GetNumPlaying() < 3 || m_flgIsTeams) return GetLoser(humansOnly);
+    if (players.GetNumPlaying() < 3 || m_teams) return GetLoser(humansOnly);
     const int w = GetWinner(humansOnly);
     int candidate = humansOnly ? w : (w + 1) % 4;
     for (int seat = 0; seat < 4; ++seat) {
@@ -76,7 +76,7 @@ int16_t Scorecard::GetSecondPlace(bool humansOnly) const {
 }
 
 int16_t Scorecard::GetPlace(int pos) const {
-    if (m_flgIsTeams) {
+    if (m_teams) {
         const int winner = GetWinner(false);
         const int team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
         return int16_t(team == winner ? 1 : 2);
@@ -105,16 +105,16 @@ GameEndResult Scorecard::EndOfHandTest() {
     const bool quiet = m_game.State().m_playoutGame;
     GameEndResult result;
     const int limit = GetMaxHands();
-    const int n = m_iHandNumInGame;
+    const int n = m_handNumInGame;
     result.reason = n >= limit ? kEndHandLimit : kEndScoreLimit;
-    if (m_flgIsTeams) {
+    if (m_teams) {
         result.u = GetScore(kTeamNorthSouth);
         result.v = GetScore(kTeamWestEast);
-        const bool reached = n >= limit || result.u >= m_iGameEndScore || result.v >= m_iGameEndScore;
+        const bool reached = n >= limit || result.u >= m_gameEndScore || result.v >= m_gameEndScore;
         result.over = reached && result.u != result.v;
         if (!result.over && result.u == result.v && !quiet && reached) {
             const std::string what =
-                result.u < m_iGameEndScore ? Num(limit) + " hands" : Num(m_iGameEndScore) + " points";
+                result.u < m_gameEndScore ? Num(limit) + " hands" : Num(m_gameEndScore) + " points";
             result.message =
                 "The game would normally end at " + what +
                 ", except the winner(s) are currently tied.  Therefore another hand will be played "
@@ -127,7 +127,7 @@ GameEndResult Scorecard::EndOfHandTest() {
         for (int seat : {int(kWest), int(kNorth), int(kEast)})
             if (!players.IsNotPlaying(seat)) v = std::max<int>(v, GetScore(seat));
         result.v = int16_t(v == -32768 ? 0 : v);
-        result.over = n >= limit || result.u >= m_iGameEndScore || v >= m_iGameEndScore;
+        result.over = n >= limit || result.u >= m_gameEndScore || v >= m_gameEndScore;
         if (result.over) {
             const int winner = GetWinner(false);
             for (int seat = 0; seat < 4; ++seat) {
@@ -136,25 +136,25 @@ GameEndResult Scorecard::EndOfHandTest() {
                 result.over = false;
                 if (!quiet)
                     result.message =
-                        "The game would normally end at " + Num(m_iGameEndScore) +
+                        "The game would normally end at " + Num(m_gameEndScore) +
                         " points, except the winners are currently tied.  Therefore another hand will "
                         "be played until one player emerges the winner!";
                 break;
             }
         }
     }
-    m_iHandNumInGame = int16_t(m_iHandNumInGame + 1);
-    m_iMaxHandsPlayed = m_iHandNumInGame;
+    m_handNumInGame = int16_t(m_handNumInGame + 1);
+    m_maxHandsPlayed = m_handNumInGame;
     return result;
 }
 
 std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
     const Players& players = m_game.Players();
     const int limit = GetMaxHands();
-    const bool limitReached = m_iMaxHandsPlayed >= limit;
+    const bool limitReached = m_maxHandsPlayed >= limit;
     float size = 12;
     std::string text;
-    if (m_flgIsTeams) {
+    if (m_teams) {
         const int l = w == kTeamNorthSouth ? kTeamWestEast : kTeamNorthSouth;
         auto teamName = [&](int team) {
             std::string a = players.GetName(team == kTeamNorthSouth ? kSouth : kWest);
@@ -166,7 +166,7 @@ std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
             return a + " and " + b;
         };
         text = "  " + teamName(w) + " won this game " + Num(GetScore(w)) + " to " + Num(GetScore(l));
-        if (GetScore(l) > m_iNegGameEndScore || GetScore(w) >= m_iGameEndScore) {
+        if (GetScore(l) > m_negGameEndScore || GetScore(w) >= m_gameEndScore) {
             if (!limitReached) {
                 text += "!";
             } else {
@@ -174,7 +174,7 @@ std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
                 size = 11;
             }
         } else {
-            text += " (below " + Num(m_iNegGameEndScore) + ")!";
+            text += " (below " + Num(m_negGameEndScore) + ")!";
             size = 11;
         }
     } else {
@@ -191,7 +191,7 @@ std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
             if (!players.IsNotPlaying(kEast)) text += " and " + Num(GetScore(kEast));
             text += "!";
         }
-        if (limitReached && GetScore(w) < m_iGameEndScore) {
+        if (limitReached && GetScore(w) < m_gameEndScore) {
             size = 11;
             text += " (" + Num(limit) + "-hand limit)";
         }
@@ -220,7 +220,7 @@ int16_t Scorecard::GetEndScoreHistory(int pos) const {
 
 std::string Scorecard::GetScoreHistory(int pos, int hand) const {
     if (hand < 0 || hand > kHistoryHands || pos < 0 || pos > 3) return "";
-    if (m_flgIsTeams && (pos == 0 || pos == 3)) return "";
+    if (m_teams && (pos == 0 || pos == 3)) return "";
     return Num(m_history[size_t(hand)][size_t(pos)]);
 }
 
@@ -228,13 +228,13 @@ std::string Scorecard::ScoreHistoryText() const {
     const Players& players = m_game.Players();
     std::string text;
     const std::string rule(45, '-');
-    if (m_flgIsTeams) {
+    if (m_teams) {
         text = PadCenter("Player:", 9) + PadCenter(players.GetName(kSouth), 9) +
                PadCenter(players.GetName(kNorth), 9) + PadCenter(players.GetName(kWest), 9) +
                PadCenter(players.GetName(kEast), 9) + "\r\n";
         text += PadCenter("Start at:", 9) + PadCenter(GetScoreHistory(2, 0), 18) +
                 PadCenter(GetScoreHistory(1, 0), 18) + "\r\n" + rule;
-        for (int i = 1; i < m_iMaxHandsPlayed && i <= kHistoryHands; ++i)
+        for (int i = 1; i < m_maxHandsPlayed && i <= kHistoryHands; ++i)
             text += "\r\n" + PadCenter("Hand #" + Num(i) + ":", 9) + PadCenter(GetScoreHistory(2, i), 18) +
                     PadCenter(GetScoreHistory(1, i), 18);
         text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9) + PadCenter(Num(GetEndScoreHistory(2)), 18) +
@@ -252,7 +252,7 @@ std::string Scorecard::ScoreHistoryText() const {
         text += PadCenter(GetScoreHistory(seat, 0), 9);
     text += "\r\n" + rule;
     const std::string allZero = PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9);
-    for (int i = 1; i < m_iMaxHandsPlayed && i <= kHistoryHands; ++i) {
+    for (int i = 1; i < m_maxHandsPlayed && i <= kHistoryHands; ++i) {
         std::string cells;
         for (int seat : seats)
             cells += PadCenter(GetScoreHistory(seat, i), 9);

@@ -47,25 +47,24 @@ PlayVerdict CheckPlay(const PlayPosition& position, int slot, Seat seat) {
     const int16_t round = field.GetRound();
 
     const bool firstTrickRules =
-        round == 1 && (rules.m_flgLowClub || (rules.m_flgTwoLead && field.PlayedCards() == 0));
+        round == 1 && (rules.m_lowClub || (rules.m_twoLead && field.PlayedCards() == 0));
     if (firstTrickRules) {
         if (hand.HasCardValue(seat, kTwoOfClubs) && c != kTwoOfClubs)
             return Refuse("Sorry, you must play the Two of Clubs on the first round.", true);
-        if (rules.m_flgLowClub && hand.SuitCount(seat, kClubs) > 0 && LowestClub(hand, seat) != c)
+        if (rules.m_lowClub && hand.SuitCount(seat, kClubs) > 0 && LowestClub(hand, seat) != c)
             return Refuse("Sorry, you must play your lowest Club on the first round.", true);
-    } else if (field.m_iSuitLed != kNone && c != kNoCard && s != field.m_iSuitLed) {
-        if (hand.SuitCount(seat, field.m_iSuitLed) > 0)
+    } else if (field.m_suitLed != kNone && c != kNoCard && s != field.m_suitLed) {
+        if (hand.SuitCount(seat, field.m_suitLed) > 0)
             return Refuse("Sorry, you must follow suit when possible.", false);
         const bool points = s == kHearts || c == kQueenOfSpades;
-        if (points && round == 1 && !rules.m_flgPointsOnFirstTrick && !OnlyHearts(hand, seat, true))
+        if (points && round == 1 && !rules.m_pointsOnFirstTrick && !OnlyHearts(hand, seat, true))
             return Refuse("Sorry, you can not play a Heart or QS on the first round.", true);
     } else {
         const bool leading = field.PlayedCards() == 0;
-        if (leading && s == kHearts && rules.m_flgHeartsMustBreak && !field.m_flgIsHeartsBroken &&
-            !OnlyHearts(hand, seat, false) &&
-            !(rules.m_flgLeadHeartsBeforeQS && OnlyHearts(hand, seat, true)))
+        if (leading && s == kHearts && rules.m_heartsMustBreak && !field.m_heartsBroken &&
+            !OnlyHearts(hand, seat, false) && !(rules.m_leadHeartsBeforeQS && OnlyHearts(hand, seat, true)))
             return Refuse("Sorry, you cannot lead Hearts until someone breaks them.", true);
-        if (c == kQueenOfSpades && round == 1 && !rules.m_flgPointsOnFirstTrick &&
+        if (c == kQueenOfSpades && round == 1 && !rules.m_pointsOnFirstTrick &&
             hand.SuitCount(seat, kSpades) > 1)
             return Refuse(nullptr, false);
     }
@@ -75,7 +74,7 @@ PlayVerdict CheckPlay(const PlayPosition& position, int slot, Seat seat) {
 int16_t LowestLegalSlot(const PlayPosition& position, Seat seat) {
     const Hands& hand = position.hands;
     const TrickRecord& field = position.tricks;
-    const int led = field.PlayedCards() > 0 ? field.m_iSuitLed : kNone;
+    const int led = field.PlayedCards() > 0 ? field.m_suitLed : kNone;
     int16_t best = kNone;
     int bestKey = 1 << 30;
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -24,7 +24,7 @@ void Annotate(std::string* text, const std::string& note) {
 }  // namespace
 
 int Scorecard::SlotOf(int pos) const {
-    if (m_flgIsTeams) {
+    if (m_teams) {
         if (pos == kTeamWestEast || pos == kEast) return 1;
         if (pos == kTeamNorthSouth || pos == kSouth) return 2;
     }
@@ -41,9 +41,9 @@ void Scorecard::AddScore(int pos, int points, bool history) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(m_score[size_t(slot)] + points);
-    if (history && m_iHandNumInGame >= 1 && m_iHandNumInGame <= kHistoryHands)
-        m_history[size_t(m_iHandNumInGame)][size_t(slot)] =
-            int16_t(m_history[size_t(m_iHandNumInGame)][size_t(slot)] + points);
+    if (history && m_handNumInGame >= 1 && m_handNumInGame <= kHistoryHands)
+        m_history[size_t(m_handNumInGame)][size_t(slot)] =
+            int16_t(m_history[size_t(m_handNumInGame)][size_t(slot)] + points);
     Changed();
 }
 
@@ -100,7 +100,7 @@ Seat Scorecard::WhoShotMoon() const {
         return by == kNoSeat || by == candidate || by == players.GetPartner(candidate);
     };
     if (!wonBySide(kQueenOfSpades)) return kNoSeat;
-    if (m_flgNeedJackOfDiamondsToShoot && !wonBySide(kJackOfDiamonds)) return kNoSeat;
+    if (m_needJackOfDiamondsToShoot && !wonBySide(kJackOfDiamonds)) return kNoSeat;
     return candidate;
 }
 
@@ -114,22 +114,22 @@ Seat Scorecard::WhoShotSun() const {
 int16_t Scorecard::CalcBonusPoints(Seat p, int base, std::string* text) const {
     const TrickRecord& field = m_game.TrickRecord();
     int b = 0;
-    if (m_iJODBonus != 0 && field.CardWonBy(kJackOfDiamonds) == p) {
-        b = m_iJODBonus;
-        Annotate(text, " (JD bonus subtracted " + Num(-m_iJODBonus) + ")");
+    if (m_jodBonus != 0 && field.CardWonBy(kJackOfDiamonds) == p) {
+        b = m_jodBonus;
+        Annotate(text, " (JD bonus subtracted " + Num(-m_jodBonus) + ")");
     }
     const bool complete = HandComplete();
-    if (complete && m_game.TricksTaken().GetTaken(p) == 0 && m_iNoTrickBonus != 0 &&
+    if (complete && m_game.TricksTaken().GetTaken(p) == 0 && m_noTrickBonus != 0 &&
         WhoShotMoon() == kNoSeat) {
-        b += m_iNoTrickBonus;
-        Annotate(text, " (NoTricks " + Num(m_iNoTrickBonus) + ")");
+        b += m_noTrickBonus;
+        Annotate(text, " (NoTricks " + Num(m_noTrickBonus) + ")");
     }
     // Without an interval there are no gates to land on.
-    if (complete && m_iGateBonusAmount != 0 && m_iGatesAtPoints != 0 && base >= 1) {
+    if (complete && m_gateBonusAmount != 0 && m_gatesAtPoints != 0 && base >= 1) {
         const int r = base + b + GetScore(p);
-        if (r > 0 && r % m_iGatesAtPoints == 0) {
-            b += m_iGateBonusAmount;
-            Annotate(text, " (Gate " + Num(m_iGateBonusAmount) + "@" + Num(r) + ")");
+        if (r > 0 && r % m_gatesAtPoints == 0) {
+            b += m_gateBonusAmount;
+            Annotate(text, " (Gate " + Num(m_gateBonusAmount) + "@" + Num(r) + ")");
         }
     }
     return int16_t(b);
@@ -139,7 +139,7 @@ int16_t Scorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* t
     const Players& players = m_game.Players();
     const std::string name = players.GetName(p);
     const std::string shooterName = players.GetName(shooter);
-    const int bonus = sun ? m_iSunshotBonus : m_iMoonshotBonus;
+    const int bonus = sun ? m_sunshotBonus : m_moonshotBonus;
     const char* what = sun ? "sun" : "moon";
     std::string line;
     int points = 0;
@@ -150,15 +150,14 @@ int16_t Scorecard::CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* t
         } else {
             line = name + " successfully shot the " + what + "!";
         }
-    } else if (m_flgIsTeams && players.GetPartner(p) == shooter) {
+    } else if (m_teams && players.GetPartner(p) == shooter) {
         line = name + " assisted " + shooterName + "'s " + what + "shot!";
     } else if (bonus < 1) {
         line = name + " let " + shooterName + " shoot the " + what + "!";
     } else {
         points = bonus;
-        const std::string got = m_flgIsTeams && !sun
-                                    ? " and " + players.GetName(players.GetPartner(p)) + " got "
-                                    : std::string(" got ");
+        const std::string got = m_teams && !sun ? " and " + players.GetName(players.GetPartner(p)) + " got "
+                                                : std::string(" got ");
         line = name + got + Num(bonus) + " points for " + shooterName + "'s shot!";
     }
     if (text) *text = line;
@@ -171,10 +170,10 @@ int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
     const bool complete = HandComplete();
     const Seat sun = WhoShotSun();
     const Seat moon = WhoShotMoon();
-    auto partnerAfter = [&](Seat shooter) { return m_flgIsTeams && p == WrapSeat(shooter + 1); };
-    if (m_iSunshotBonus != 0 && sun != kNoSeat && complete && !partnerAfter(sun))
+    auto partnerAfter = [&](Seat shooter) { return m_teams && p == WrapSeat(shooter + 1); };
+    if (m_sunshotBonus != 0 && sun != kNoSeat && complete && !partnerAfter(sun))
         return CalcShotPoints(p, sun, true, text);
-    if (m_iMoonshotBonus != 0 && moon != kNoSeat && complete && !partnerAfter(moon))
+    if (m_moonshotBonus != 0 && moon != kNoSeat && complete && !partnerAfter(moon))
         return CalcShotPoints(p, moon, false, text);
 
     int h = 0;
@@ -184,19 +183,19 @@ int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
         ++tricksWon;
         for (int s = 0; s < 4; ++s) {
             const Card c = field.GetHistory(round, s);
-            if (CardSuit(c) == kHearts) h += m_flgSpotScoring ? c - 24 : 1;
+            if (CardSuit(c) == kHearts) h += m_spotScoring ? c - 24 : 1;
         }
     }
     std::string line = players.GetName(p) + " took ";
-    if (h == 1 && !m_flgSpotScoring)
+    if (h == 1 && !m_spotScoring)
         line += "1 Heart";
     else if (h >= 1)
-        line += Num(h) + (m_flgSpotScoring ? " points" : " Hearts");
+        line += Num(h) + (m_spotScoring ? " points" : " Hearts");
     else if (complete)
         line += tricksWon > 0 ? "no Hearts" : "no tricks";
     int q = 0;
     if (field.CardWonBy(kQueenOfSpades) == p) {
-        q = m_iQSBonus;
+        q = m_qsBonus;
         line += " and the QS";
     }
     const int e = CalcBonusPoints(p, h + q, nullptr);
@@ -206,10 +205,10 @@ int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
         line += sep + "subtracting 1 point.";
     } else if (t < -1) {
         line += sep + "subtracting " + Num(-t) + " points.";
-    } else if (moon == kNoSeat || t != 0 || moon == players.GetPartner(p) || !m_flgIsTeams) {
+    } else if (moon == kNoSeat || t != 0 || moon == players.GetPartner(p) || !m_teams) {
         if (t == 1)
             line += sep + "for only 1 point.";
-        else if (t > 1 && m_flgSpotScoring && line.find("QS") == std::string::npos)
+        else if (t > 1 && m_spotScoring && line.find("QS") == std::string::npos)
             line += ".";
         else if (t > 1)
             line += sep + "for " + Num(t) + " points.";
@@ -235,7 +234,7 @@ std::optional<SoundSlot> Scorecard::ScoreHand() {
         m_handPoints[size_t(seat)] = p;
         return p;
     };
-    if (m_flgIsTeams) {
+    if (m_teams) {
         const int west = points(kWest);
         const int east = points(kEast);
         AddScore(kTeamWestEast, west + east, true);
@@ -251,7 +250,7 @@ std::optional<SoundSlot> Scorecard::ScoreHand() {
 
     if (WhoShotMoon() == kNoSeat)
         return GetScore(kSouth) - humanBefore > 1 ? SoundSlot::HandLost : SoundSlot::HandWon;
-    if (m_iMoonshotBonus != 0) return SoundSlot::MoonShot;
+    if (m_moonshotBonus != 0) return SoundSlot::MoonShot;
     return std::nullopt;
 }
 
@@ -265,9 +264,9 @@ void Scorecard::ClearScoreText() {
 }
 
 void Scorecard::ResetScore() {
-    const int h = m_iHandicapPoints;
+    const int h = m_handicapPoints;
     m_score.fill(0);
-    if (m_flgIsTeams) {
+    if (m_teams) {
         m_score[2] = int16_t(h < 0 ? -h : 0);
         m_score[1] = int16_t(h > 0 ? h : 0);
     } else {
@@ -278,8 +277,8 @@ void Scorecard::ResetScore() {
     m_handPoints.fill(0);
     m_oldScore1 = "S=0, W=0, N=0, E=0";
     m_oldScore2.clear();
-    m_iHandNumInGame = 1;
-    m_iMaxHandsPlayed = 0;
+    m_handNumInGame = 1;
+    m_maxHandsPlayed = 0;
     Changed();
 }
 
@@ -288,14 +287,14 @@ bool Scorecard::Is3Player() const {
 }
 
 std::string Scorecard::GetGameScoreText1() const {
-    if (m_flgIsTeams) return "Us: " + Num(GetScore(kTeamNorthSouth));
+    if (m_teams) return "Us: " + Num(GetScore(kTeamNorthSouth));
     std::string text = "S: " + Num(GetScore(kSouth));
     if (!m_game.Players().IsNotPlaying(kWest)) text += ", W: " + Num(GetScore(kWest));
     return text;
 }
 
 std::string Scorecard::GetGameScoreText2() const {
-    if (m_flgIsTeams) return "Them: " + Num(GetScore(kTeamWestEast));
+    if (m_teams) return "Them: " + Num(GetScore(kTeamWestEast));
     const Players& players = m_game.Players();
     std::string text;
     if (!players.IsNotPlaying(kNorth)) text = "N: " + Num(GetScore(kNorth));
@@ -305,20 +304,20 @@ std::string Scorecard::GetGameScoreText2() const {
 
 int16_t Scorecard::GetPassDirection() {
     const Seat dealer = m_game.Players().GetDealer();
-    if (m_iLeadHeartsDealer == kNoSeat) m_iLeadHeartsDealer = dealer;
-    const int c = (dealer - m_iLeadHeartsDealer + 4) % 4;
-    if (m_iHandNumInGame == 1) m_iLeadHeartsDealer = dealer;
+    if (m_leadHeartsDealer == kNoSeat) m_leadHeartsDealer = dealer;
+    const int c = (dealer - m_leadHeartsDealer + 4) % 4;
+    if (m_handNumInGame == 1) m_leadHeartsDealer = dealer;
     static constexpr int16_t kSchemes[9][4] = {
         {1, 3, 2, 0}, {3, 1, 2, 0}, {1, 3, -2, 0}, {1, 3, 2, 1}, {1, 2, 3, 0},
         {2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 1, 1},  {0, 0, 0, 0},
     };
-    const int scheme = m_iPassingScheme >= 0 && m_iPassingScheme <= 8 ? m_iPassingScheme : 3;
-    if (scheme == 3 && c == 3) m_iLeadHeartsDealer = dealer;
+    const int scheme = m_passingScheme >= 0 && m_passingScheme <= 8 ? m_passingScheme : 3;
+    if (scheme == 3 && c == 3) m_leadHeartsDealer = dealer;
     return kSchemes[scheme][c];
 }
 
 std::string Scorecard::GetVariationNameString() const {
-    if (m_flgIsTeams) return "Partners";
-    if (m_flgSpotScoring) return "Spot";
+    if (m_teams) return "Partners";
+    if (m_spotScoring) return "Spot";
     return "Modern";
 }

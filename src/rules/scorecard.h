@@ -81,11 +81,11 @@ public:
     const std::string& GetOldScore2() const { return m_oldScore2; }
 
     // --- Hands of the game ---
-    int16_t GetMaxHands() const { return m_iGameHandLimit > 0 ? m_iGameHandLimit : 1000; }
-    int16_t GetHandNumInGame() const { return m_iHandNumInGame; }
-    void SetHandNumInGame(int n) { m_iHandNumInGame = int16_t(n); }
-    int16_t GetMaxHandsPlayed() const { return m_iMaxHandsPlayed; }
-    void SetMaxHandsPlayed(int n) { m_iMaxHandsPlayed = int16_t(n); }
+    int16_t GetMaxHands() const { return m_gameHandLimit > 0 ? m_gameHandLimit : 1000; }
+    int16_t GetHandNumInGame() const { return m_handNumInGame; }
+    void SetHandNumInGame(int n) { m_handNumInGame = int16_t(n); }
+    int16_t GetMaxHandsPlayed() const { return m_maxHandsPlayed; }
+    void SetMaxHandsPlayed(int n) { m_maxHandsPlayed = int16_t(n); }
 
     // --- Passing ---
     // The seat offset to the receiver of each seat's cards: 1 left, 3 right, 2 across, 0 hold,
@@ -95,7 +95,7 @@ public:
     // --- Variations ---
     std::string GetVariationNameString() const;
     static int16_t GetMaxHeartsVar() { return -26; }
-    void SetVisible(bool visible) { m_flgIsVisible = visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
 
     // --- Game end ---
     int16_t GetWinner(bool humansOnly) const;
@@ -113,7 +113,7 @@ public:
     std::string GetScoreHistory(int pos, int hand) const;
     std::string ScoreHistoryText() const;
 
-    bool m_flgIsVisible = true;
+    bool m_visible = true;
 
 private:
     int SlotOf(int pos) const;
@@ -136,6 +136,6 @@ private:
     std::array<std::string, 8> m_scoreText;
     std::string m_oldScore1 = "S=0, W=0, N=0, E=0";
     std::string m_oldScore2;
-    int16_t m_iHandNumInGame = 1;
-    int16_t m_iMaxHandsPlayed = 0;
+    int16_t m_handNumInGame = 1;
+    int16_t m_maxHandsPlayed = 0;
 };

@@ -36,16 +36,16 @@ int16_t VariationNumber(const std::string& name) {
 }
 
 void ApplyVariation(const Variation& found, RuleSet& rules) {
-    rules.m_iGameEndScore = found.endScore;
-    if (found.jack != 0) rules.m_iJODBonus = found.jack;
-    if (found.number != -25) rules.m_iPassingScheme = found.scheme;
-    if (found.handLimit != 0) rules.m_iGameHandLimit = found.handLimit;
+    rules.m_gameEndScore = found.endScore;
+    if (found.jack != 0) rules.m_jodBonus = found.jack;
+    if (found.number != -25) rules.m_passingScheme = found.scheme;
+    if (found.handLimit != 0) rules.m_gameHandLimit = found.handLimit;
     if (found.number == -26) {
-        rules.m_iMoonshotBonus = found.moon;
-        rules.m_iQSBonus = found.queen;
+        rules.m_moonshotBonus = found.moon;
+        rules.m_qsBonus = found.queen;
     }
-    if (found.teams) rules.m_flgIsTeams = true;
-    if (found.spot) rules.m_flgSpotScoring = true;
-    if (found.jackToShoot) rules.m_flgNeedJackOfDiamondsToShoot = true;
-    rules.m_flgLeadHeartsBeforeQS = false;
+    if (found.teams) rules.m_teams = true;
+    if (found.spot) rules.m_spotScoring = true;
+    if (found.jackToShoot) rules.m_needJackOfDiamondsToShoot = true;
+    rules.m_leadHeartsBeforeQS = false;
 }

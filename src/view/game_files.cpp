@@ -225,10 +225,10 @@ std::string GameFiles::LargeImageName(std::string_view name) {
     return std::string(name.substr(0, dot)) + "150" + std::string(name.substr(dot));
 }
 
-bool GameFiles::SafeFindLoadPicture(Surface& target, std::string_view name, bool flgLarge) {
+bool GameFiles::SafeFindLoadPicture(Surface& target, std::string_view name, bool large) {
     const std::string_view requested = name.substr(0, name.find('*'));
     std::string file = FindGameFile(requested);
-    if (flgLarge && gfxScale >= 1.5f && target.name.find("Unscaled") == std::string::npos && !file.empty()) {
+    if (large && gfxScale >= 1.5f && target.name.find("Unscaled") == std::string::npos && !file.empty()) {
         const std::string large = LargeImageName(file);
         if (FileExists(large)) file = large;
     }

@@ -48,7 +48,7 @@ public:
     // Finds and loads a picture into the target; true when the target shows a picture
     // afterwards. A file that fails to load is renamed to ".bad" - only inside the user root,
     // never in the read-only data - so it is not tried again.
-    bool SafeFindLoadPicture(Surface& target, std::string_view name, bool flgLarge);
+    bool SafeFindLoadPicture(Surface& target, std::string_view name, bool large);
 
     // The name last given to FindGameFile (the image set's error message names it).
     const std::string& LastSearchedName() const { return m_lastSearched; }

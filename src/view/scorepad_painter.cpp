@@ -54,21 +54,21 @@ void TextCentred(Surface& s, int x, int y, const std::string& text, Colour colou
 ScorepadPainter::ScorepadPainter(TableView& view) : m_view(view), m_game(view.GetGame()) {}
 
 int ScorepadPainter::Scaled(double v) const {
-    return RoundToInt(v * m_view.sngGfxScale());
+    return RoundToInt(v * m_view.GfxScale());
 }
 
 void ScorepadPainter::Resize() {
-    const Surface& pad = m_view.picTrickcard;
+    const Surface& pad = m_view.m_trickCardPicture;
     const int n = m_game.Players().GetNumPlaying() >= 4 ? 4 : 3;
     m_notepadHeight = pad.Height();
-    if (!m_view.m_flgChatVisible && pad.Height() > 0)
+    if (!m_view.m_chatVisible && pad.Height() > 0)
         m_notepadHeight = std::max(1, pad.Height() - Scaled(76 - 19 * n));
 
     const DrawingToolkit& win32 = m_view.Drawing();
     const int bw = win32.GetBrassButtonWidth(kHintButtonSize);
     const int bh = win32.GetBrassButtonHeight(kHintButtonSize);
-    const int H = m_view.picView.Height();
-    const int chat = m_view.m_flgChatVisible ? m_view.m_iChatHeight : 0;
+    const int H = m_view.m_windowPicture.Height();
+    const int chat = m_view.m_chatVisible ? m_view.m_chatHeight : 0;
     const int menuTop = H - m_notepadHeight - 4 - chat + m_notepadHeight - bh - 4;
     m_menuButton = {14, menuTop, bw, bh};
     m_undoButton = {14, menuTop - 4 - bh, bw, bh};
@@ -76,54 +76,54 @@ void ScorepadPainter::Resize() {
 }
 
 PadRect ScorepadPainter::ScorepadRect() const {
-    if (!m_game.Scorecard().m_flgIsVisible) return {};
-    return {GetLeft(), GetTop(), m_view.picTrickcard.Width(), m_notepadHeight};
+    if (!m_game.Scorecard().m_visible) return {};
+    return {GetLeft(), GetTop(), m_view.m_trickCardPicture.Width(), m_notepadHeight};
 }
 
 PadRect ScorepadPainter::TrickcardRect() const {
-    if (!m_game.TricksTaken().m_flgVisible) return {};
-    const int w = m_view.picTrickcard.Width();
-    return {m_view.picView.Width() - w - 4, 4, w, m_notepadHeight};
+    if (!m_game.TricksTaken().m_visible) return {};
+    const int w = m_view.m_trickCardPicture.Width();
+    return {m_view.m_windowPicture.Width() - w - 4, 4, w, m_notepadHeight};
 }
 
 int ScorepadPainter::GetTopPos(int seat) const {
     const Players& players = m_game.Players();
     if (seat < 0 || seat > 3 || players.IsNotPlaying(seat)) return -2;
-    if (m_game.Scorecard().m_flgIsTeams) {
+    if (m_game.Scorecard().m_teams) {
         static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
         return GetTop() + Scaled(kTeamRows[seat]);
     }
     int k = 0;
     for (int s = 0; s < seat; ++s)
         if (!players.IsNotPlaying(s)) ++k;
-    return GetTop() + Scaled(kLine1Top) + RoundToInt(18 * m_view.sngGfxScale() * k);
+    return GetTop() + Scaled(kLine1Top) + RoundToInt(18 * m_view.GfxScale() * k);
 }
 
 void ScorepadPainter::DrawNotepad(int x, int y) {
-    const Surface& pad = m_view.picTrickcard;
+    const Surface& pad = m_view.m_trickCardPicture;
     if (pad.IsEmpty()) return;
     const int h = m_notepadHeight > 0 ? m_notepadHeight : pad.Height();
-    m_view.Drawing().DrawShadow(m_view.picView, x, y, pad.Width(), h, 8, 0);
+    m_view.Drawing().DrawShadow(m_view.m_windowPicture, x, y, pad.Width(), h, 8, 0);
     // A shorter pad keeps its bottom edge: the rows in the middle are left out.
     const int bottom = std::min(12, h / 3);
-    BlendRect(m_view.picView, x, y, pad, 0, 0, pad.Width(), h - bottom);
-    BlendRect(m_view.picView, x, y + h - bottom, pad, 0, pad.Height() - bottom, pad.Width(), bottom);
+    BlendRect(m_view.m_windowPicture, x, y, pad, 0, 0, pad.Width(), h - bottom);
+    BlendRect(m_view.m_windowPicture, x, y + h - bottom, pad, 0, pad.Height() - bottom, pad.Width(), bottom);
 }
 
 void ScorepadPainter::DrawScorepad() {
     const Engine& engine = m_game.Engine();
     Scorecard& score = m_game.Scorecard();
     const Players& players = m_game.Players();
-    Surface& view = m_view.picView;
+    Surface& view = m_view.m_windowPicture;
     if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup)) return;
     Resize();
-    const float s = m_view.sngGfxScale();
+    const float s = m_view.GfxScale();
 
-    if (score.m_flgIsVisible) {
+    if (score.m_visible) {
         const int L = GetLeft(), T = GetTop();
         DrawNotepad(L, T);
         const FontSpec saved = view.font;
-        const bool hashes = m_game.TricksTaken().m_flgViewHashes;
+        const bool hashes = m_game.TricksTaken().m_viewHashes;
         const int c = Scaled(kScoreLeft + (hashes ? 0 : kNoBagOffset));
         const int scoreX = L + c - Scaled(16);
         const int handX = L + Scaled(kBagsOrHandLeft) - Scaled(6);
@@ -133,7 +133,7 @@ void ScorepadPainter::DrawScorepad() {
         const Seat leader = Seat(score.GetWinner(false));
         const Seat last = Seat(score.GetLoser(false));
         const Seat onTurn = m_game.TurnIndicator().GetPosition();
-        const bool teams = score.m_flgIsTeams;
+        const bool teams = score.m_teams;
         for (int seat = 0; seat < 4; ++seat) {
             const int top = GetTopPos(seat);
             if (top == -2) continue;
@@ -169,7 +169,7 @@ void ScorepadPainter::DrawScorepad() {
                 TextCentred(view, handX, weTop, (we > 0 ? "+" : "") + std::to_string(we), kNavy);
             }
             const int y = T + Scaled(kLine3Top) - 2;
-            const int w = m_view.picTrickcard.Width();
+            const int w = m_view.m_trickCardPicture.Width();
             DrawLine(view, L + 4, y, L + w - 8, y, kRed);
             DrawLine(view, L + 4, y + 1, L + w - 8, y + 1, kRed);
         }
@@ -181,7 +181,7 @@ void ScorepadPainter::DrawScorepad() {
                                                : "H" + std::to_string(hand) + " of " + std::to_string(hands);
         DrawText(view, L + Scaled(8), T + Scaled(kHeaderTop) + Scaled(2), counter, kNavy);
         const int32_t seed = m_game.Random().GetDealSeed();
-        if (seed != 0 && !m_game.Deck().m_flgCuttingDeck) {
+        if (seed != 0 && !m_game.Deck().m_cuttingDeck) {
             view.font = FontSpec{"Arial", 6, false, false, false};
             const std::string dealer = SeatName(players.GetDealer()).substr(0, 1);
             DrawText(view, L + 4, 0, "Deal #: " + std::to_string(seed) + dealer, kBlack);
@@ -201,7 +201,7 @@ void ScorepadPainter::DrawScorepad() {
 }
 
 void ScorepadPainter::DrawTally(int x, int y, int count, Colour colour) {
-    Surface& view = m_view.picView;
+    Surface& view = m_view.m_windowPicture;
     const int s = std::max(1, Scaled(1));
     const int apart = Scaled(kTickApart), height = Scaled(kTickHeight);
     const int x0 = x - std::min(count, 10) * apart / 2;
@@ -228,15 +228,15 @@ void ScorepadPainter::DrawTrickcard() {
     const Engine& engine = m_game.Engine();
     const TricksTaken& tricks = m_game.TricksTaken();
     const Players& players = m_game.Players();
-    if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup) || !tricks.m_flgVisible)
+    if (engine.IsState(GameState::StartupDone) || engine.IsState(GameState::Startup) || !tricks.m_visible)
         return;
     Resize();
-    Surface& view = m_view.picView;
+    Surface& view = m_view.m_windowPicture;
     const PadRect pad = TrickcardRect();
     const int L = pad.x, T = pad.y;
     DrawNotepad(L, T);
-    const bool teams = m_game.Scorecard().m_flgIsTeams;
-    const float s = m_view.sngGfxScale();
+    const bool teams = m_game.Scorecard().m_teams;
+    const float s = m_view.GfxScale();
     TextCentred(view, L + Scaled(kMadeLeft), T + Scaled(kHeaderTop), "Made", kNavy);
 
     // The row of each seat: in seat order, or the partners together in a team game.
@@ -274,19 +274,19 @@ void ScorepadPainter::DrawTrickcard() {
     const Seat dealer = players.GetDealer();
     // At the end of a hand the marks stay up; the dealer's icon does not cover them.
     if (!newTrick && dealer >= 0 && dealer < 4 && !players.IsNotPlaying(dealer) &&
-        !m_view.picDealer.IsEmpty() && tricks.GetTaken(dealer) == 0)
-        MaskedBlit(view, m_view.picDealer, m_view.picDealerMask, L + Scaled(kMadeLeft), row[size_t(dealer)]);
+        !m_view.m_dealerPicture.IsEmpty() && tricks.GetTaken(dealer) == 0)
+        MaskedBlit(view, m_view.m_dealerPicture, m_view.m_dealerMask, L + Scaled(kMadeLeft),
+                   row[size_t(dealer)]);
 }
 
 void ScorepadPainter::LoadArrows() {
-    const float s = m_view.sngGfxScale();
+    const float s = m_view.GfxScale();
     if (m_arrowScale == s && !m_arrows[0].IsEmpty()) return;
     m_arrowScale = s;
     const ViewOptions& options = m_game.ViewOptions();
     for (size_t seat = 0; seat < 4; ++seat) {
         Surface picture;
-        if (!m_view.Files().SafeFindLoadPicture(picture, "\\Images\\" + options.m_astrArrowPicture[seat],
-                                                false))
+        if (!m_view.Files().SafeFindLoadPicture(picture, "\\Images\\" + options.m_arrowPicture[seat], false))
             continue;
         if (s != 1)
             picture = ::Scaled(picture, std::max(1, RoundToInt(picture.Width() * s)),
@@ -304,19 +304,19 @@ void ScorepadPainter::DrawIndicator() {
     const Surface* arrow = seat >= 0 && seat < 4 ? &m_arrows[size_t(seat)] : nullptr;
     const int w = arrow && !arrow->IsEmpty() ? arrow->Width() : Scaled(30);
     const int h = arrow && !arrow->IsEmpty() ? arrow->Height() : Scaled(30);
-    const int W = m_view.picView.Width(), H = m_view.picView.Height();
-    int x = W - m_view.picTrickcard.Width() - w - 8;
+    const int W = m_view.m_windowPicture.Width(), H = m_view.m_windowPicture.Height();
+    int x = W - m_view.m_trickCardPicture.Width() - w - 8;
     int y = H - m_notepadHeight;
     const int handTop = m_view.Layout().cardsTop[kSouth];
     if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
     m_indicator = {x, y, w, h};
-    if (m_game.AiToolkit().m_flgHinting) {
+    if (m_game.AiToolkit().m_hinting) {
         DrawHintText();
         return;
     }
-    if (!indicator.m_flgVisible || !arrow || arrow->IsEmpty()) return;
+    if (!indicator.m_visible || !arrow || arrow->IsEmpty()) return;
     const Surface noMask;
-    m_view.Drawing().MaskedBlitShadow(m_view.picView, *arrow, noMask, x, y, 90, 4, false);
+    m_view.Drawing().MaskedBlitShadow(m_view.m_windowPicture, *arrow, noMask, x, y, 90, 4, false);
 }
 
 std::string HintQuotation(const std::string& hint, const std::string& coach) {
@@ -335,18 +335,18 @@ std::string HintQuotation(const std::string& hint, const std::string& coach) {
 
 void ScorepadPainter::DrawHintText() {
     const AiToolkit& ai = m_game.AiToolkit();
-    std::string text = HintQuotation(ai.m_strHintText, "Devodaz");
+    std::string text = HintQuotation(ai.m_hintText, "Devodaz");
     // Line breaks become blanks; the box wraps the text itself.
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';
     if (text.empty()) return;
-    Surface& view = m_view.picView;
+    Surface& view = m_view.m_windowPicture;
     const SeatLayout& layout = m_view.Layout();
-    const float s = m_view.sngGfxScale();
+    const float s = m_view.GfxScale();
     const FontSpec saved = view.font;
     view.font = FontSpec{"Comic Sans MS", 10 * s, true, false, false};
     const int left = layout.cardsLeft[kSouth];
-    const int bottom = layout.cardsTop[kSouth] - RoundToInt(16 * m_game.Deck().m_sngScaleFactor) - Scaled(4);
+    const int bottom = layout.cardsTop[kSouth] - RoundToInt(16 * m_game.Deck().m_scaleFactor) - Scaled(4);
     const int maxWidth = std::max(80, layout.faceX[kEast] + layout.faceWidth - left);
     // Wrap at blanks to the box's width.
     std::vector<std::string> lines;

@@ -73,9 +73,9 @@ TableInput::HandGeometry TableInput::SouthHand() const {
     const Deck& deck = m_game.Deck();
     g.left = layout.cardsLeft[kSouth];
     g.top = layout.cardsTop[kSouth];
-    g.cardX = deck.m_iCardX;
-    g.cardY = deck.m_iCardY;
-    g.step = deck.m_iCardX * deck.m_sngCardXPercent;
+    g.cardX = deck.m_cardX;
+    g.cardY = deck.m_cardY;
+    g.step = deck.m_cardX * deck.m_cardXPercent;
     for (const CardPlace& place : m_view.Painter().HandPlaces(kSouth))
         g.slots.push_back(place.slot);
     g.n = int(g.slots.size());
@@ -109,18 +109,18 @@ void TableInput::ChooseSlot(int slot) {
     Table& table = m_game.Table();
     Hands& hand = m_game.Hands();
     const Engine& engine = m_game.Engine();
-    table.m_iSelected = int16_t(slot);
-    table.m_flgNotSelected = false;
-    m_flgIgnoreMouseMove = false;
+    table.m_selected = int16_t(slot);
+    table.m_notSelected = false;
+    m_ignoreMouseMove = false;
     if (SouthsTurn() || !engine.IsState(GameState::NewTrick)) return;
     if (!table.IsValidPlay(slot, kSouth, false)) return;
-    if (engine.m_flgPlayAhead) {
+    if (engine.m_playAhead) {
         // The card waits, raised, for South's turn.
         hand.SetCardPopup(slot);
         m_view.RedrawTable();
     } else if (hand.GetSortHandAlgo() != kSortManual) {
-        table.m_flgNotSelected = true;
-        table.m_iSelected = kNone;
+        table.m_notSelected = true;
+        table.m_selected = kNone;
     }
 }
 
@@ -128,10 +128,10 @@ bool TableInput::HandClick(int x, int y, bool) {
     Table& table = m_game.Table();
     const Hands& hand = m_game.Hands();
     const HandGeometry g = SouthHand();
-    const int chat = m_view.m_flgChatVisible ? m_view.m_iChatHeight : 0;
+    const int chat = m_view.m_chatVisible ? m_view.m_chatHeight : 0;
     if (g.n == 0 || !m_view.Layout().valid || x < g.left || x > g.right + g.cardX ||
         y < g.top - g.cardY / 5 || y > g.top + g.cardY + chat) {
-        table.m_iSelected = kNone;
+        table.m_selected = kNone;
         return false;
     }
     if (y < g.top) {
@@ -146,8 +146,8 @@ bool TableInput::HandClick(int x, int y, bool) {
             if (x >= left && x < left + g.cardX) found = slot;
         }
         if (found != kNone) {
-            table.m_iSelected = int16_t(found);
-            table.m_flgNotSelected = false;
+            table.m_selected = int16_t(found);
+            table.m_notSelected = false;
         }
         return true;
     }
@@ -159,8 +159,8 @@ bool TableInput::HandClick(int x, int y, bool) {
 
 bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
     const Players& players = m_game.Players();
-    if (players.IsNotPlaying(seat) || !players.m_flgViewFaces) return false;
-    if (seat == kSouth && !players.m_flgViewAvatar) return false;
+    if (players.IsNotPlaying(seat) || !players.m_viewFaces) return false;
+    if (seat == kSouth && !players.m_viewAvatar) return false;
     const SeatLayout& layout = m_view.Layout();
     const int fx = layout.faceX[size_t(seat)], fy = layout.faceY[size_t(seat)];
     return x >= fx && y >= fy && x < fx + layout.faceWidth && y < fy + layout.faceHeight;
@@ -181,9 +181,9 @@ int TableInput::ScorepadSeatAt(int y) const {
 }
 
 void TableInput::RestoreSpecialPrompt() {
-    if (!m_flgSpecialPrompt) return;
-    m_flgSpecialPrompt = false;
-    m_view.setStatusPrompt(m_strOldPrompt);
+    if (!m_specialPrompt) return;
+    m_specialPrompt = false;
+    m_view.SetStatusPrompt(m_oldPrompt);
 }
 
 void TableInput::LowerRaisedCards() {
@@ -192,31 +192,31 @@ void TableInput::LowerRaisedCards() {
     if (m_game.Engine().IsState(GameState::NewPass)) {
         hand.SetPassSelectionString("");
         // The pass loop looks again and asks for the cards anew.
-        if (table.m_flgNotSelected && SouthsTurn()) {
-            table.m_iSelected = kNone;
-            table.m_flgNotSelected = false;
+        if (table.m_notSelected && SouthsTurn()) {
+            table.m_selected = kNone;
+            table.m_notSelected = false;
         }
     } else {
         hand.SetPassSelections(1, kNone);
         hand.SetPassSelections(2, kNone);
         hand.SetCardPopup(kNone);
         // A card played ahead and lowered again is no longer chosen.
-        if (!SouthsTurn() && table.m_iSelected != kNone && !table.m_flgNotSelected) {
-            table.m_iSelected = kNone;
-            table.m_flgNotSelected = true;
+        if (!SouthsTurn() && table.m_selected != kNone && !table.m_notSelected) {
+            table.m_selected = kNone;
+            table.m_notSelected = true;
         }
     }
     m_view.RedrawTable();
 }
 
-void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
+void TableInput::MouseDown(int button, int shift, int x, int y) {
     (void)shift;
     const Engine& engine = m_game.Engine();
     Table& table = m_game.Table();
     Hands& hand = m_game.Hands();
-    m_flgFirstMouseDown = true;
+    m_firstMouseDown = true;
     RestoreSpecialPrompt();
-    if (engine.m_flgDemoMode) {
+    if (engine.m_demoMode) {
         m_game.Requests().Post({RequestKind::EndDemo});
         m_game.GetHost().SetStatusText("", false);
     }
@@ -227,23 +227,23 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
         if (pad.UndoButton().Contains(x, y)) return Run("Undo");
         if (pad.HintButton().Contains(x, y)) return Run("Hint");
     }
-    if (m_game.Deck().m_flgCuttingDeck) {
-        table.m_flgNotSelected = false;
-        table.m_iSelected = kNone;
+    if (m_game.Deck().m_cuttingDeck) {
+        table.m_notSelected = false;
+        table.m_selected = kNone;
         return;
     }
-    if (engine.IsState(GameState::Startup) || engine.m_flgReplayToRound) return;
+    if (engine.IsState(GameState::Startup) || engine.m_replayToRound) return;
     if (pad.TrickcardRect().Contains(x, y)) return;
     if (button == kRightButton) return;
 
     if (hand.GetSortHandAlgo() == kSortManual) {
         const int slot = SlotAt(x, y);
         if (slot != kNone) {
-            m_iDraggingCard = int16_t(slot);
-            hand.m_iHighLight = int16_t(slot);
-            m_flgDragMoved = false;
-            table.m_iSelected = kNone;
-            table.m_flgNotSelected = true;
+            m_draggingCard = int16_t(slot);
+            hand.m_highLight = int16_t(slot);
+            m_dragMoved = false;
+            table.m_selected = kNone;
+            table.m_notSelected = true;
             m_view.RedrawTable();
             return;
         }
@@ -251,21 +251,21 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     if (HandClick(x, y)) return;
 
     if (engine.IsState(GameState::NewPass) && SouthsTurn() && Contains(m_view.Prompt(), "Enter")) {
-        table.m_flgNotSelected = false;
+        table.m_notSelected = false;
         return;
     }
     const Players& players = m_game.Players();
     for (int seat = 0; seat < 4; ++seat) {
         if (!InsideSeatFrame(seat, x, y)) continue;
         if (seat != kSouth) {
-            if (engine.m_iTutorialStep > 0) {
+            if (engine.m_tutorialStep > 0) {
                 m_game.GetHost().ShowMsgBox("Sorry, you may not change players while in the tutorial.",
                                             MsgBoxButtons::Ok, "TambHearts");
                 return;
             }
             m_popupSeat = seat;
             if (openPopup) openPopup("Player popup menu", x, y);
-        } else if (engine.m_iTutorialStep == 0) {
+        } else if (engine.m_tutorialStep == 0) {
             m_popupSeat = kSouth;
             Run("View Player &Details...");
         }
@@ -278,22 +278,22 @@ void TableInput::picView_MouseDown(int button, int shift, int x, int y) {
     }
     const SeatLayout& layout = m_view.Layout();
     const int westRight = players.IsNotPlaying(kWest) ? 0 : layout.faceX[kWest] + layout.faceWidth;
-    const int eastLeft = players.IsNotPlaying(kEast) ? m_view.picView.Width() : layout.faceX[kEast];
+    const int eastLeft = players.IsNotPlaying(kEast) ? m_view.m_windowPicture.Width() : layout.faceX[kEast];
     const int northBottom = layout.faceY[kNorth] + layout.faceHeight;
     if (x > westRight && x < eastLeft && y > northBottom && y < layout.cardsTop[kSouth]) {
-        m_game.AiToolkit().m_flgHinting = false;
+        m_game.AiToolkit().m_hinting = false;
         LowerRaisedCards();
     }
 }
 
-void TableInput::picView_MouseUp(int button, int shift, int x, int y) {
+void TableInput::MouseUp(int button, int shift, int x, int y) {
     (void)shift;
-    if (!m_flgFirstMouseDown) return;
+    if (!m_firstMouseDown) return;
     Hands& hand = m_game.Hands();
-    if (m_iDraggingCard != kNone) {
-        m_iDraggingCard = kNone;
-        hand.m_iHighLight = kNone;
-        if (m_flgDragMoved) {
+    if (m_draggingCard != kNone) {
+        m_draggingCard = kNone;
+        hand.m_highLight = kNone;
+        if (m_dragMoved) {
             m_view.RedrawTable();
             return;
         }
@@ -319,7 +319,7 @@ void TableInput::picView_MouseUp(int button, int shift, int x, int y) {
     if (openPopup) openPopup(onHand ? "South popup menu" : "Popup menu", x, y);
 }
 
-void TableInput::picView_MouseMove(int x, int y, int64_t now) {
+void TableInput::MouseMove(int x, int y, int64_t now) {
     if (now - m_lastMoveTime < kMoveIntervalMs) return;
     m_lastMoveTime = now;
     Hands& hand = m_game.Hands();
@@ -337,65 +337,65 @@ void TableInput::picView_MouseMove(int x, int y, int64_t now) {
         handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
                     y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
 
-    if (m_iDraggingCard != kNone) {
+    if (m_draggingCard != kNone) {
         const int target = SlotAt(x, y);
         if (target == kNone) {
-            m_iDraggingCard = kNone;
-            hand.m_iHighLight = kNone;
-        } else if (target != m_iDraggingCard) {
+            m_draggingCard = kNone;
+            hand.m_highLight = kNone;
+        } else if (target != m_draggingCard) {
             // The cards between shift one slot towards the dragged card's old place.
-            const Card dragged = hand.GetCard(kSouth, m_iDraggingCard);
-            const int step = target > m_iDraggingCard ? 1 : -1;
-            for (int s = m_iDraggingCard; s != target; s += step)
+            const Card dragged = hand.GetCard(kSouth, m_draggingCard);
+            const int step = target > m_draggingCard ? 1 : -1;
+            for (int s = m_draggingCard; s != target; s += step)
                 hand.SetCard(kSouth, s, hand.GetCard(kSouth, s + step));
             hand.SetCard(kSouth, target, dragged);
-            m_iDraggingCard = int16_t(target);
-            hand.m_iHighLight = int16_t(target);
-            m_flgDragMoved = true;
+            m_draggingCard = int16_t(target);
+            hand.m_highLight = int16_t(target);
+            m_dragMoved = true;
         }
-        table.m_iSelected = kNone;
-        table.m_flgNotSelected = true;
+        table.m_selected = kNone;
+        table.m_notSelected = true;
         m_view.RedrawTable();
-        m_flgHandCursor = true;
+        m_handCursor = true;
         return;
     }
 
-    const bool hover = table.m_iSelected == kNone && !engine.IsState(GameState::NewHand) && SouthsTurn() &&
-                       engine.m_flgHighlight && !m_view.m_flgAnimating && !players.IsNotPlaying(kSouth);
+    const bool hover = table.m_selected == kNone && !engine.IsState(GameState::NewHand) && SouthsTurn() &&
+                       engine.m_highlight && !m_view.m_animating && !players.IsNotPlaying(kSouth);
     if (hover) {
         const HandGeometry g = SouthHand();
-        const int old = hand.m_iHighLight;
+        const int old = hand.m_highLight;
         if (g.n > 0 && x >= g.left && x < g.right + g.cardX && y > g.top && y <= g.top + g.cardY) {
             const bool passing = engine.IsState(GameState::NewPass);
-            if ((!passing || m_view.Prompt().rfind("Select", 0) == 0) && !m_flgIgnoreMouseMove) {
+            if ((!passing || m_view.Prompt().rfind("Select", 0) == 0) && !m_ignoreMouseMove) {
                 const int slot = g.slots[size_t(FanPositionAt(g, x))];
-                hand.m_iHighLight = int16_t(passing || table.IsValidPlay(slot, kSouth, false) ? slot : kNone);
+                hand.m_highLight = int16_t(passing || table.IsValidPlay(slot, kSouth, false) ? slot : kNone);
             }
             handShape = true;
-        } else if (!m_flgIgnoreMouseMove) {
-            hand.m_iHighLight = kNone;
+        } else if (!m_ignoreMouseMove) {
+            hand.m_highLight = kNone;
         }
-        if (hand.m_iHighLight != old) m_view.RedrawTable();
+        if (hand.m_highLight != old) m_view.RedrawTable();
     }
-    m_flgHandCursor = handShape;
+    m_handCursor = handShape;
 }
 
-void TableInput::picView_Wheel(int steps) {
+void TableInput::Wheel(int steps) {
     if (steps == 0) return;
     MoveHighlight(steps > 0 ? 1 : -1);
     m_view.RedrawTable();
 }
 
 void TableInput::Activated() {
-    m_flgFirstMouseDown = false;
-    m_flgKeyDownSeen = false;
+    m_firstMouseDown = false;
+    m_keyDownSeen = false;
 }
 
 // --- Keys ---
 
-void TableInput::frmView_KeyDown(int key, int shift) {
+void TableInput::KeyDown(int key, int shift) {
     const Engine& engine = m_game.Engine();
-    m_flgKeyDownSeen = true;
+    m_keyDownSeen = true;
     if (shift & kCtrlKey) {
         static const std::pair<char, const char*> kShortcuts[] = {
             {'N', "&New Game..."},
@@ -433,49 +433,49 @@ void TableInput::frmView_KeyDown(int key, int shift) {
     }
     m_lastKeyDown = key;
     if (key == TableKey::kTab) Run("Game Menu");
-    if (engine.m_iTutorialStep > 0) return;
+    if (engine.m_tutorialStep > 0) return;
     if (key > 0 && key < 128) {
-        m_strTyped += char(key);
+        m_typed += char(key);
         CheckForCheatCodes();
     }
 }
 
-void TableInput::frmView_KeyUp(int key, int shift) {
-    if (!m_flgKeyDownSeen || key != m_lastKeyDown) return;
+void TableInput::KeyUp(int key, int shift) {
+    if (!m_keyDownSeen || key != m_lastKeyDown) return;
     if (key == TableKey::kEnter && (shift & kAltKey)) return Run("Maximise");
     if (EngineKeyUp(key, shift)) m_view.RedrawTable();
 }
 
-void TableInput::frmView_KeyPress(char c) {
+void TableInput::KeyPress(char c) {
     if (m_game.Engine().IsState(GameState::Startup)) return;
-    if (c != '\r' && c != '\n') m_game.Table().m_iSelected = kNone;
+    if (c != '\r' && c != '\n') m_game.Table().m_selected = kNone;
 }
 
 bool TableInput::EngineKeyUp(int key, int shift) {
     Hands& hand = m_game.Hands();
     const Engine& engine = m_game.Engine();
     // Received cards still shown raised are not a card played ahead.
-    const bool received = m_game.Table().m_strRefreshTag == "LowerCards";
+    const bool received = m_game.Table().m_refreshTag == "LowerCards";
     if (key == TableKey::kEnter && !engine.IsState(GameState::NewPass) && !received &&
         hand.GetCardPopup() != kNone) {
-        hand.m_iHighLight = hand.GetCardPopup();
+        hand.m_highLight = hand.GetCardPopup();
         return HandKeyUp(TableKey::kUp, shift);
     }
-    if (key == TableKey::kEnter && engine.m_iTutorialStep > 0) return false;
+    if (key == TableKey::kEnter && engine.m_tutorialStep > 0) return false;
     return HandKeyUp(key, shift);
 }
 
 void TableInput::MoveHighlight(int step) {
     Hands& hand = m_game.Hands();
-    const bool high = m_game.Scorecard().m_flgSortHigh;
+    const bool high = m_game.Scorecard().m_sortHigh;
     if (high) step = -step;
     if (hand.CountCards(kSouth) == 0) {
-        hand.m_iHighLight = kNone;
+        hand.m_highLight = kNone;
         return;
     }
     const bool skipInvalid = hand.GetPassSelectCount() < 2;
     const TablePainter& painter = m_view.Painter();
-    int slot = hand.m_iHighLight;
+    int slot = hand.m_highLight;
     if (slot == kNone) slot = step > 0 ? -1 : kSlots;
     for (int k = 0; k < kSlots + 1; ++k) {
         slot += step;
@@ -483,10 +483,10 @@ void TableInput::MoveHighlight(int step) {
         if (slot < 0) slot = kSlots - 1;
         if (!hand.CardExists(kSouth, slot)) continue;
         if (skipInvalid && painter.SouthCardDimmed(slot)) continue;
-        hand.m_iHighLight = int16_t(slot);
+        hand.m_highLight = int16_t(slot);
         break;
     }
-    m_flgIgnoreMouseMove = true;
+    m_ignoreMouseMove = true;
 }
 
 bool TableInput::HandKeyUp(int key, int shift) {
@@ -494,36 +494,36 @@ bool TableInput::HandKeyUp(int key, int shift) {
     Hands& hand = m_game.Hands();
     Table& table = m_game.Table();
     const Engine& engine = m_game.Engine();
-    if (m_game.Deck().m_flgCuttingDeck && (key == TableKey::kSpace || key == TableKey::kEnter)) {
-        table.m_flgNotSelected = false;
-        table.m_iSelected = kNone;
+    if (m_game.Deck().m_cuttingDeck && (key == TableKey::kSpace || key == TableKey::kEnter)) {
+        table.m_notSelected = false;
+        table.m_selected = kNone;
         return true;
     }
-    table.m_iSelected = kNone;
+    table.m_selected = kNone;
     const bool passing = engine.IsState(GameState::NewPass);
     switch (key) {
         case TableKey::kEnter:
         case TableKey::kUp: {
-            const int slot = hand.m_iHighLight;
+            const int slot = hand.m_highLight;
             if (passing && Contains(m_view.Prompt(), "Enter") &&
                 (slot == kNone || hand.GetPassSelectCount() >= 3 || !hand.CardExists(kSouth, slot))) {
-                table.m_flgNotSelected = false;
+                table.m_notSelected = false;
                 return true;
             }
             if (slot == kNone || !hand.CardExists(kSouth, slot)) {
-                hand.m_iHighLight = kNone;
+                hand.m_highLight = kNone;
                 if (key == TableKey::kUp) MoveHighlight(1);
                 return true;
             }
             if (passing) {
                 if (hand.GetPassSelectCount() < 3 && !Contains(m_view.Prompt(), "Enter")) {
-                    table.m_iSelected = int16_t(slot);
-                    table.m_flgNotSelected = false;
+                    table.m_selected = int16_t(slot);
+                    table.m_notSelected = false;
                 } else {
-                    table.m_flgNotSelected = false;
+                    table.m_notSelected = false;
                 }
             } else {
-                hand.m_iHighLight = kNone;
+                hand.m_highLight = kNone;
                 ChooseSlot(slot);
             }
             return true;
@@ -536,9 +536,9 @@ bool TableInput::HandKeyUp(int key, int shift) {
             return true;
         case TableKey::kDown:
             if (passing) {
-                if (hand.CardExists(kSouth, hand.m_iHighLight)) {
-                    table.m_iSelected = hand.m_iHighLight;
-                    table.m_flgNotSelected = false;
+                if (hand.CardExists(kSouth, hand.m_highLight)) {
+                    table.m_selected = hand.m_highLight;
+                    table.m_notSelected = false;
                 }
             } else {
                 hand.SetCardPopup(kNone);
@@ -558,19 +558,19 @@ bool TableInput::IsCheatCode(std::string_view text) const {
 }
 
 bool TableInput::CheckForCheatCodes() {
-    if (m_game.Engine().m_iTutorialStep > 0) return false;
-    const std::string typed = Lower(m_strTyped);
+    if (m_game.Engine().m_tutorialStep > 0) return false;
+    const std::string typed = Lower(m_typed);
     for (const CheatCode& code : kCheatCodes) {
         if (!code.text) continue;
         const std::string_view text = code.text;
         if (text.substr(0, typed.size()) != typed) continue;
         if (typed.size() != text.size()) return false;
         // The key click of an accepted code waits for the sound player's file playback.
-        if (code.clears) m_strTyped.clear();
+        if (code.clears) m_typed.clear();
         ActOnCheatCode(std::string(text));
         return true;
     }
-    m_strTyped = m_strTyped.empty() ? "" : m_strTyped.substr(m_strTyped.size() - 1);
+    m_typed = m_typed.empty() ? "" : m_typed.substr(m_typed.size() - 1);
     // The last character may itself begin a code.
     return false;
 }
@@ -582,24 +582,24 @@ void TableInput::ActOnCheatCode(const std::string& code) {
     Hands& hand = m_game.Hands();
     Host& host = m_game.GetHost();
     if (code == "nutkoixnifj" || code == "tmbzeroscore") {
-        const int others = score.m_iGameEndScore - 1;
+        const int others = score.m_gameEndScore - 1;
         for (int seat = 0; seat < 4; ++seat) {
-            const bool ours = seat == kSouth || (score.m_flgIsTeams && seat == kNorth);
+            const bool ours = seat == kSouth || (score.m_teams && seat == kNorth);
             score.SetScore(seat, ours ? 0 : others);
         }
     } else if (code == "qllkow") {
-        const std::string west = players.m_astrSeatSetup[kWest];
-        const std::string north = players.m_astrSeatSetup[kNorth];
+        const std::string west = players.m_seatSetup[kWest];
+        const std::string north = players.m_seatSetup[kNorth];
         const std::string westName = players.GetName(kWest), northName = players.GetName(kNorth);
         const int16_t westStyle = players.GetStyle(kWest), northStyle = players.GetStyle(kNorth);
-        players.m_astrSeatSetup[kWest] = north;
-        players.m_astrSeatSetup[kNorth] = west;
+        players.m_seatSetup[kWest] = north;
+        players.m_seatSetup[kNorth] = west;
         players.SetName(kWest, northName);
         players.SetName(kNorth, westName);
         players.SetStyle(kWest, northStyle);
         players.SetStyle(kNorth, westStyle);
-        m_view.picFaces[kWest].tag.clear();
-        m_view.picFaces[kNorth].tag.clear();
+        m_view.m_faces[kWest].tag.clear();
+        m_view.m_faces[kNorth].tag.clear();
         m_view.LoadImageSet(false);
     } else if (code == "tmbwintrick") {
         m_game.Requests().Post({RequestKind::ForceWinner, kSouth});
@@ -610,12 +610,12 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         else
             m_game.Requests().Post({RequestKind::RotateHands});
     } else if (code == "lgogmzsvcfa" || code == "cibuptud") {
-        if (code == "cibuptud" && !engine.m_flgInsideVbIde) {
+        if (code == "cibuptud" && !engine.m_developerMode) {
             host.ShowMsgBox("Sorry, but auto-test mode is only available to those with special access.",
                             MsgBoxButtons::Ok, "TambHearts");
             return;
         }
-        if (engine.m_flgPlayoutGame) {
+        if (engine.m_playoutGame) {
             m_game.Requests().Post({RequestKind::StopPlayoutGame});
             return;
         }
@@ -664,7 +664,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
             }
         }
     } else if (code == "xgckbqlylknga") {
-        if (engine.m_posForcePlay != kNoSeat)
+        if (engine.m_forcePlay != kNoSeat)
             host.ShowMsgBox(
                 "Sorry, you can only force 1 player at a time to play a card.  If you set it now, it "
                 "will clear the previous one.",

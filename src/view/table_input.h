@@ -47,17 +47,17 @@ public:
     // "Scorepad menu", "Trick card menu") with its first item at the table point given.
     std::function<void(const std::string& menu, int x, int y)> openPopup;
 
-    void picView_MouseDown(int button, int shift, int x, int y);
-    void picView_MouseUp(int button, int shift, int x, int y);
-    void picView_MouseMove(int x, int y, int64_t now);
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void MouseMove(int x, int y, int64_t now);
     // The wheel: each step away from the player moves the highlight right, towards left.
-    void picView_Wheel(int steps);
+    void Wheel(int steps);
     // Hit test of South's hand; sets the chosen slot.
     bool HandClick(int x, int y, bool bidCards = false);
 
-    void frmView_KeyDown(int key, int shift);
-    void frmView_KeyUp(int key, int shift);
-    void frmView_KeyPress(char c);
+    void KeyDown(int key, int shift);
+    void KeyUp(int key, int shift);
+    void KeyPress(char c);
     // The card keys: the engine's part (the play-ahead card and Enter), then the hand's.
     bool EngineKeyUp(int key, int shift);
     bool HandKeyUp(int key, int shift);
@@ -72,20 +72,20 @@ public:
     // The fan position under a point, turned into its slot; -2 off the cards.
     int SlotAt(int x, int y) const;
     // The pointer should show the hand shape.
-    bool WantsHandCursor() const { return m_flgHandCursor; }
+    bool WantsHandCursor() const { return m_handCursor; }
     // The seat the player pop-up menu and the scorepad menu act on.
     int PopupSeat() const { return m_popupSeat; }
 
-    bool m_flgFirstMouseDown = false;
-    int16_t m_iDraggingCard = -2;
-    bool m_flgDragMoved = false;
-    bool m_flgIgnoreMouseMove = false;
+    bool m_firstMouseDown = false;
+    int16_t m_draggingCard = -2;
+    bool m_dragMoved = false;
+    bool m_ignoreMouseMove = false;
     int m_lastKeyDown = 0;
-    bool m_flgKeyDownSeen = false;
+    bool m_keyDownSeen = false;
     int64_t m_lastMoveTime = -1000;
-    std::string m_strTyped;
-    std::string m_strOldPrompt;
-    bool m_flgSpecialPrompt = false;
+    std::string m_typed;
+    std::string m_oldPrompt;
+    bool m_specialPrompt = false;
 
 private:
     struct HandGeometry {
@@ -112,6 +112,6 @@ private:
 
     TableView& m_view;
     Game& m_game;
-    bool m_flgHandCursor = false;
+    bool m_handCursor = false;
     int m_popupSeat = -2;
 };

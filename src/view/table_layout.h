@@ -35,7 +35,7 @@ ViewArea ComputeViewArea(int clientWidth, int clientHeight, bool statusBar, bool
 
 // --- Graphics scale ---
 struct GraphicsScale {
-    float gfx = 1.0f;    // sngGfxScale
+    float gfx = 1.0f;    // GfxScale
     float cards = 1.0f;  // the card pictures' scale
 };
 GraphicsScale ChooseGraphicsScale(int viewWidth, int viewHeight, bool scaleGraphics);

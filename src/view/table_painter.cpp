@@ -39,7 +39,7 @@ std::string SeatPersonalityName(std::string_view setup) {
 
 std::string SeatFaceName(const Game& game, int seat) {
     if (seat <= 0 || seat >= kSeats) return "Unknown.gif";
-    const std::string name = SeatPersonalityName(game.Players().m_astrSeatSetup[size_t(seat)]);
+    const std::string name = SeatPersonalityName(game.Players().m_seatSetup[size_t(seat)]);
     return name.empty() ? "Unknown.gif" : name + ".gif";
 }
 
@@ -62,20 +62,20 @@ Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
 void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity) {
     const Deck& deck = m_game.Deck();
     const DrawingToolkit& win32 = m_view.Drawing();
-    Surface& picCard = m_view.picCard;
+    Surface& m_cardPicture = m_view.m_cardPicture;
     if (card >= 0 && card <= 51) {
-        const int cX = deck.m_iCardX, cY = deck.m_iCardY;
-        if (picCard.Width() != cX || picCard.Height() != cY) picCard.Resize(cX, cY);
-        CopyRect(picCard, 0, 0, m_view.picCards, CardRank(Card(card)) * cX, CardSuit(Card(card)) * cY, cX,
-                 cY);
-        picCard.SetHasAlpha(m_view.picCards.HasAlpha());
+        const int cX = deck.m_cardX, cY = deck.m_cardY;
+        if (m_cardPicture.Width() != cX || m_cardPicture.Height() != cY) m_cardPicture.Resize(cX, cY);
+        CopyRect(m_cardPicture, 0, 0, m_view.m_cardFaces, CardRank(Card(card)) * cX,
+                 CardSuit(Card(card)) * cY, cX, cY);
+        m_cardPicture.SetHasAlpha(m_view.m_cardFaces.HasAlpha());
         if (opacity < 255) {
             // Faded against the bare table, never against what is already drawn there, and
             // keeping the card's own shape.
             const int op = std::max(0, opacity);
-            const Surface& table = m_view.picTableBuf;
+            const Surface& table = m_view.m_tableBuffer;
             for (int j = 0; j < cY; ++j) {
-                uint32_t* row = picCard.Row(j);
+                uint32_t* row = m_cardPicture.Row(j);
                 for (int i = 0; i < cX; ++i) {
                     const uint32_t ca = row[i] >> 24;
                     const uint32_t under = ScalePixel(table.Pixel(x + i, y + j) | 0xFF000000u, ca);
@@ -86,23 +86,23 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
         if (tint != kNoTint && win32.shadowsOn) {
             const uint32_t t = Premultiply(tint);
             for (int j = 0; j < cY; ++j) {
-                uint32_t* row = picCard.Row(j);
+                uint32_t* row = m_cardPicture.Row(j);
                 for (int i = 0; i < cX; ++i) {
                     const uint32_t ca = row[i] >> 24;
                     row[i] = ScalePixel(row[i], 255 - 64) + ScalePixel(ScalePixel(t, ca), 64);
                 }
             }
         }
-        m_view.m_iCardRoundness =
-            win32.BlitRoundedCard(surface, picCard, x, y, win32.shadowsOn ? 8 : 0, m_view.m_iCardRoundness);
+        m_view.m_cardRoundness = win32.BlitRoundedCard(surface, m_cardPicture, x, y, win32.shadowsOn ? 8 : 0,
+                                                       m_view.m_cardRoundness);
     } else if (card == kCardOutline) {
-        const int w = deck.m_iCardX, h = deck.m_iCardY;
+        const int w = deck.m_cardX, h = deck.m_cardY;
         DrawLine(surface, x, y, x + w, y, tint);
         DrawLine(surface, x + w, y, x + w, y + h, tint);
         DrawLine(surface, x + w, y + h, x, y + h, tint);
         DrawLine(surface, x, y + h, x, y, tint);
     } else {
-        const Surface* back = &m_view.picDeck;
+        const Surface* back = &m_view.m_deckBack;
         Surface tinted;
         if (shadow && tint != kNoTint && win32.shadowsOn && !win32.playoutGame) {
             tinted = *back;
@@ -114,7 +114,7 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
             }
             back = &tinted;
         }
-        win32.BlitRoundedCard(surface, *back, x, y, shadow ? 8 : 0, m_view.m_iCardRoundness);
+        win32.BlitRoundedCard(surface, *back, x, y, shadow ? 8 : 0, m_view.m_cardRoundness);
     }
 }
 
@@ -122,28 +122,28 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
 
 bool TablePainter::IsHandFaceUp(Seat seat) const {
     const Hands& hand = m_game.Hands();
-    return seat == kSouth || hand.m_flgViewCards || (seat == kNorth && hand.m_flgViewPartnersCards);
+    return seat == kSouth || hand.m_viewCards || (seat == kNorth && hand.m_viewPartnersCards);
 }
 
 int TablePainter::SouthCardLift(int slot) const {
     const Hands& hand = m_game.Hands();
     const Card c = hand.GetCard(kSouth, slot);
-    const int full = RoundToInt(16 * m_game.Deck().m_sngScaleFactor);
+    const int full = RoundToInt(16 * m_game.Deck().m_scaleFactor);
     if (c != kNoCard && hand.GetPopupStatus(c)) return full;
-    if (slot == hand.m_iHighLight) return full / 4;
+    if (slot == hand.m_highLight) return full / 4;
     return 0;
 }
 
 bool TablePainter::SouthCardDimmed(int slot) const {
     const Engine& engine = m_game.Engine();
     if (!engine.IsState(GameState::NewTrick)) return false;
-    if (!m_game.ViewOptions().m_flgDimInvalid || engine.AnyPlayout()) return false;
+    if (!m_game.ViewOptions().m_dimInvalid || engine.AnyPlayout()) return false;
     if (m_game.TrickRecord().TrickLeader() == kSouth) return false;
     return m_game.Hands().CardExists(kSouth, slot) && !m_game.Table().IsValidPlay(slot, kSouth, false);
 }
 
 std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
-    if (m_game.Players().IsNotPlaying(seat) || m_game.Engine().m_flgReplayToRound) return {};
+    if (m_game.Players().IsNotPlaying(seat) || m_game.Engine().m_replayToRound) return {};
     if (seat == kSouth) return SouthPlaces();
     return IsHandFaceUp(seat) ? FaceUpPlaces(seat) : HiddenPlaces(seat);
 }
@@ -151,7 +151,7 @@ std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
 void TablePainter::DrawCards(Seat seat) {
     if (seat == kSouth && !m_game.Players().IsNotPlaying(seat)) DrawPassedCardsNote();
     for (const CardPlace& place : HandPlaces(seat))
-        DrawCard(m_view.picView, place.card, place.x, place.y, true, place.tint, place.opacity);
+        DrawCard(m_view.m_windowPicture, place.card, place.x, place.y, true, place.tint, place.opacity);
 }
 
 std::vector<CardPlace> TablePainter::SouthPlaces() const {
@@ -160,7 +160,7 @@ std::vector<CardPlace> TablePainter::SouthPlaces() const {
     const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
     const AiToolkit& ai = m_game.AiToolkit();
-    const bool high = m_game.Scorecard().m_flgSortHigh;
+    const bool high = m_game.Scorecard().m_sortHigh;
     int v = 0;
     for (int i = 0; i < kSlots; ++i) {
         const int slot = high ? kSlots - 1 - i : i;
@@ -169,10 +169,9 @@ std::vector<CardPlace> TablePainter::SouthPlaces() const {
         CardPlace place;
         place.card = c;
         place.slot = slot;
-        place.x = layout.cardsLeft[kSouth] + RoundToInt(v * deck.m_iCardX * deck.m_sngCardXPercent);
+        place.x = layout.cardsLeft[kSouth] + RoundToInt(v * deck.m_cardX * deck.m_cardXPercent);
         place.y = layout.cardsTop[kSouth] - SouthCardLift(slot);
-        if (ai.m_flgHinting && ai.m_strHintCards.find(CardName(c)) != std::string::npos)
-            place.tint = kHintTint;
+        if (ai.m_hinting && ai.m_hintCards.find(CardName(c)) != std::string::npos) place.tint = kHintTint;
         place.opacity = SouthCardDimmed(slot) ? kDimOpacity : 255;
         places.push_back(place);
         ++v;
@@ -185,11 +184,11 @@ std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
     const Hands& hand = m_game.Hands();
     const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
-    const int cX = deck.m_iCardX, cY = deck.m_iCardY;
-    const double s = (deck.m_sngCardXPercent - 0.25) / 2 + 0.25;
+    const int cX = deck.m_cardX, cY = deck.m_cardY;
+    const double s = (deck.m_cardXPercent - 0.25) / 2 + 0.25;
     const double across = cX * s;
-    const double down = cY * deck.m_sngCardYPercent;
-    const int textX = TextHeight(m_view.picView);
+    const double down = cY * deck.m_cardYPercent;
+    const int textX = TextHeight(m_view.m_windowPicture);
     const Players& players = m_game.Players();
 
     int r = 0, c = 0, suit = kNone, runInSuit = 0;
@@ -219,11 +218,11 @@ std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
             place.x = layout.cardsLeft[kWest] + RoundToInt(c * across);
             place.y = layout.cardsTop[kWest] - cY / 2 + RoundToInt(r * down);
         } else if (seat == kEast) {
-            place.x = m_view.picView.Width() - 12 - cX - RoundToInt(c * across);
+            place.x = m_view.m_windowPicture.Width() - 12 - cX - RoundToInt(c * across);
             place.y = layout.cardsTop[kEast] - cY / 2 + RoundToInt(r * down);
         } else {
             place.x = layout.faceX[kNorth] + RoundToInt(c * across);
-            if (hand.m_flgViewCards || hand.m_flgViewPartnersCards || !players.m_flgViewFaces)
+            if (hand.m_viewCards || hand.m_viewPartnersCards || !players.m_viewFaces)
                 place.y = layout.cardsTop[kNorth] + textX + RoundToInt(r * down);
             else
                 place.y = std::max(2, layout.cardsTop[kNorth] + 18 + RoundToInt(r * down));
@@ -238,7 +237,7 @@ std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
     const int n = m_game.Hands().CountCards(seat);
     const SeatLayout& layout = m_view.Layout();
     const int x = layout.cardsLeft[size_t(seat)], y = layout.cardsTop[size_t(seat)];
-    const int backWidth = m_view.picDeck.IsEmpty() ? m_game.Deck().m_iCardX : m_view.picDeck.Width();
+    const int backWidth = m_view.m_deckBack.IsEmpty() ? m_game.Deck().m_cardX : m_view.m_deckBack.Width();
     const CardPlace first{kNoCard, -2, x, y, kNoTint, 255};
     const CardPlace second{kNoCard, -2, x + backWidth / 4, y, kNoTint, 255};
     // North lays its right-hand back first, so the left one covers it.
@@ -255,15 +254,15 @@ std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
 void TablePainter::DrawPassedCardsNote() {
     const Hands& hand = m_game.Hands();
     const Engine& engine = m_game.Engine();
-    if (!hand.m_flgViewCards && !hand.m_flgViewPartnersCards) return;
-    std::string first = engine.m_strPassedCards, second = engine.m_strPassedCards2;
+    if (!hand.m_viewCards && !hand.m_viewPartnersCards) return;
+    std::string first = engine.m_passedCards, second = engine.m_passedCards2;
     if (first.empty()) std::swap(first, second);
     if (first.empty()) return;
-    Surface& view = m_view.picView;
+    Surface& view = m_view.m_windowPicture;
     const FontSpec saved = view.font;
     view.font.size = std::max(4.0, view.font.size - 3);
     const int lineHeight = TextHeight(view);
-    const int top = 4 + m_view.picTrickcard.Height();
+    const int top = 4 + m_view.m_trickCardPicture.Height();
     int line = 0;
     for (const std::string& text : {first, second}) {
         if (text.empty()) continue;
@@ -279,7 +278,7 @@ void TablePainter::DrawPassedCardsNote() {
 
 void TablePainter::DrawTrick() {
     const TrickRecord& field = m_game.TrickRecord();
-    if (!field.GetView() || m_game.Engine().m_flgReplayToRound) return;
+    if (!field.GetView() || m_game.Engine().m_replayToRound) return;
     const SeatLayout& layout = m_view.Layout();
     const Seat leader = WrapSeat(field.TrickLeader());
     for (int i = 0; i < kSeats; ++i) {
@@ -291,7 +290,7 @@ void TablePainter::DrawTrick() {
         if (seat == kWest) x -= layout.trickXOffset;
         if (seat == kNorth) y -= layout.trickYOffset;
         if (seat == kEast) x += layout.trickXOffset;
-        DrawCard(m_view.picView, card, x, y, true, kNoTint, 255);
+        DrawCard(m_view.m_windowPicture, card, x, y, true, kNoTint, 255);
     }
 }
 
@@ -302,10 +301,10 @@ void TablePainter::DrawSeat(Seat seat) {
     DrawCards(seat);
     const Players& players = m_game.Players();
     if (players.IsNotPlaying(seat)) return;
-    const bool frameOn = seat == kSouth ? players.m_flgViewAvatar : players.m_flgViewFaces;
+    const bool frameOn = seat == kSouth ? players.m_viewAvatar : players.m_viewFaces;
     if (!frameOn) return;
     const Hands& hand = m_game.Hands();
-    if ((seat != kSouth && hand.m_flgViewCards) || (seat == kNorth && hand.m_flgViewPartnersCards)) {
+    if ((seat != kSouth && hand.m_viewCards) || (seat == kNorth && hand.m_viewPartnersCards)) {
         DrawTakenLabel(seat);
         return;
     }
@@ -313,8 +312,9 @@ void TablePainter::DrawSeat(Seat seat) {
     const DrawingToolkit& win32 = m_view.Drawing();
     const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
     if (win32.shadowsOn && !win32.playoutGame)
-        win32.DrawShadow(m_view.picView, x, y, m_view.picFrame.Width(), m_view.picFrame.Height(), 8, 0);
-    DrawPlayerFrame(seat, m_view.picView, x, y);
+        win32.DrawShadow(m_view.m_windowPicture, x, y, m_view.m_framePicture.Width(),
+                         m_view.m_framePicture.Height(), 8, 0);
+    DrawPlayerFrame(seat, m_view.m_windowPicture, x, y);
 }
 
 void TablePainter::DrawTakenLabel(Seat seat) {
@@ -325,23 +325,25 @@ void TablePainter::DrawTakenLabel(Seat seat) {
         TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
     const int labelHeight = win32.GetBrassButtonHeight(7);
     const int labelWidth = win32.GetBrassButtonWidth(7);
-    const int step = RoundToInt(deck.m_iCardY * deck.m_sngCardYPercent);
+    const int step = RoundToInt(deck.m_cardY * deck.m_cardYPercent);
     int bottom = 0, left = 0;
     if (seat == kNorth) {
-        bottom = layout.cardsTop[kNorth] + TextHeight(m_view.picView) + step;
+        bottom = layout.cardsTop[kNorth] + TextHeight(m_view.m_windowPicture) + step;
         left = layout.faceX[kNorth] + 1;
     } else {
-        bottom = layout.cardsTop[size_t(seat)] - deck.m_iCardY / 2 + step;
-        left = seat == kEast ? m_view.picView.Width() - 12 - labelWidth : layout.cardsLeft[size_t(seat)] + 1;
+        bottom = layout.cardsTop[size_t(seat)] - deck.m_cardY / 2 + step;
+        left = seat == kEast ? m_view.m_windowPicture.Width() - 12 - labelWidth
+                             : layout.cardsLeft[size_t(seat)] + 1;
     }
-    win32.DrawBrassButton(m_view.picView, left, bottom - 4 - labelHeight, text, 7, -2, false, -2, "Arial");
+    win32.DrawBrassButton(m_view.m_windowPicture, left, bottom - 4 - labelHeight, text, 7, -2, false, -2,
+                          "Arial");
 }
 
 void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, int,
                                    const std::string& nameOverride) {
     const bool onTable = seat >= 0 && seat < 20;
-    const float scale = onTable ? m_view.sngGfxScale() : 1.0f;
-    const Surface& frame = m_view.picFrame;
+    const float scale = onTable ? m_view.GfxScale() : 1.0f;
+    const Surface& frame = m_view.m_framePicture;
     const int fW = frame.Width(), fH = frame.Height();
     const int m = onTable ? RoundToInt(8 * scale) : 8;
 
@@ -354,15 +356,15 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
     BlendRect(surface, x, y, frame);
 
     const int faceSeat = seat >= 0 && seat < kSeats ? seat : 0;
-    const Surface& face = m_view.IsSmiling(faceSeat) ? m_view.picHappyFaces[size_t(faceSeat)]
-                                                     : m_view.picFaces[size_t(faceSeat)];
+    const Surface& face =
+        m_view.IsSmiling(faceSeat) ? m_view.m_happyFaces[size_t(faceSeat)] : m_view.m_faces[size_t(faceSeat)];
     const int faceW = face.IsEmpty() ? fW - 2 * m : face.Width();
     const int faceH = face.IsEmpty() ? fW - 2 * m : face.Height();
     BlendRect(surface, x + m, y + m, face);
 
     const Engine& engine = m_game.Engine();
     const bool tableSeat = seat >= 0 && seat < kSeats;
-    if (tableSeat && m_game.ViewOptions().m_flgDimFaces && seat != m_game.TurnIndicator().GetPosition() &&
+    if (tableSeat && m_game.ViewOptions().m_dimFaces && seat != m_game.TurnIndicator().GetPosition() &&
         !engine.AnyPlayout())
         BlendFill(surface, x + m, y + m, faceW, faceH, kDimFace, 128);
 
@@ -370,7 +372,7 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
     const std::string name = !nameOverride.empty() ? nameOverride : m_game.Players().GetName(faceSeat);
     const Colour colour = GetRatingColor(seat == kSouth ? "" : "Robot");
     const FontSpec saved = surface.font;
-    surface.font = m_view.picView.font;
+    surface.font = m_view.m_windowPicture.font;
     surface.font.bold = true;
     const int top = y + m + faceH + RoundToInt(1 * scale);
     const int bottom = y + fH - m + RoundToInt(4 * scale);
@@ -382,8 +384,7 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
     DrawText(surface, left + (width - TextWidth(surface, shown)) / 2, textY, shown, colour);
     surface.font = saved;
 
-    if (tableSeat && seat == m_game.Players().m_iPosTaunting && seat != kSouth &&
-        m_game.Players().m_flgViewFaces)
+    if (tableSeat && seat == m_game.Players().m_taunting && seat != kSouth && m_game.Players().m_viewFaces)
         DrawTauntBalloon(surface, RoundToInt(x + m + 0.85 * fW - 21), y + m);
     if (tableSeat) DrawDealerTab(seat, surface, x, y, m);
 
@@ -422,21 +423,21 @@ std::string TablePainter::DealerTabText(Seat seat) const {
     const Engine& engine = m_game.Engine();
     if (m_game.Players().IsNotPlaying(seat) || engine.IsState(GameState::NewTrick)) return "";
     if (seat != m_game.Players().GetDealer()) return "";
-    return engine.IsState(GameState::NewHand) && m_game.Deck().m_flgShuffling ? "Dealing" : "D";
+    return engine.IsState(GameState::NewHand) && m_game.Deck().m_shuffling ? "Dealing" : "D";
 }
 
 void TablePainter::DrawDealerTab(Seat seat, Surface& surface, int x, int y, int m) {
     const std::string tab = DealerTabText(seat);
     if (tab.empty()) return;
     const bool dealing = tab == "Dealing";
-    const float scale = m_view.sngGfxScale();
-    const Surface& icon = m_view.picDealer;
+    const float scale = m_view.GfxScale();
+    const Surface& icon = m_view.m_dealerPicture;
     const int iconW = icon.Width(), iconH = icon.Height();
-    const int R = x + m_view.picFrame.Width() - m;
+    const int R = x + m_view.m_framePicture.Width() - m;
     const int f = y + m;
     const int e = f + iconH;
     const FontSpec saved = surface.font;
-    surface.font = m_view.picView.font;
+    surface.font = m_view.m_windowPicture.font;
     const int w = TextWidth(surface, "Dealing");
     const int left = dealing ? R - (w + RoundToInt(scale)) - 1 : R - iconW - RoundToInt(2 * scale);
     DrawLine(surface, left, e, left, e - iconH - 1, kBlack);
@@ -445,6 +446,6 @@ void TablePainter::DrawDealerTab(Seat seat, Surface& surface, int x, int y, int 
     if (dealing)
         DrawText(surface, R - 1 - w, f - RoundToInt(scale), "Dealing", kBlack);
     else
-        MaskedBlit(surface, icon, m_view.picDealerMask, left + RoundToInt(scale), f);
+        MaskedBlit(surface, icon, m_view.m_dealerMask, left + RoundToInt(scale), f);
     surface.font = saved;
 }

@@ -61,9 +61,9 @@ TableView::TableView(Game& game)
       m_files(game.GetHost().Folders(), game.GetHost().Settings()),
       m_painter(std::make_unique<TablePainter>(*this)),
       m_scorepad(std::make_unique<ScorepadPainter>(*this)) {
-    picView.font.name = game.ViewOptions().m_strFontName;
-    picView.font.size = ScaleFontSize(10, m_win32.dpi);
-    for (Surface& pane : picHelp) {
+    m_windowPicture.font.name = game.ViewOptions().m_fontName;
+    m_windowPicture.font.size = ScaleFontSize(10, m_win32.dpi);
+    for (Surface& pane : m_helpPictures) {
         pane.backColour = kButtonFace;
         pane.font.size = ScaleFontSize(9, m_win32.dpi);
     }
@@ -72,8 +72,8 @@ TableView::TableView(Game& game)
 TableView::~TableView() = default;
 
 void TableView::SyncDrawingSwitches() {
-    m_win32.shadowsOn = m_game.ViewOptions().m_flgDrawShadows;
-    m_win32.playoutGame = m_game.Engine().m_flgPlayoutGame;
+    m_win32.shadowsOn = m_game.ViewOptions().m_drawShadows;
+    m_win32.playoutGame = m_game.Engine().m_playoutGame;
     m_win32.gfxScale = m_gfxScale;
     m_files.gfxScale = m_gfxScale;
 }
@@ -86,7 +86,7 @@ void TableView::SetClientSize(int width, int height, int windowWidth, int window
     m_windowWidth = windowWidth;
     m_windowHeight = windowHeight;
     m_minimised = minimised;
-    Form_Resize();
+    Resize();
 }
 
 std::optional<WindowSize> TableView::TakeRequestedWindowSize() {
@@ -95,7 +95,7 @@ std::optional<WindowSize> TableView::TakeRequestedWindowSize() {
     return size;
 }
 
-void TableView::Form_Resize() {
+void TableView::Resize() {
     if (m_minimised) {
         m_wasMinimised = true;
         return;
@@ -114,8 +114,8 @@ void TableView::Form_Resize() {
     CalcCaptionText();
 
     if (!m_loadingImages && CheckIfScalingNeeded()) {
-        if (!picTableBuf.IsEmpty()) CopyRect(picView, 0, 0, picTableBuf);
-        picFaces[0].tag.clear();
+        if (!m_tableBuffer.IsEmpty()) CopyRect(m_windowPicture, 0, 0, m_tableBuffer);
+        m_faces[0].tag.clear();
         LoadImageSet(false);
         RedrawTable();
     }
@@ -130,23 +130,25 @@ void TableView::ResizePicView() {
     const Table& table = m_game.Table();
     const bool startup =
         m_game.Engine().IsState(GameState::Startup) || m_game.Engine().IsState(GameState::StartupDone);
-    const int paneHeight = TextHeight(picHelp[0].font) + 6;
-    m_area = ComputeViewArea(m_clientWidth, m_clientHeight, table.m_flgViewStatusbar, startup, paneHeight);
-    if (m_area.useDefaultSize) m_requestedSize = DefaultWindowSize(0, 0, m_flgChatVisible, m_iChatHeight);
+    const int paneHeight = TextHeight(m_helpPictures[0].font) + 6;
+    m_area = ComputeViewArea(m_clientWidth, m_clientHeight, table.m_viewStatusbar, startup, paneHeight);
+    if (m_area.useDefaultSize) m_requestedSize = DefaultWindowSize(0, 0, m_chatVisible, m_chatHeight);
 
     const int w = std::max(1, m_area.viewWidth), h = std::max(1, m_area.viewHeight);
     const bool narrower = w < m_lastViewWidth;
     const bool lower = h < m_lastViewHeight;
-    if (w != picView.Width() || h != picView.Height()) {
-        picView.Resize(w, h, kFelt);
+    if (w != m_windowPicture.Width() || h != m_windowPicture.Height()) {
+        m_windowPicture.Resize(w, h, kFelt);
         RedrawTable();
     }
     if (m_area.paneHeight > 0) {
-        picHelp[0].Resize(std::max(1, m_area.leftPaneWidth), m_area.paneHeight, picHelp[0].backColour);
-        picHelp[1].Resize(std::max(1, m_area.rightPaneWidth), m_area.paneHeight, picHelp[1].backColour);
+        m_helpPictures[0].Resize(std::max(1, m_area.leftPaneWidth), m_area.paneHeight,
+                                 m_helpPictures[0].backColour);
+        m_helpPictures[1].Resize(std::max(1, m_area.rightPaneWidth), m_area.paneHeight,
+                                 m_helpPictures[1].backColour);
     } else {
-        picHelp[0].Clear();
-        picHelp[1].Clear();
+        m_helpPictures[0].Clear();
+        m_helpPictures[1].Clear();
     }
     if (narrower || (lower && m_refreshDue < 0)) {
         m_refreshTag = "Refresh";
@@ -158,11 +160,11 @@ void TableView::ResizePicView() {
 
 bool TableView::CheckIfScalingNeeded() {
     Deck& deck = m_game.Deck();
-    const GraphicsScale chosen =
-        ChooseGraphicsScale(picView.Width(), picView.Height(), m_game.ViewOptions().flgScaleGfx);
-    const bool changed = chosen.gfx != m_gfxScale || chosen.cards != deck.m_sngScaleFactor;
+    const GraphicsScale chosen = ChooseGraphicsScale(m_windowPicture.Width(), m_windowPicture.Height(),
+                                                     m_game.ViewOptions().m_scaleGraphics);
+    const bool changed = chosen.gfx != m_gfxScale || chosen.cards != deck.m_scaleFactor;
     m_gfxScale = chosen.gfx;
-    deck.m_sngScaleFactor = chosen.cards;
+    deck.m_scaleFactor = chosen.cards;
     SyncDrawingSwitches();
     return changed;
 }
@@ -178,7 +180,7 @@ void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float wi
         widthFactor = LargePictureFactor(widthFactor);
     }
     if (heightFactor == 1 && widthFactor == 1) return;
-    if (!force && !m_game.ViewOptions().flgScaleGfx) return;
+    if (!force && !m_game.ViewOptions().m_scaleGraphics) return;
     if (picture.IsEmpty()) return;
     int w = widthFactor > 2 ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
     int h = heightFactor > 2 ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
@@ -209,21 +211,21 @@ void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float wi
 
 void TableView::ScaleBitmapBuffers() {
     const ViewOptions& view = m_game.ViewOptions();
-    picView.font.name = view.m_strFontName;
-    picView.font.size = ScaleFontSize(10 * m_gfxScale, m_win32.dpi);
-    if (!view.flgScaleGfx) m_gfxScale = 1;
+    m_windowPicture.font.name = view.m_fontName;
+    m_windowPicture.font.size = ScaleFontSize(10 * m_gfxScale, m_win32.dpi);
+    if (!view.m_scaleGraphics) m_gfxScale = 1;
     SyncDrawingSwitches();
     if (m_game.Engine().IsState(GameState::Startup)) return;
 
     Deck& deck = m_game.Deck();
-    if (m_gfxScale != 1 || deck.m_sngScaleFactor != 1) {
-        ScaleBitmapBuffer(picDeck, deck.m_sngScaleFactor, deck.m_sngScaleFactor, false);
-        ScaleBitmapBuffer(picCards, deck.m_sngScaleFactor, deck.m_sngScaleFactor, false, true);
-        ScaleBitmapBuffer(picTrickcard, -2, -2, false);
-        if (!picTrickcard.IsEmpty()) MakeMask(picTrickcard, picTrickmask, 0);
-        ScaleBitmapBuffer(picFrame, -2, -2, false);
-        ScaleBitmapBuffer(picDealer, -2, -2, false);
-        if (!picDealer.IsEmpty()) MakeMask(picDealer, picDealerMask, 0);
+    if (m_gfxScale != 1 || deck.m_scaleFactor != 1) {
+        ScaleBitmapBuffer(m_deckBack, deck.m_scaleFactor, deck.m_scaleFactor, false);
+        ScaleBitmapBuffer(m_cardFaces, deck.m_scaleFactor, deck.m_scaleFactor, false, true);
+        ScaleBitmapBuffer(m_trickCardPicture, -2, -2, false);
+        if (!m_trickCardPicture.IsEmpty()) MakeMask(m_trickCardPicture, m_trickCardMask, 0);
+        ScaleBitmapBuffer(m_framePicture, -2, -2, false);
+        ScaleBitmapBuffer(m_dealerPicture, -2, -2, false);
+        if (!m_dealerPicture.IsEmpty()) MakeMask(m_dealerPicture, m_dealerMask, 0);
         for (int size = 4; size <= DrawingToolkit::kBrassSizes; ++size) {
             if (size == 10 || size == 11) continue;
             ScaleBitmapBuffer(m_win32.BrassPicture(size), -2, -2, false);
@@ -234,26 +236,26 @@ void TableView::ScaleBitmapBuffers() {
     }
     // Every face fills the frame's face area.
     const int inset = RoundToInt(8 * m_gfxScale);
-    const int faceSize = std::max(1, picFrame.Width() - 2 * inset);
+    const int faceSize = std::max(1, m_framePicture.Width() - 2 * inset);
     for (int seat = 0; seat < 4; ++seat) {
-        for (Surface* face : {&picFaces[size_t(seat)], &picHappyFaces[size_t(seat)]}) {
+        for (Surface* face : {&m_faces[size_t(seat)], &m_happyFaces[size_t(seat)]}) {
             if (face->IsEmpty() || (face->Width() == faceSize && face->Height() == faceSize)) continue;
             ScaleBitmapBuffer(*face, float(faceSize), float(faceSize), true);
         }
     }
-    if (!picCards.IsEmpty()) {
-        deck.m_iCardX = int16_t(picCards.Width() / 14);
-        deck.m_iCardY = int16_t(picCards.Height() / 4);
+    if (!m_cardFaces.IsEmpty()) {
+        deck.m_cardX = int16_t(m_cardFaces.Width() / 14);
+        deck.m_cardY = int16_t(m_cardFaces.Height() / 4);
     }
-    picCard.Resize(deck.m_iCardX, deck.m_iCardY);
-    CopyRect(picCard, 0, 0, picCards, 0, 0, deck.m_iCardX, deck.m_iCardY);
-    picCard.UpdateAlphaFlag();
-    m_iCardRoundness = std::min(MeasureCardRoundness(picCard), 20);
+    m_cardPicture.Resize(deck.m_cardX, deck.m_cardY);
+    CopyRect(m_cardPicture, 0, 0, m_cardFaces, 0, 0, deck.m_cardX, deck.m_cardY);
+    m_cardPicture.UpdateAlphaFlag();
+    m_cardRoundness = std::min(MeasureCardRoundness(m_cardPicture), 20);
 }
 
 void TableView::LoadSeatFace(int seat) {
-    Surface& face = picFaces[size_t(seat)];
-    Surface& happy = picHappyFaces[size_t(seat)];
+    Surface& face = m_faces[size_t(seat)];
+    Surface& happy = m_happyFaces[size_t(seat)];
     const std::string name = SeatFaceName(m_game, seat);
     const std::string file = m_files.FindGameFile("\\Faces\\" + name);
     if (file.empty() && seat != 0) return;
@@ -266,13 +268,13 @@ void TableView::LoadSeatFace(int seat) {
 
 void TableView::LoadFaces() {
     for (int seat = 1; seat < 4; ++seat) {
-        picFaces[size_t(seat)].tag.clear();
+        m_faces[size_t(seat)].tag.clear();
         LoadSeatFace(seat);
     }
     LoadSeatFace(0);
 }
 
-void TableView::LoadImageSet(bool flgButtonsOnly) {
+void TableView::LoadImageSet(bool buttonsOnly) {
     if (m_loadingImages) return;
     m_loadingImages = true;
     SyncDrawingSwitches();
@@ -290,7 +292,7 @@ void TableView::LoadImageSet(bool flgButtonsOnly) {
         if (size != 12 && !button.IsEmpty())
             MakeMask(button, m_win32.BrassMask(size), Unpremultiply(button.Pixel(0, 0)) & 0xFFFFFF);
     }
-    if (flgButtonsOnly) {
+    if (buttonsOnly) {
         m_loadingImages = false;
         return;
     }
@@ -298,14 +300,13 @@ void TableView::LoadImageSet(bool flgButtonsOnly) {
     bool goOn = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         LoadFaces();
-        if (m_files.FindGameFile("\\Images\\" + table.m_strPicFrameFname).empty() &&
-            (table.m_strPicFrameFname == "PicFrame.gif" || table.m_strPicFrameFname == "H_PicFrame.gif"))
-            table.m_strPicFrameFname = "BrassFrame.gif";
-        if ((table.m_strPicTrickCrdFname == "Trickcrd.gif" ||
-             table.m_strPicTrickCrdFname == "H_Trickcrd.gif") &&
-            m_files.FindGameFile("\\Images\\" + table.m_strPicTrickCrdFname).empty())
-            table.m_strPicTrickCrdFname = "Notepad.gif";
-        if (goOn || !m_files.FindGameFile("\\Images\\" + table.m_strPicFrameFname).empty()) break;
+        if (m_files.FindGameFile("\\Images\\" + table.m_picFrameFname).empty() &&
+            (table.m_picFrameFname == "PicFrame.gif" || table.m_picFrameFname == "H_PicFrame.gif"))
+            table.m_picFrameFname = "BrassFrame.gif";
+        if ((table.m_picTrickCrdFname == "Trickcrd.gif" || table.m_picTrickCrdFname == "H_Trickcrd.gif") &&
+            m_files.FindGameFile("\\Images\\" + table.m_picTrickCrdFname).empty())
+            table.m_picTrickCrdFname = "Notepad.gif";
+        if (goOn || !m_files.FindGameFile("\\Images\\" + table.m_picFrameFname).empty()) break;
 
         const std::string message =
             std::string(kAppTitle) + " was unable to load " + m_files.LastSearchedName() + " from " +
@@ -322,55 +323,55 @@ void TableView::LoadImageSet(bool flgButtonsOnly) {
     }
 
     log("STEP 13c: LoadPics: Loading trickcard... ");
-    if (m_files.SafeFindLoadPicture(picTrickcard, "\\Images\\" + table.m_strPicTrickCrdFname, true))
-        MakeMask(picTrickcard, picTrickmask, 0);
+    if (m_files.SafeFindLoadPicture(m_trickCardPicture, "\\Images\\" + table.m_picTrickCrdFname, true))
+        MakeMask(m_trickCardPicture, m_trickCardMask, 0);
     log("STEP 13c: LoadPics: Loading picFrame... ");
-    m_files.SafeFindLoadPicture(picFrame, "\\Images\\" + table.m_strPicFrameFname, true);
+    m_files.SafeFindLoadPicture(m_framePicture, "\\Images\\" + table.m_picFrameFname, true);
 
     log("STEP 13c: LoadPics: Loading picTable... ");
-    std::string tableName = table.m_strPicTableFname;
+    std::string tableName = table.m_picTableFname;
     if (m_files.FindGameFile(tableName).empty())
         tableName = m_files.FindGameFile("\\Tables\\" + tableName).empty() ? "\\Tables\\Blue.gif"
                                                                            : "\\Tables\\" + tableName;
-    m_files.SafeFindLoadPicture(picTable, tableName, true);
+    m_files.SafeFindLoadPicture(m_tablePicture, tableName, true);
 
     log("STEP 13c: LoadPics: Loading picCards... ");
-    const std::string cards = "\\Cards\\" + table.m_strPicCardFrontFname;
+    const std::string cards = "\\Cards\\" + table.m_picCardFrontFname;
     const std::string cardsFile = m_files.FindGameFile(cards);
     if (!cardsFile.empty()) {
         std::string wanted = cards;
         const std::string largeFile = GameFiles::LargeImageName(cardsFile);
         std::error_code ec;
-        if (deck.m_sngScaleFactor >= 1.5f && !largeFile.empty() && std::filesystem::exists(largeFile, ec))
+        if (deck.m_scaleFactor >= 1.5f && !largeFile.empty() && std::filesystem::exists(largeFile, ec))
             wanted = largeFile;
-        m_files.SafeFindLoadPicture(picCards, wanted, false);
-        if (!picCards.IsEmpty()) {
-            deck.m_iCardX = int16_t(picCards.Width() / 14);
-            deck.m_iCardY = int16_t(picCards.Height() / 4);
+        m_files.SafeFindLoadPicture(m_cardFaces, wanted, false);
+        if (!m_cardFaces.IsEmpty()) {
+            deck.m_cardX = int16_t(m_cardFaces.Width() / 14);
+            deck.m_cardY = int16_t(m_cardFaces.Height() / 4);
         }
     } else {
-        m_files.SafeFindLoadPicture(picCards, "\\Cards\\Classic.gif", deck.m_sngScaleFactor >= 1.5f);
-        deck.m_iCardX = 71;
-        deck.m_iCardY = 96;
+        m_files.SafeFindLoadPicture(m_cardFaces, "\\Cards\\Classic.gif", deck.m_scaleFactor >= 1.5f);
+        deck.m_cardX = 71;
+        deck.m_cardY = 96;
     }
-    picCard.Resize(deck.m_iCardX, deck.m_iCardY);
+    m_cardPicture.Resize(deck.m_cardX, deck.m_cardY);
 
     log("STEP 13c: LoadPics: Loading picDeck... ");
-    const std::string back = "\\Decks\\" + table.m_strDeckFname;
+    const std::string back = "\\Decks\\" + table.m_deckFname;
     if (m_files.FindGameFile(back).empty())
-        m_files.SafeFindLoadPicture(picDeck, "\\Decks\\Classic.gif", deck.m_sngScaleFactor >= 1.5f);
+        m_files.SafeFindLoadPicture(m_deckBack, "\\Decks\\Classic.gif", deck.m_scaleFactor >= 1.5f);
     else
-        m_files.SafeFindLoadPicture(picDeck, back, deck.m_sngScaleFactor >= 1.5f);
+        m_files.SafeFindLoadPicture(m_deckBack, back, deck.m_scaleFactor >= 1.5f);
 
     static const char* const kSuits[] = {"Diamonds", "Clubs", "Hearts", "Spades"};
     for (size_t suit = 0; suit < 4; ++suit) {
-        if (m_files.SafeFindLoadPicture(picSuit[suit],
+        if (m_files.SafeFindLoadPicture(m_suitPictures[suit],
                                         std::string("\\Images\\frmSuit") + kSuits[suit] + ".gif", false))
-            MakeMask(picSuit[suit], picSuitMask[suit], 0);
+            MakeMask(m_suitPictures[suit], m_suitMasks[suit], 0);
     }
     log("STEP 13c: LoadPics: Creating dealer and other masks... ");
-    if (m_files.SafeFindLoadPicture(picDealer, "\\Images\\frmDealIcon.gif", true))
-        MakeMask(picDealer, picDealerMask, 0);
+    if (m_files.SafeFindLoadPicture(m_dealerPicture, "\\Images\\frmDealIcon.gif", true))
+        MakeMask(m_dealerPicture, m_dealerMask, 0);
 
     m_loadingImages = false;
     if (!startup) {
@@ -379,7 +380,7 @@ void TableView::LoadImageSet(bool flgButtonsOnly) {
     }
     ScaleBitmapBuffers();
     m_loadingImages = true;  // the resize below must not start another load
-    Form_Resize();
+    Resize();
     m_loadingImages = false;
     RedrawTable();
 }
@@ -391,61 +392,63 @@ void TableView::SizeFaces() {
     const Players& players = m_game.Players();
     const Deck& deck = m_game.Deck();
     SeatLayoutInput in;
-    in.width = picView.Width();
-    in.height = picView.Height();
-    in.frameWidth = picFrame.Width();
-    in.frameHeight = picFrame.Height();
-    in.cardX = deck.m_iCardX;
-    in.cardY = deck.m_iCardY;
-    in.backWidth = picDeck.IsEmpty() ? deck.m_iCardX : picDeck.Width();
-    in.deckLoaded = !picCards.IsEmpty();
-    in.chatVisible = m_flgChatVisible;
-    in.chatHeight = m_flgChatVisible ? m_iChatHeight : 0;
+    in.width = m_windowPicture.Width();
+    in.height = m_windowPicture.Height();
+    in.frameWidth = m_framePicture.Width();
+    in.frameHeight = m_framePicture.Height();
+    in.cardX = deck.m_cardX;
+    in.cardY = deck.m_cardY;
+    in.backWidth = m_deckBack.IsEmpty() ? deck.m_cardX : m_deckBack.Width();
+    in.deckLoaded = !m_cardFaces.IsEmpty();
+    in.chatVisible = m_chatVisible;
+    in.chatHeight = m_chatVisible ? m_chatHeight : 0;
     in.hintBarLeft = HintBarLeft();
     in.hintBarWidth = HintBarWidth();
     in.playing = players.GetNumPlaying();
     in.westEmpty = players.IsNotPlaying(kWest);
     in.eastEmpty = players.IsNotPlaying(kEast);
-    in.allCards = hand.m_flgViewCards;
-    in.partnerCards = hand.m_flgViewPartnersCards;
-    in.avatar = players.m_flgViewAvatar;
-    in.faces = players.m_flgViewFaces;
-    in.textHeightX = TextHeight(picView);
+    in.allCards = hand.m_viewCards;
+    in.partnerCards = hand.m_viewPartnersCards;
+    in.avatar = players.m_viewAvatar;
+    in.faces = players.m_viewFaces;
+    in.textHeightX = TextHeight(m_windowPicture);
     in.southCards = hand.CountCards(kSouth);
-    in.cardXPercent = deck.m_sngCardXPercent;
+    in.cardXPercent = deck.m_cardXPercent;
     m_layout = ComputeSeatLayout(in);
     Deck& mutableDeck = m_game.Deck();
     if (m_layout.valid) {
-        mutableDeck.m_sngCardXPercent = m_layout.cardXPercent;
-        mutableDeck.m_sngCardYPercent = m_layout.cardYPercent;
+        mutableDeck.m_cardXPercent = m_layout.cardXPercent;
+        mutableDeck.m_cardYPercent = m_layout.cardYPercent;
     }
     TableDraw(false);
 }
 
 void TableView::TableDraw(bool force) {
-    if (m_flgAnimating) return;
-    if (!force && picTableBuf.Width() == picView.Width() && picTableBuf.Height() == picView.Height()) return;
-    const int W = picView.Width(), H = picView.Height();
-    picTableBuf.Resize(W, H, kFelt);
-    const int pw = picTable.Width() > 0 ? picTable.Width() : 10;
-    const int ph = picTable.Height() > 0 ? picTable.Height() : 10;
+    if (m_animating) return;
+    if (!force && m_tableBuffer.Width() == m_windowPicture.Width() &&
+        m_tableBuffer.Height() == m_windowPicture.Height())
+        return;
+    const int W = m_windowPicture.Width(), H = m_windowPicture.Height();
+    m_tableBuffer.Resize(W, H, kFelt);
+    const int pw = m_tablePicture.Width() > 0 ? m_tablePicture.Width() : 10;
+    const int ph = m_tablePicture.Height() > 0 ? m_tablePicture.Height() : 10;
     m_tableColumns = W / pw;
     m_tableRows = H / ph;
-    if (picTable.IsEmpty()) return;
-    if (picTable.Height() <= 200 || picTable.Width() <= 300) {
+    if (m_tablePicture.IsEmpty()) return;
+    if (m_tablePicture.Height() <= 200 || m_tablePicture.Width() <= 300) {
         for (int row = 0; row < m_tableRows + 2; ++row)
             for (int col = 0; col < m_tableColumns + 2; ++col)
-                CopyRect(picTableBuf, col * pw, row * ph, picTable);
+                CopyRect(m_tableBuffer, col * pw, row * ph, m_tablePicture);
     } else {
         // A whole-table picture (ours are drawn with a vignette for the whole window) is fitted
         // to the window, also when it is larger than the window.
-        StretchSmooth(picTableBuf, 0, 0, W, H, picTable);
+        StretchSmooth(m_tableBuffer, 0, 0, W, H, m_tablePicture);
     }
 }
 
 void TableView::DrawRegion(int x, int y, int w, int h) {
-    if (m_flgAnimating) return;
-    CopyRect(picView, x, y, picTableBuf, x, y, w, h);
+    if (m_animating) return;
+    CopyRect(m_windowPicture, x, y, m_tableBuffer, x, y, w, h);
 }
 
 // --- Painting ---
@@ -457,17 +460,18 @@ bool TableView::PaintIfNeeded() {
 }
 
 void TableView::PaintForm() {
-    if (m_minimised || m_flgAnimating || picView.IsEmpty()) return;
+    if (m_minimised || m_animating || m_windowPicture.IsEmpty()) return;
     m_needsPaint = false;
     const auto started = std::chrono::steady_clock::now();
     const Engine& engine = m_game.Engine();
     SyncDrawingSwitches();
 
     if (!engine.IsState(GameState::Startup)) {
-        if (picTableBuf.Width() != picView.Width() || picTableBuf.Height() != picView.Height())
+        if (m_tableBuffer.Width() != m_windowPicture.Width() ||
+            m_tableBuffer.Height() != m_windowPicture.Height())
             TableDraw(true);
-        CopyRect(picView, 0, 0, picTableBuf);
-        if (engine.IsState(GameState::StartupDone) && m_flgMainMenuVisible) return;
+        CopyRect(m_windowPicture, 0, 0, m_tableBuffer);
+        if (engine.IsState(GameState::StartupDone) && m_mainMenuVisible) return;
         // The layout follows the switches and hands that shape it (all cards shown at the end
         // of a hand, a seat leaving the table), not only the window's size.
         if (!engine.IsState(GameState::StartupDone)) SizeFaces();
@@ -484,7 +488,8 @@ void TableView::PaintForm() {
         CalcCaptionText();
     }
     DrawPrompt();
-    if (m_flgMainMenuVisible) BlendFill(picView, 0, 0, picView.Width(), picView.Height(), kBlack, 128);
+    if (m_mainMenuVisible)
+        BlendFill(m_windowPicture, 0, 0, m_windowPicture.Width(), m_windowPicture.Height(), kBlack, 128);
 
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
@@ -503,10 +508,10 @@ void TableView::Watchdog(int64_t paintMs) {
     if (average < 120) return;
     // Drawing effects go first; pauses between cards go only when the table is still slow.
     ViewOptions& view = m_game.ViewOptions();
-    if (view.m_flgDrawShadows) {
-        view.m_flgDrawShadows = false;
-        view.m_flgDimInvalid = false;
-        view.m_flgDimFaces = false;
+    if (view.m_drawShadows) {
+        view.m_drawShadows = false;
+        view.m_dimInvalid = false;
+        view.m_dimFaces = false;
     } else {
         m_game.Requests().Post({RequestKind::NoPauses});
     }
@@ -515,34 +520,35 @@ void TableView::Watchdog(int64_t paintMs) {
 }
 
 void TableView::PaintStatusPanes() {
-    if (picHelp[0].IsEmpty()) return;
-    picHelp[0].Fill(m_statusContrast && !m_statusText.empty() ? kTooltipBack : picHelp[0].backColour);
-    DrawText(picHelp[0], 4, 3, m_statusText, kBlack);
-    picHelp[1].Fill(picHelp[1].backColour);
+    if (m_helpPictures[0].IsEmpty()) return;
+    m_helpPictures[0].Fill(m_statusContrast && !m_statusText.empty() ? kTooltipBack
+                                                                     : m_helpPictures[0].backColour);
+    DrawText(m_helpPictures[0], 4, 3, m_statusText, kBlack);
+    m_helpPictures[1].Fill(m_helpPictures[1].backColour);
 }
 
 void TableView::DrawClientArea(Surface& window, int top) const {
-    CopyRect(window, 0, top, picView);
-    if (m_area.paneHeight <= 0 || picHelp[0].IsEmpty()) return;
+    CopyRect(window, 0, top, m_windowPicture);
+    if (m_area.paneHeight <= 0 || m_helpPictures[0].IsEmpty()) return;
     const int y = top + m_area.paneY;
     FillRect(window, 0, y - 1, window.Width(), m_area.paneHeight + 1, Rgb(160, 160, 160));
-    CopyRect(window, m_area.leftPaneX, y, picHelp[0]);
-    CopyRect(window, m_area.rightPaneX, y, picHelp[1]);
+    CopyRect(window, m_area.leftPaneX, y, m_helpPictures[0]);
+    CopyRect(window, m_area.rightPaneX, y, m_helpPictures[1]);
 }
 
 // --- Caption, status, prompt, timer ---
 
 std::string TableView::CalcCaptionText() {
     const Engine& engine = m_game.Engine();
-    std::string caption = engine.m_flgShuttingDown ? std::string("Shutting down ") + "Hearts"
-                                                   : std::string(kAppTitle) + " v" + TAMB_VERSION;
+    std::string caption = engine.m_shuttingDown ? std::string("Shutting down ") + "Hearts"
+                                                : std::string(kAppTitle) + " v" + TAMB_VERSION;
     caption += " [";
-    if (engine.m_iTutorialStep > 0) {
+    if (engine.m_tutorialStep > 0) {
         caption += "Tutorial]";
     } else {
         static const char* const kLevels[] = {"Beginner ", "Novice ", "Apprentice ", "Challenger ",
                                               "Master "};
-        const int level = m_game.Table().m_iDifficultyLevel;
+        const int level = m_game.Table().m_difficultyLevel;
         caption += level >= 0 && level <= 4 ? kLevels[level] : "Grandmaster ";
         caption += "playing ";
         const std::string preset = m_game.Options().GetCurPresetName();
@@ -558,21 +564,21 @@ void TableView::SetStatbarText(const std::string& text, bool contrast) {
     if (m_statusContrast && !contrast) return;
     m_statusText = text;
     if (text.empty()) {
-        m_flgTauntEnabled = false;
+        m_tauntEnabled = false;
         m_statusContrast = false;
     } else if (contrast) {
         m_statusContrast = true;
         if (m_refreshDue < 0) {
             m_refreshTag = "ResetHintBackground";
-            m_refreshDue = m_game.GetHost().TickCount() + int64_t(m_game.Engine().m_sngDelaySecs * 1000);
+            m_refreshDue = m_game.GetHost().TickCount() + int64_t(m_game.Engine().m_delaySecs * 1000);
         }
     }
     PaintStatusPanes();
 }
 
-void TableView::setStatusPrompt(const std::string& text) {
+void TableView::SetStatusPrompt(const std::string& text) {
     SetPrompt(text);
-    if (!m_game.Table().m_flgViewPrompt) {
+    if (!m_game.Table().m_viewPrompt) {
         std::string plain = text;
         const std::string lower = LowerAscii(plain);
         if (const size_t at = lower.find("click here"); at != std::string::npos)
@@ -588,7 +594,7 @@ void TableView::SetPrompt(const std::string& text) {
 }
 
 void TableView::SetAnimationTimer(const std::string& tag) {
-    const float delay = m_game.Engine().m_sngDelaySecs;
+    const float delay = m_game.Engine().m_delaySecs;
     int64_t interval = 0;
     if (tag == "Smiling")
         interval = int64_t(1000 + delay * 1500);
@@ -606,8 +612,7 @@ void TableView::SetAnimationTimer(const std::string& tag) {
 void TableView::RunTimers(int64_t now) {
     // The cards South received stay raised a while, then the refresh timer lowers them.
     Table& table = m_game.Table();
-    if (table.m_strRefreshTag == "LowerCards" && m_refreshTag != "LowerCards")
-        SetAnimationTimer("LowerCards");
+    if (table.m_refreshTag == "LowerCards" && m_refreshTag != "LowerCards") SetAnimationTimer("LowerCards");
     if (m_refreshDue < 0 || now < m_refreshDue) return;
     const std::string tag = m_refreshTag;
     m_refreshDue = -1;
@@ -620,9 +625,9 @@ void TableView::RunTimers(int64_t now) {
     if (tag == "Refresh" || tag == "FullRefresh" || tag == "FullRefresh2") {
         RedrawTable();
     } else if (tag == "LowerCards") {
-        if (table.m_strRefreshTag == "LowerCards") {
+        if (table.m_refreshTag == "LowerCards") {
             ResetPassCards(m_game);
-            table.m_strRefreshTag.clear();
+            table.m_refreshTag.clear();
         }
         RedrawTable();
     } else if (tag == "Smiling") {
@@ -678,9 +683,9 @@ std::vector<std::string> LineWrapText(const Surface& surface, const std::string&
 
 void TableView::DrawPrompt() {
     m_promptW = m_promptH = 0;
-    if (m_prompt.empty() || !m_game.Table().m_flgViewPrompt || !m_layout.valid) return;
+    if (m_prompt.empty() || !m_game.Table().m_viewPrompt || !m_layout.valid) return;
     const float s = m_gfxScale;
-    Surface& view = picView;
+    Surface& view = m_windowPicture;
     const FontSpec saved = view.font;
     view.font = FontSpec{"Comic Sans MS", ScaleFontSize(15, m_win32.dpi) * s, false, false, false};
 
@@ -696,15 +701,15 @@ void TableView::DrawPrompt() {
     const int n = int(lines.size());
     const int drawnWidth = widest + 8;
     const int boxHeight = RoundToInt(lineHeight * n * 1.1 + 4);
-    const int chat = m_flgChatVisible ? m_iChatHeight : 0;
+    const int chat = m_chatVisible ? m_chatHeight : 0;
     int y = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
     // Large cards reach up to the box: while cards lie in the middle it moves above North's
     // card of the trick, never over the trick itself (nor over North's frame).
     const int trickTop = m_layout.trickTop - m_layout.trickYOffset;
-    const int trickBottom = m_layout.trickTop + m_layout.trickYOffset + m_game.Deck().m_iCardY;
+    const int trickBottom = m_layout.trickTop + m_layout.trickYOffset + m_game.Deck().m_cardY;
     const TrickRecord& field = m_game.TrickRecord();
     const bool trickShown = field.GetView() && field.PlayedCards() > 0;
-    if (trickShown && !m_game.Deck().m_flgCuttingDeck && y + boxHeight > trickTop && y < trickBottom) {
+    if (trickShown && !m_game.Deck().m_cuttingDeck && y + boxHeight > trickTop && y < trickBottom) {
         const int northBottom = m_layout.faceY[kNorth] + m_layout.faceHeight;
         y = std::max(northBottom + 4, trickTop - boxHeight - 6);
     }

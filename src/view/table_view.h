@@ -30,7 +30,7 @@ public:
     // The client area (the window below our menu bar) and the whole window have a new size;
     // runs the resize sequence.
     void SetClientSize(int width, int height, int windowWidth, int windowHeight, bool minimised = false);
-    void Form_Resize();
+    void Resize();
     void ResizePicView();
     // A window size the window should take (the minimum or the default size), once.
     std::optional<WindowSize> TakeRequestedWindowSize();
@@ -41,7 +41,7 @@ public:
     bool IsMinimised() const { return m_minimised; }
 
     // --- Pictures ---
-    void LoadImageSet(bool flgButtonsOnly);
+    void LoadImageSet(bool buttonsOnly);
     bool CheckIfScalingNeeded();
     // A factor of -2 means the graphics scale; a factor above 2 is a size in pixels.
     void ScaleBitmapBuffer(Surface& picture, float heightFactor, float widthFactor, bool force,
@@ -51,7 +51,7 @@ public:
     // --- Layout and the table background ---
     void SizeFaces();
     const SeatLayout& Layout() const { return m_layout; }
-    void TableDraw(bool force);  // rebuilds picTableBuf when the size changed (or forced)
+    void TableDraw(bool force);  // rebuilds m_tableBuffer when the size changed (or forced)
     void DrawRegion(int x, int y, int w, int h);
     int HintBarLeft() const { return 14; }
     int HintBarWidth() const { return m_win32.GetBrassButtonWidth(4); }
@@ -71,7 +71,7 @@ public:
     const std::string& Caption() const { return m_caption; }
     void SetStatbarText(const std::string& text, bool contrast);
     const std::string& GetStatbarText() const { return m_statusText; }
-    void setStatusPrompt(const std::string& text);
+    void SetStatusPrompt(const std::string& text);
     void SetPrompt(const std::string& text);
     const std::string& Prompt() const { return m_prompt; }
     void SetAnimationTimer(const std::string& tag);
@@ -106,37 +106,37 @@ public:
     int PromptHeight() const { return m_promptH; }
     DrawingToolkit& Drawing() { return m_win32; }
     const DrawingToolkit& Drawing() const { return m_win32; }
-    float sngGfxScale() const { return m_gfxScale; }
+    float GfxScale() const { return m_gfxScale; }
 
     // Surfaces of the window.
-    Surface picView;
-    Surface picTableBuf;
-    Surface picTable;
-    Surface picBackBuffer;
-    Surface picCards;
-    Surface picDeck;
-    Surface picCard;
-    Surface picFrame;
-    std::array<Surface, 4> picFaces;
-    std::array<Surface, 4> picHappyFaces;
-    Surface picTemp;
-    Surface picTemp2;
-    std::array<Surface, 2> picHelp;
-    Surface picTrickcard;
-    Surface picTrickmask;
-    Surface picDealer;
-    Surface picDealerMask;
-    std::array<Surface, 4> picSuit;
-    std::array<Surface, 4> picSuitMask;
+    Surface m_windowPicture;
+    Surface m_tableBuffer;
+    Surface m_tablePicture;
+    Surface m_backBuffer;
+    Surface m_cardFaces;
+    Surface m_deckBack;
+    Surface m_cardPicture;
+    Surface m_framePicture;
+    std::array<Surface, 4> m_faces;
+    std::array<Surface, 4> m_happyFaces;
+    Surface m_scratch;
+    Surface m_scratch2;
+    std::array<Surface, 2> m_helpPictures;
+    Surface m_trickCardPicture;
+    Surface m_trickCardMask;
+    Surface m_dealerPicture;
+    Surface m_dealerMask;
+    std::array<Surface, 4> m_suitPictures;
+    std::array<Surface, 4> m_suitMasks;
 
     // The table window's own state.
-    bool m_flgCutDeck = false;
-    int m_iCardRoundness = 3;
-    int m_iChatHeight = 0;
-    bool m_flgChatVisible = false;
-    bool m_flgMainMenuVisible = false;
-    bool m_flgAnimating = false;
-    bool m_flgTauntEnabled = false;
+    bool m_cutDeck = false;
+    int m_cardRoundness = 3;
+    int m_chatHeight = 0;
+    bool m_chatVisible = false;
+    bool m_mainMenuVisible = false;
+    bool m_animating = false;
+    bool m_tauntEnabled = false;
 
 private:
     friend class TablePainter;

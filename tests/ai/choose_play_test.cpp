@@ -21,11 +21,11 @@ struct PlayCase {
 
 void Nothing(AiTable&) {}
 void LowClubNoTwoLead(AiTable& t) {
-    t.score().m_flgLowClub = true;
-    t.score().m_flgTwoLead = false;
+    t.score().m_lowClub = true;
+    t.score().m_twoLead = false;
 }
 void NoTwoLead(AiTable& t) {
-    t.score().m_flgTwoLead = false;
+    t.score().m_twoLead = false;
 }
 void PointsSplit(AiTable& t) {
     t.score().SetHandPoints(kWest, 1);
@@ -47,10 +47,10 @@ void WestShootingAndLosing(AiTable& t) {
     t.score().SetScore(kEast, 10);
 }
 void ReverseNothingTaken(AiTable& t) {
-    t.score().m_flgReverse = true;
+    t.score().m_reverse = true;
 }
 void ReverseEnoughTaken(AiTable& t) {
-    t.score().m_flgReverse = true;
+    t.score().m_reverse = true;
     t.score().SetHandPoints(kSouth, 8);
 }
 
@@ -93,8 +93,8 @@ TEST(ChoosePlay, DecidesFixturePositions) {
         c.setup(t);
         t.SetTrick(c.leader, c.trick);
         t.OnTurn(kSouth);
-        t.ai().m_strHintText.clear();
-        t.hearts().m_iMood = -1;
+        t.ai().m_hintText.clear();
+        t.hearts().m_mood = -1;
         const HandSnapshot before = t.Snapshot();
 
         const int16_t slot = t.hearts().ChoosePlay(c.pers, kSouth, 0);
@@ -103,10 +103,9 @@ TEST(ChoosePlay, DecidesFixturePositions) {
             EXPECT_EQ(CardName(t.hand().GetCard(kSouth, slot)), c.card) << c.what;
         }
         EXPECT_TRUE(t.game.Table().IsValidPlay(slot, kSouth, false)) << c.what;
-        EXPECT_NE(t.ai().m_strHintText.find(c.phrase), std::string::npos)
-            << c.what << ": " << t.ai().m_strHintText;
+        EXPECT_NE(t.ai().m_hintText.find(c.phrase), std::string::npos) << c.what << ": " << t.ai().m_hintText;
         if (c.mood != kNone) {
-            EXPECT_EQ(t.hearts().m_iMood, c.mood) << c.what;
+            EXPECT_EQ(t.hearts().m_mood, c.mood) << c.what;
         }
         EXPECT_TRUE(t.Snapshot() == before) << c.what << ": a hand changed";
     }
@@ -125,8 +124,8 @@ TEST(ChoosePlay, ASeatThatMayShootTriesTo) {
     ASSERT_TRUE(t.hearts().IsShootingAppropriate(kSouth));
     const HandSnapshot before = t.Snapshot();
     t.hearts().ChoosePlay(4, kSouth, 0);
-    EXPECT_EQ(t.hearts().m_iMood, MoodTake);
-    EXPECT_NE(t.ai().m_strHintText.find("try to shoot and "), std::string::npos) << t.ai().m_strHintText;
+    EXPECT_EQ(t.hearts().m_mood, MoodTake);
+    EXPECT_NE(t.ai().m_hintText.find("try to shoot and "), std::string::npos) << t.ai().m_hintText;
     EXPECT_TRUE(t.Snapshot() == before);
 }
 
@@ -137,7 +136,7 @@ TEST(ChoosePlay, OnlySouthsDecisionsAreExplained) {
     t.SetTrick(kSouth, "5D");
     t.OnTurn(kWest);
     EXPECT_EQ(t.hand().GetCard(kWest, t.hearts().ChoosePlay(0, kWest, 0)), C("3D"));
-    EXPECT_TRUE(t.ai().m_strHintText.empty()) << t.ai().m_strHintText;
+    EXPECT_TRUE(t.ai().m_hintText.empty()) << t.ai().m_hintText;
 }
 
 // Whole positions from seeded deals, every personality, several variations: the answer is a
@@ -146,10 +145,10 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
     std::mt19937 rng(7);
     for (int round = 0; round < 160; ++round) {
         AiTable t;
-        t.score().m_flgIsTeams = round % 5 == 1;
-        t.score().m_flgReverse = round % 7 == 2;
-        t.score().m_iJODBonus = round % 3 == 0 ? -10 : 0;
-        t.score().m_flgLowClub = round % 11 == 3;
+        t.score().m_teams = round % 5 == 1;
+        t.score().m_reverse = round % 7 == 2;
+        t.score().m_jodBonus = round % 3 == 0 ? -10 : 0;
+        t.score().m_lowClub = round % 11 == 3;
         std::array<Card, 52> deck{};
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
@@ -165,9 +164,9 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
                 t.field().AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
             t.field().TrickTaken(kSouth, t.field().CalcTrickWinner());
             t.field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-            t.field().m_iSuitLed = kNone;
+            t.field().m_suitLed = kNone;
         }
-        if (played > 0) t.field().m_flgIsHeartsBroken = round % 2 == 0;
+        if (played > 0) t.field().m_heartsBroken = round % 2 == 0;
         t.score().UpdateHandPoints();
         // Some seats have already played to the current trick, each its first legal card.
         const Seat leader = Seat(rng() % 4);
@@ -220,7 +219,7 @@ TEST(PlayToHelp, FeedsTheShooterWhenItIsWinning) {
         ASSERT_EQ(t.hearts().WhoIsShooting(), kWest) << c.south;
         const HandSnapshot before = t.Snapshot();
         EXPECT_EQ(CardName(t.hearts().PlayToHelp(kSouth)), c.card) << c.south;
-        EXPECT_NE(t.ai().m_strHintText.find(c.phrase), std::string::npos) << t.ai().m_strHintText;
+        EXPECT_NE(t.ai().m_hintText.find(c.phrase), std::string::npos) << t.ai().m_hintText;
         t.ExpectRestorable(before, kSouth, c.south);
     }
 }

@@ -19,11 +19,11 @@ void SouthNotLowman(AiTable& t) {
     t.score().SetScore(kSouth, 20);
 }
 void TeamsWithJackBonus(AiTable& t) {
-    t.score().m_flgIsTeams = true;
-    t.score().m_iJODBonus = -10;
+    t.score().m_teams = true;
+    t.score().m_jodBonus = -10;
 }
 void Teams(AiTable& t) {
-    t.score().m_flgIsTeams = true;
+    t.score().m_teams = true;
     t.score().SetScore(kSouth, 20);
 }
 

@@ -6,29 +6,29 @@ namespace {
 
 void Teams(AiTable& t) {
     AfterOneTrick(t);
-    t.score().m_flgIsTeams = true;
+    t.score().m_teams = true;
 }
 void ClubsOnceBefore(AiTable& t) {
     t.RecordTrick(kWest, "2C,3C,4C,TC");
 }
 void NoTrickBonus(AiTable& t) {
     t.RecordTrick(kWest, "2D,3D,AD,4D");  // won by East
-    t.score().m_iNoTrickBonus = -5;
+    t.score().m_noTrickBonus = -5;
 }
 void EastHasSixPoints(AiTable& t) {
     AfterOneTrick(t);
-    t.field().m_flgIsHeartsBroken = true;
+    t.field().m_heartsBroken = true;
     t.score().SetHandPoints(kEast, 6);
 }
 // Gates every 50 points worth 20; South on 48. Cleo (Skill 0) coaches South, so the gate rule
 // is not pre-empted by the skilled "risk" rules.
 void OnTheGateStep(AiTable& t) {
     ClubsOnceBefore(t);
-    t.field().m_flgIsHeartsBroken = true;
-    t.score().m_iGatesAtPoints = 50;
-    t.score().m_iGateBonusAmount = -20;
+    t.field().m_heartsBroken = true;
+    t.score().m_gatesAtPoints = 50;
+    t.score().m_gateBonusAmount = -20;
     t.score().SetScore(kSouth, 48);
-    t.game.Roster().m_iHelpStyle = 0;
+    t.game.Roster().m_helpStyle = 0;
 }
 
 const PlayCase kFollows[] = {

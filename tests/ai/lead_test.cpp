@@ -12,14 +12,14 @@ void OneDiamondRound(AiTable& t) {
 }
 void HeartsBroken(AiTable& t) {
     AfterOneTrick(t);
-    t.field().m_flgIsHeartsBroken = true;
+    t.field().m_heartsBroken = true;
 }
 void WestSuspected(AiTable& t) {
     AfterOneTrick(t);
     t.score().SetHandPoints(kWest, 16);
 }
 void QueenGone(AiTable& t) {
-    t.score().m_iJODBonus = -10;
+    t.score().m_jodBonus = -10;
     t.RecordTrick(kWest, "2C,3C,QS,5C");
 }
 

@@ -15,7 +15,7 @@ TEST(MoonShot, TwoSeatsWithPointsSplitThemAndNobodyIsSuspected) {
     EXPECT_TRUE(t.hearts().IsPointsSplit());
     EXPECT_EQ(t.hearts().WhoIsShooting(), kNoSeat);
 
-    t.score().m_flgIsTeams = true;  // West and East are partners now
+    t.score().m_teams = true;  // West and East are partners now
     EXPECT_FALSE(t.hearts().IsPointsSplit());
 }
 
@@ -25,10 +25,10 @@ TEST(MoonShot, ATrickSurelyLostSplitsThePointsAndAsksForTheSound) {
     t.score().SetHandPoints(kWest, 5);
     t.SetTrick(kSouth, "KD,2D,AD");  // West ducked, North's Ace cannot be beaten
     t.OnTurn(kEast);
-    t.hearts().m_flgNeedSplitSound = false;
+    t.hearts().m_needSplitSound = false;
     EXPECT_TRUE(t.hearts().IsPointsSplit());
-    EXPECT_TRUE(t.hearts().m_flgSplitThisTrick);
-    EXPECT_TRUE(t.hearts().m_flgNeedSplitSound);
+    EXPECT_TRUE(t.hearts().m_splitThisTrick);
+    EXPECT_TRUE(t.hearts().m_needSplitSound);
     EXPECT_FALSE(t.hearts().IsSeatShooting(kWest));
 
     // While West can still take the trick nothing is decided.
@@ -38,12 +38,12 @@ TEST(MoonShot, ATrickSurelyLostSplitsThePointsAndAsksForTheSound) {
     u.SetTrick(kSouth, "KD");
     u.OnTurn(kWest);
     EXPECT_FALSE(u.hearts().IsPointsSplit());
-    EXPECT_FALSE(u.hearts().m_flgSplitThisTrick);
+    EXPECT_FALSE(u.hearts().m_splitThisTrick);
 }
 
 TEST(MoonShot, WithoutAMoonBonusNobodyShootsAndASuitLedTwiceSplits) {
     AiTable t;
-    t.score().m_iMoonshotBonus = 0;
+    t.score().m_moonshotBonus = 0;
     t.SetHand(kWest, "AH,KH,QH,JH,TH,9H,8H,7H,6H,5H,4H");
     t.RecordTrick(kSouth, "2C,3C,4C,5C");
     t.SetTrick(kSouth, "6C");
@@ -92,7 +92,7 @@ const LeadCase kLeads[] = {
 TEST(MoonShot, LeadsThatLookLikeAShot) {
     for (const LeadCase& c : kLeads) {
         AiTable t;
-        t.score().m_iJODBonus = int16_t(c.jodBonus);
+        t.score().m_jodBonus = int16_t(c.jodBonus);
         for (const auto& [leader, trick] : c.history)
             t.RecordTrick(leader, trick);
         if (*c.current) t.SetTrick(kWest, c.current);
@@ -205,7 +205,7 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
     for (const ShotCase& c : kShots) {
         AiTable t;
         DealTrickThree(t, *c.deal);
-        t.score().m_flgNeedJackOfDiamondsToShoot = c.needJack;
+        t.score().m_needJackOfDiamondsToShoot = c.needJack;
         t.score().SetHandPoints(kWest, int16_t(c.westPoints));
         const HandSnapshot before = t.Snapshot();
         EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate) << c.what;
@@ -230,9 +230,9 @@ TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
         t.SetHand(kSouth, "3H,4H,6H,5C,6C,4D,5D,6D,2S,3S,4S,5S,6S");
         t.SetHand(kEast, "TH,JH,9C,TC,JC,TD,JD,QD,KD,JS,QS,KS,AS");
         const HandSnapshot before = t.Snapshot();
-        t.hearts().m_flgIncludePassInWinCheck = true;
+        t.hearts().m_includePassInWinCheck = true;
         EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate) << c.west;
-        t.hearts().m_flgIncludePassInWinCheck = false;
+        t.hearts().m_includePassInWinCheck = false;
         EXPECT_TRUE(t.Snapshot() == before) << "the top Heart went back into the hand and the deal";
     }
 }
@@ -267,7 +267,7 @@ TEST(MoonShot, ATeamClaimCountsThePartnersCoverToo) {
     t.SetHand(kNorth, "4C");
     EXPECT_EQ(t.hearts().GuaranteedWinCards(kWest), 1) << "East's Queen can beat the Two";
     EXPECT_EQ(t.hearts().GuaranteedWinCards(kWest, true), 1) << "no team play";
-    t.score().m_flgIsTeams = true;
+    t.score().m_teams = true;
     const HandSnapshot before = t.Snapshot();
     EXPECT_EQ(t.hearts().GuaranteedWinCards(kWest, true), 2);
     EXPECT_TRUE(t.Snapshot() == before);
@@ -282,7 +282,7 @@ TEST(MoonShot, TheQueenIsOutUntilSomeoneTakesIt) {
     t.RecordTrick(kSouth, "AS,QS,2S,3S");
     EXPECT_FALSE(t.hearts().IsQSStillOut());
     AiTable u;
-    u.score().m_iQSBonus = 0;
+    u.score().m_qsBonus = 0;
     EXPECT_FALSE(u.hearts().IsQSStillOut());
 }
 
@@ -295,7 +295,7 @@ TEST(MoonShot, PointsToTheNextGate) {
     } cases[] = {{50, 40, 10, 50}, {50, 40, 9, 1}, {50, 0, 0, 50}, {50, -10, 0, 50}, {0, 40, 9, 0}};
     for (const auto& c : cases) {
         AiTable t;
-        t.score().m_iGatesAtPoints = int16_t(c.gates);
+        t.score().m_gatesAtPoints = int16_t(c.gates);
         t.score().SetScore(kWest, c.score);
         t.score().SetHandPoints(kWest, c.handPoints);
         EXPECT_EQ(t.hearts().PointsToNextGate(kWest), c.expected)
@@ -327,8 +327,8 @@ TEST(MoonShot, AComputerShooterChoosesHowToTakeItsBonus) {
         AiTable t;
         for (int seat = 0; seat < kSeats; ++seat)
             t.score().SetScore(seat, c.scores[size_t(seat)]);
-        t.score().m_iGateBonusAmount = int16_t(c.gateBonus);
-        t.score().m_iGatesAtPoints = c.gateBonus ? 50 : 0;
+        t.score().m_gateBonusAmount = int16_t(c.gateBonus);
+        t.score().m_gatesAtPoints = c.gateBonus ? 50 : 0;
         EXPECT_EQ(t.hearts().ChooseShotPoints(kWest, 26), c.expected) << c.what;
     }
 }

@@ -138,10 +138,10 @@ TEST(NoAllocation, TheLeadFollowAndTakeRulesAllocateNothing) {
     t.RecordTrick(kSouth, "2C,4C,5C,6C");
     t.RecordTrick(kEast, "2D,3D,AD,4D");
     t.score().SetHandPoints(kNorth, 16);
-    t.score().m_iJODBonus = -10;
-    t.score().m_iGatesAtPoints = 25;
-    t.score().m_iGateBonusAmount = -25;
-    t.field().m_flgIsHeartsBroken = true;
+    t.score().m_jodBonus = -10;
+    t.score().m_gatesAtPoints = 25;
+    t.score().m_gateBonusAmount = -25;
+    t.field().m_heartsBroken = true;
     t.OnTurn(kWest);
     t.hearts().CalcHeartPlayOk(kWest);
     Strategy& hearts = t.hearts();

@@ -36,16 +36,16 @@ struct Passed {
 Passed PassOf(AiTable& t, Seat seat, int16_t pers) {
     t.game.Engine().SetState(GameState::NewPass);
     t.OnTurn(seat);
-    t.ai().m_strHintText.clear();
+    t.ai().m_hintText.clear();
     const HandSnapshot before = t.Snapshot();
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
     t.hearts().ChoosePass(pers, seat, slots[0], slots[1], slots[2]);
     EXPECT_TRUE(t.Snapshot() == before) << "a hand changed";
-    EXPECT_FALSE(t.hearts().m_flgIncludePassInWinCheck);
+    EXPECT_FALSE(t.hearts().m_includePassInWinCheck);
     Passed p;
     for (size_t i = 0; i < 3; ++i)
         p.cards[i] = slots[i] == kNone ? "--" : CardName(t.hand().GetCard(seat, slots[i]));
-    p.hint = t.ai().m_strHintText;
+    p.hint = t.ai().m_hintText;
     return p;
 }
 
@@ -76,7 +76,7 @@ const PassCase kCases[] = {
 TEST(ChoosePass, PassesTheDangerousCards) {
     for (const PassCase& c : kCases) {
         AiTable t;
-        t.score().m_iJODBonus = int16_t(c.jodBonus);
+        t.score().m_jodBonus = int16_t(c.jodBonus);
         DealAround(t, kSouth, c.hand);
         const Passed p = PassOf(t, kSouth, c.pers);
         EXPECT_EQ(p.cards[0], c.first) << c.what << ": " << p.hint;
@@ -106,14 +106,14 @@ TEST(ChoosePass, TheQueenWithAHighGuardStaysAsTheThirdPick) {
 TEST(ChoosePass, AShooterKeepsItsHeartsAndPassesLowOnes) {
     // Reverse scoring passes like a shooter, and says so with its own words.
     AiTable t;
-    t.score().m_flgReverse = true;
+    t.score().m_reverse = true;
     t.SetHand(kSouth, "2H,3H,AS,KS,QS,JS,AC,KC,QC,JC,AD,KD,QD");
     Passed p = PassOf(t, kSouth, 4);
     EXPECT_EQ(p.cards[0], "2H");
     EXPECT_EQ(p.hint.rfind("try to capture points and first dump the very low Heart 2H", 0), 0u) << p.hint;
 
     AiTable u;
-    u.score().m_flgReverse = true;
+    u.score().m_reverse = true;
     DealAround(u, kSouth, "AH,KH,QH,JH,TH,2S,3S,2C,3C,4C,5D,6D,7D");
     p = PassOf(u, kSouth, 4);
     for (const std::string& card : p.cards)
@@ -122,7 +122,7 @@ TEST(ChoosePass, AShooterKeepsItsHeartsAndPassesLowOnes) {
 
 TEST(ChoosePass, TheTutorialPassesFixedCards) {
     AiTable t;
-    t.game.Engine().m_iTutorialStep = 1;
+    t.game.Engine().m_tutorialStep = 1;
     t.SetHand(kSouth, "QS,QC,6C,2D,3D,4D,5D,6D,7D,8D,2H,3H,4H");
     t.SetHand(kEast, "2C,3C,AH,2S,3S,4S,5S,9D,TD,JD,5H,6H,7H");
     const Passed south = PassOf(t, kSouth, 4);
@@ -138,9 +138,9 @@ TEST(ChoosePass, AlwaysNamesThreeDifferentCardsTheSeatHolds) {
     std::mt19937 rng(11);
     for (int round = 0; round < 300; ++round) {
         AiTable t;
-        t.score().m_iJODBonus = round % 3 == 0 ? -10 : 0;
-        t.score().m_flgReverse = round % 5 == 4;
-        t.game.Engine().m_iTutorialStep = round % 13 == 6 ? 1 : 0;
+        t.score().m_jodBonus = round % 3 == 0 ? -10 : 0;
+        t.score().m_reverse = round % 5 == 4;
+        t.game.Engine().m_tutorialStep = round % 13 == 6 ? 1 : 0;
         std::array<Card, 52> deck{};
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
@@ -159,7 +159,7 @@ TEST(ChoosePass, AlwaysNamesThreeDifferentCardsTheSeatHolds) {
     }
     // A hand whose every rule comes up empty: only the kept catchers and high Hearts are left.
     AiTable t;
-    t.score().m_iJODBonus = -10;
+    t.score().m_jodBonus = -10;
     t.SetHand(kWest, "AD,KD,QD,JD,AH");
     const Passed p = PassOf(t, kWest, 5);
     for (const std::string& card : p.cards)

@@ -114,7 +114,7 @@ TEST(Roster, ARenamedPersonalityKeepsItsNumber) {
     EXPECT_EQ(bot.GetSkill(4), 2);
     EXPECT_EQ(t.game.Players().GetName(kNorth), "Merlin") << "the seat follows its personality's new name";
     EXPECT_EQ(t.game.Players().GetStyle(kNorth), 4);
-    EXPECT_TRUE(t.game.Roster().m_flgCustomized);
+    EXPECT_TRUE(t.game.Roster().m_customized);
     EXPECT_EQ(t.host.Settings().Get(kCustomPlayersSection, "Guest-Name4"), "Merlin");
     EXPECT_TRUE(TranscriptHas(
         t, "msgbox: Merlin's name, picture, and play personality have been saved for future games."));
@@ -201,7 +201,7 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     bot.SetName(4, "Merlin");
     bot.SetSkill(4, 2);
     bot.SetAggress(1, 0);
-    t.game.Roster().m_flgCustomized = true;
+    t.game.Roster().m_customized = true;
     bot.SavePersonalities();
     SettingsStore& settings = t.host.Settings();
     EXPECT_EQ(settings.Get(kCustomPlayersSection, "Sam-Skill4"), "2");
@@ -213,7 +213,7 @@ TEST(Roster, EachProfileKeepsItsOwnRoster) {
     t.game.Engine().SetState(GameState::Startup);
     Roster loaded(t.game.Ai());
     loaded.LoadPersonalities();
-    EXPECT_TRUE(loaded.m_flgCustomized);
+    EXPECT_TRUE(loaded.m_customized);
     EXPECT_EQ(loaded.GetName(4), "Merlin");
     EXPECT_EQ(loaded.GetSkill(4), 2);
     EXPECT_EQ(loaded.GetAggress(1), 0);
@@ -317,16 +317,16 @@ TEST(Roster, SeatOptionsSeatPersonalitiesAndTheirTraits) {
     const Roster& bot = t.game.Roster();
     opts.ResetOptions("");
     EXPECT_EQ(opts.GetOpt("N"), "Wes-4(S1M2P2A1)");
-    EXPECT_FALSE(t.game.Roster().m_flgCustomized);
+    EXPECT_FALSE(t.game.Roster().m_customized);
 
     opts.SetOpt("W", "Starla-5(S2M2P1A0)");
     EXPECT_EQ(players.GetName(kWest), "Starla");
     EXPECT_EQ(players.GetStyle(kWest), 5);
-    EXPECT_FALSE(t.game.Roster().m_flgCustomized) << "the same digits change nothing";
+    EXPECT_FALSE(t.game.Roster().m_customized) << "the same digits change nothing";
 
     EXPECT_EQ(opts.SetOpt("E", "Nicole-2(S2M2P1A0)"), "Nicole-2(S2M2P1A0)");
     EXPECT_EQ(bot.GetSkill(2), 2);
-    EXPECT_TRUE(t.game.Roster().m_flgCustomized);
+    EXPECT_TRUE(t.game.Roster().m_customized);
 
     opts.SetOpt("N", "6(S2M1P1A1)");
     EXPECT_EQ(players.GetName(kNorth), "Sparky");
@@ -344,9 +344,9 @@ TEST(Roster, ANewOpponentRestartsTheHandAndAGameJustBegunStartsItsScoresAgain) {
     AiTable t;  // trick play, nobody has scored yet
     t.score().SetScore(kWest, 10);
     t.game.Table().SetAIPlayer(kWest, "Amber");
-    EXPECT_FALSE(t.game.Engine().m_flgRebidHand) << "the same opponent again changes nothing";
+    EXPECT_FALSE(t.game.Engine().m_rebidHand) << "the same opponent again changes nothing";
     t.game.Table().SetAIPlayer(kWest, "Cleo");
-    EXPECT_TRUE(t.game.Engine().m_flgRebidHand);
+    EXPECT_TRUE(t.game.Engine().m_rebidHand);
     EXPECT_EQ(t.game.Players().GetStyle(kWest), 0);
     EXPECT_EQ(t.score().GetScore(kWest), 0);
 }
@@ -377,7 +377,7 @@ TEST(Roster, TheSelectionWindowNeedsEveryPlayingSeatFilled) {
     EXPECT_EQ(t.game.Players().GetName(kWest), "Chuckles");
     EXPECT_EQ(t.game.Players().GetStyle(kWest), 7);
     EXPECT_EQ(t.game.AiToolkit().GetPers(kWest), 7);
-    EXPECT_TRUE(t.game.Engine().m_flgRebidHand);
+    EXPECT_TRUE(t.game.Engine().m_rebidHand);
 }
 
 TEST(Roster, TheSelectionWindowCancelsAndResets) {

@@ -66,7 +66,7 @@ struct RandomPosition : AiTable {
             const Card c = hand().GetCard(turn, slot);
             hand().SetCard(turn, slot, kNoCard);
             field().AddCard(turn, c);
-            if (CardSuit(c) == kHearts || c == kQueenOfSpades) field().m_flgIsHeartsBroken = true;
+            if (CardSuit(c) == kHearts || c == kQueenOfSpades) field().m_heartsBroken = true;
             turn = WrapSeat(turn + 1);
             if (field().PlayedCards() == 4) {
                 const Seat winner = field().CalcTrickWinner();
@@ -74,7 +74,7 @@ struct RandomPosition : AiTable {
                 field().TrickTaken(field().TrickLeader(), winner);
                 game.TricksTaken().AddTaken(winner);
                 field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-                field().m_iSuitLed = kNone;
+                field().m_suitLed = kNone;
                 field().SetLeader(winner);
                 turn = winner;
             }

@@ -7,16 +7,16 @@ namespace {
 void SouthHasPoints(AiTable& t) {
     AfterOneTrick(t);
     t.score().SetHandPoints(kSouth, 5);
-    t.field().m_flgIsHeartsBroken = true;
+    t.field().m_heartsBroken = true;
 }
 void WestSuspected(AiTable& t) {
     AfterOneTrick(t);
     t.score().SetHandPoints(kWest, 16);
-    t.field().m_flgIsHeartsBroken = true;
+    t.field().m_heartsBroken = true;
 }
 void Jacks(AiTable& t) {
     AfterOneTrick(t);
-    t.score().m_iJODBonus = -10;
+    t.score().m_jodBonus = -10;
 }
 
 const PlayCase kTakes[] = {
@@ -53,11 +53,11 @@ TEST(Taking, ChoosingToShootIsRemembered) {
     t.SetHand(kNorth, "7D,8D,9D");
     t.SetHand(kEast, "JC,KC,AC");
     AfterOneTrick(t);
-    t.hearts().m_flgTriedShot.fill(false);
+    t.hearts().m_triedShot.fill(false);
     Ask(t, Routine::Stop);
-    EXPECT_FALSE(t.hearts().m_flgTriedShot[kSouth]);
+    EXPECT_FALSE(t.hearts().m_triedShot[kSouth]);
     Ask(t, Routine::Shoot);
-    EXPECT_TRUE(t.hearts().m_flgTriedShot[kSouth]);
+    EXPECT_TRUE(t.hearts().m_triedShot[kSouth]);
 }
 
 }  // namespace

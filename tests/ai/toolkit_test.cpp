@@ -156,7 +156,7 @@ TEST(Pickers, ChooseTheCardOfTheKindAskedFor) {
         t.SetHand(kEast, "3C");  // someone else still holds a card
         if (c.heartsAllowed) {
             t.RecordTrick(kSouth, "AD,2D,3D,4D");
-            t.field().m_flgIsHeartsBroken = true;
+            t.field().m_heartsBroken = true;
         }
         t.SetTrick(kSouth, c.trick);
         t.OnTurn(c.onTurn);
@@ -250,7 +250,7 @@ TEST(Pickers, TheHatedSuitIsOnlyAMinorSuitWhileHeartsAreUnbroken) {
     AiTable t;
     t.SetHand(kWest, "AD,KD,AC,KC,2H,2S");
     EXPECT_EQ(t.ai().HatedSuit(kWest), kDiamonds) << "a tie goes to the earlier suit";
-    t.field().m_flgIsHeartsBroken = true;
+    t.field().m_heartsBroken = true;
     EXPECT_EQ(t.ai().HatedSuit(kWest), kSpades) << "one low spade scores below a low heart";
     EXPECT_EQ(t.ai().SuitShootValue(kWest, kSpades), -1);
     t.RecordTrick(kSouth, "3C,4C,5C,6C");
@@ -268,13 +268,13 @@ TEST(HintText, IsWrittenOnceAndOnlyForSouth) {
     ai.AddHintText("avoid point cards and ", kNoCard, "");
     ai.AddHintText("sneak the ", C("9C"), " under the current trick winner");
     ai.AddHintText("sneak the ", C("9C"), " under the current trick winner");
-    EXPECT_EQ(ai.m_strHintText, "avoid point cards and sneak the 9C under the current trick winner");
+    EXPECT_EQ(ai.m_hintText, "avoid point cards and sneak the 9C under the current trick winner");
     t.OnTurn(kWest);
     ai.AddHintText("play the ", C("2C"), "");
     t.OnTurn(kSouth);
-    ai.m_flgIgnoreHintText = true;
+    ai.m_ignoreHintText = true;
     ai.AddHintText("play the ", C("3C"), "");
-    EXPECT_EQ(ai.m_strHintText, "avoid point cards and sneak the 9C under the current trick winner");
+    EXPECT_EQ(ai.m_hintText, "avoid point cards and sneak the 9C under the current trick winner");
 }
 
 TEST(HintText, RepeatedPassPhrasesAreMerged) {
@@ -330,7 +330,7 @@ TEST(Traits, ASeatPlaysWithItsPlayersPersonalityOrTheCoachs) {
     EXPECT_EQ(ai.GetPers(kNorth), 4) << "Wes";
     EXPECT_EQ(ai.GetPers(kWest), 3) << "Amber";
     t.game.Players().SetMyOfflineName("Pat");
-    t.game.Roster().m_iHelpStyle = 6;
+    t.game.Roster().m_helpStyle = 6;
     EXPECT_EQ(ai.GetPers(kSouth), 6) << "a human plays with the hint personality's traits";
     EXPECT_EQ(ai.GetPers(kNoSeat), 6);
 }

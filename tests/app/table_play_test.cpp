@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
         game = std::make_unique<Game>(*host);
         game->Options().ResetOptions("");
-        game->Engine().m_sngDelaySecs = 0;
+        game->Engine().m_delaySecs = 0;
         game->SetObserver(&watch);
         session = std::make_unique<TableSession>(*host, *game);
         session->Start();
@@ -93,11 +93,11 @@ protected:
                 PushKey(*host, "Return");
                 return;
             }
-            if (game->Deck().m_flgCuttingDeck) {
+            if (game->Deck().m_cuttingDeck) {
                 PushKey(*host, "space");
                 return;
             }
-            if (game->Table().m_flgNotSelected && game->TurnIndicator().GetPosition() == kSouth) drive();
+            if (game->Table().m_notSelected && game->TurnIndicator().GetPosition() == kSouth) drive();
         };
         engine.SetState(GameState::NewGame);
         game->Scorecard().ResetScore();
@@ -130,7 +130,7 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
                 }
             }
             // The prompt asks for a click on the table.
-            PushClick(*host, session->view.picView.Width() / 2,
+            PushClick(*host, session->view.m_windowPicture.Width() / 2,
                       Top() + session->view.Layout().cardsTop[kSouth] - 40);
             return;
         }
@@ -170,11 +170,11 @@ TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
         }
         if (!game->Engine().IsState(GameState::NewTrick)) return;
         // Right lands on the next playable card (the others are dimmed); Enter plays it.
-        if (hand.m_iHighLight == kNone || !game->Table().IsValidPlay(hand.m_iHighLight, kSouth, false)) {
+        if (hand.m_highLight == kNone || !game->Table().IsValidPlay(hand.m_highLight, kSouth, false)) {
             PushKey(*host, "Right");
             return;
         }
-        watch.chosen.push_back(hand.GetCard(kSouth, hand.m_iHighLight));
+        watch.chosen.push_back(hand.GetCard(kSouth, hand.m_highLight));
         PushKey(*host, "Return");
     });
     EXPECT_TRUE(scoreWindowSeen);

@@ -97,7 +97,7 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
     const SeatLayout& layout = view.Layout();
     ASSERT_TRUE(layout.valid);
 
-    const Surface& frame = view.picFrame;
+    const Surface& frame = view.m_framePicture;
     // At the smallest sizes the scorepad (and its shadow) lies over the top of West's frame.
     view.Scorepad().Resize();
     const PadRect pad = view.Scorepad().ScorepadRect();
@@ -126,7 +126,7 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
 
     const std::vector<CardPlace> south = view.Painter().HandPlaces(kSouth);
     ASSERT_EQ(south.size(), 13u);
-    const int cX = t.game.Deck().m_iCardX, cY = t.game.Deck().m_iCardY;
+    const int cX = t.game.Deck().m_cardX, cY = t.game.Deck().m_cardY;
     for (size_t i = 0; i < south.size(); ++i) {
         const int x = south[i].x, y = south[i].y + top;
         EXPECT_TRUE(IsCardWhite(shot.ColourAt(x + 4, y + cY / 2))) << size << " card " << i;

@@ -29,7 +29,7 @@ struct ScriptedSouth {
     }
     void Pump() {
         Table& table = t.game.Table();
-        if (!table.m_flgNotSelected) return;
+        if (!table.m_notSelected) return;
         if (t.game.Engine().IsState(GameState::NewPass)) {
             PassFirstCards();
             return;
@@ -40,8 +40,8 @@ struct ScriptedSouth {
         if (beforeClick && beforeClick()) return;
         for (int slot = 0; slot < kSlots; ++slot) {
             if (t.game.Hands().CardExists(kSouth, slot) && table.IsValidPlay(slot, kSouth, false)) {
-                table.m_iSelected = int16_t(slot);
-                table.m_flgNotSelected = false;
+                table.m_selected = int16_t(slot);
+                table.m_notSelected = false;
                 return;
             }
         }
@@ -50,12 +50,12 @@ struct ScriptedSouth {
     void PassFirstCards() {
         Table& table = t.game.Table();
         const Hands& hand = t.game.Hands();
-        table.m_flgNotSelected = false;
-        table.m_iSelected = kNone;
+        table.m_notSelected = false;
+        table.m_selected = kNone;
         if (hand.GetPassSelectCount() == 3) return;
         for (int slot = 0; slot < kSlots; ++slot) {
             if (!hand.CardExists(kSouth, slot) || hand.GetPopupStatus(hand.GetCard(kSouth, slot))) continue;
-            table.m_iSelected = int16_t(slot);
+            table.m_selected = int16_t(slot);
             return;
         }
     }
@@ -124,8 +124,8 @@ TEST(WholeGames, WithoutTheTwoOfClubsSouthLeadsTheFirstTrick) {
 
 TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
-    t.game.Engine().m_flgFirstGame = false;
+    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_firstGame = false;
     ScriptedSouth south(t);
     bool triedIllegal = false;
     south.beforeClick = [&] {
@@ -135,8 +135,8 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
         for (int slot = 0; slot < kSlots; ++slot) {
             if (hand.CardExists(kSouth, slot) && !t.game.Table().IsValidPlay(slot, kSouth, false)) {
                 triedIllegal = true;
-                t.game.Table().m_iSelected = int16_t(slot);
-                t.game.Table().m_flgNotSelected = false;
+                t.game.Table().m_selected = int16_t(slot);
+                t.game.Table().m_notSelected = false;
                 return true;
             }
         }
@@ -146,7 +146,7 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
     t.game.SetObserver(&watch);
     t.host.onPump = [&] {
         south.Pump();
-        if (watch.scored == 1) t.game.Engine().m_flgNewGame = true;  // stop after one hand
+        if (watch.scored == 1) t.game.Engine().m_newGame = true;  // stop after one hand
     };
     PlayGame(t.game);
     EXPECT_EQ(watch.scored, 1);
@@ -160,21 +160,21 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
 
 TEST(Requests, ANewGameDuringSouthsTurnEndsTheHandAtOnce) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
+    t.game.Engine().m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
     south.beforeClick = [&] {
-        t.game.Engine().m_flgNewGame = true;
+        t.game.Engine().m_newGame = true;
         return true;
     };
     PlayGame(t.game);
     EXPECT_EQ(watch.scored, 0);
     EXPECT_EQ(watch.dealers.size(), 1u);
-    t.game.Engine().m_flgNewGame = false;
+    t.game.Engine().m_newGame = false;
     // The next game starts with fresh scores and the next dealer.
     south.beforeClick = [&] {
-        t.game.Engine().m_flgNewGame = true;
+        t.game.Engine().m_newGame = true;
         return true;
     };
     PlayGame(t.game);
@@ -185,7 +185,7 @@ TEST(Requests, ANewGameDuringSouthsTurnEndsTheHandAtOnce) {
 
 TEST(Requests, ARedealKeepsTheDealerAndDealsAgain) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
+    t.game.Engine().m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -193,9 +193,9 @@ TEST(Requests, ARedealKeepsTheDealerAndDealsAgain) {
     south.beforeClick = [&] {
         if (watch.dealers.size() == 1) {
             firstDeal = t.game.Hands().GetCardsDealtString(kSouth);
-            t.game.Engine().m_flgRedealHand = true;
+            t.game.Engine().m_redealHand = true;
         } else {
-            t.game.Engine().m_flgNewGame = true;
+            t.game.Engine().m_newGame = true;
         }
         return true;
     };
@@ -208,7 +208,7 @@ TEST(Requests, ARedealKeepsTheDealerAndDealsAgain) {
 
 TEST(Requests, AReplayRestartsTheCardPlayWithTheSameCards) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
+    t.game.Engine().m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -220,12 +220,12 @@ TEST(Requests, AReplayRestartsTheCardPlayWithTheSameCards) {
         if (handAtStart.empty()) handAtStart = t.game.Hands().GetCardsDealtString(kSouth);
         if (!replayed && round == 4) {
             replayed = true;
-            t.game.Engine().m_flgReplayHand = true;
+            t.game.Engine().m_replayHand = true;
             return true;
         }
         if (replayed && roundAfterReplay == 0) {
             roundAfterReplay = round;
-            t.game.Engine().m_flgNewGame = true;
+            t.game.Engine().m_newGame = true;
             return true;
         }
         return false;
@@ -239,7 +239,7 @@ TEST(Requests, AReplayRestartsTheCardPlayWithTheSameCards) {
 
 TEST(Requests, ARepassGoesBackToThePassingWithTheDealtCards) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
+    t.game.Engine().m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -247,12 +247,12 @@ TEST(Requests, ARepassGoesBackToThePassingWithTheDealtCards) {
     south.beforeClick = [&] {
         if (rebids == 0 && t.game.TrickRecord().GetRound() == 2) {
             ++rebids;
-            t.game.Engine().m_flgRebidHand = true;
+            t.game.Engine().m_rebidHand = true;
             return true;
         }
         if (rebids == 1 && t.game.TrickRecord().GetRound() == 1) {
             EXPECT_EQ(t.game.Hands().CountCards(kSouth), 13);
-            t.game.Engine().m_flgNewGame = true;
+            t.game.Engine().m_newGame = true;
             return true;
         }
         return false;
@@ -264,7 +264,7 @@ TEST(Requests, ARepassGoesBackToThePassingWithTheDealtCards) {
 
 TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
+    t.game.Engine().m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -276,7 +276,7 @@ TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
         if (!undone && round == 3) {
             undone = true;
             cardsBeforeUndo = t.game.Hands().CountCards(kSouth);
-            t.game.Engine().m_flgUndoPlay = true;
+            t.game.Engine().m_undoPlay = true;
             return true;
         }
         if (undone && roundAfterUndo == 0) {
@@ -287,7 +287,7 @@ TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
     };
     t.host.onPump = [&] {
         south.Pump();
-        if (watch.scored == 1) t.game.Engine().m_flgNewGame = true;
+        if (watch.scored == 1) t.game.Engine().m_newGame = true;
     };
     PlayGame(t.game);
     EXPECT_TRUE(undone);
@@ -297,13 +297,13 @@ TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
 
 TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 0;
-    t.game.Engine().m_flgAutoplayModeLast = 2;
+    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_autoplayModeLast = 2;
     ScriptedSouth south(t);
     int askedWithOneOfSuit = 0;
     south.beforeClick = [&] {
         const TrickRecord& field = t.game.TrickRecord();
-        if (field.m_iSuitLed != kNone && t.game.Hands().SuitCount(kSouth, field.m_iSuitLed) == 1)
+        if (field.m_suitLed != kNone && t.game.Hands().SuitCount(kSouth, field.m_suitLed) == 1)
             ++askedWithOneOfSuit;
         return false;
     };
@@ -311,7 +311,7 @@ TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
     t.game.SetObserver(&watch);
     t.host.onPump = [&] {
         south.Pump();
-        if (watch.scored == 3) t.game.Engine().m_flgNewGame = true;
+        if (watch.scored == 3) t.game.Engine().m_newGame = true;
     };
     PlayGame(t.game);
     EXPECT_EQ(askedWithOneOfSuit, 0);
@@ -319,7 +319,7 @@ TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
 
 TEST(Waiting, PausesAdvanceTheClockInSlicesAndKeepPumping) {
     TestGame t;
-    t.game.Engine().m_sngDelaySecs = 1;
+    t.game.Engine().m_delaySecs = 1;
     const int64_t start = t.host.TickCount();
     const int64_t pumps = t.host.pumps;
     PauseUntil(t.game, -1, 0.5);
@@ -332,7 +332,7 @@ TEST(Waiting, ANewGameRequestCutsAPauseShort) {
     TestGame t;
     const int64_t start = t.host.TickCount();
     t.host.onPump = [&] {
-        if (t.host.TickCount() - start >= 100) t.game.Engine().m_flgNewGame = true;
+        if (t.host.TickCount() - start >= 100) t.game.Engine().m_newGame = true;
     };
     PauseUntil(t.game, -1, 30);
     EXPECT_LT(t.host.TickCount() - start, 200);

@@ -107,35 +107,32 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
     const ViewOptions& view = game.ViewOptions();
     const SoundOptions& sound = game.SoundOptions();
     SCOPED_TRACE(applied);
-    EXPECT_GE(score.m_iPassingScheme, 0);
-    EXPECT_LE(score.m_iPassingScheme, 8);
-    EXPECT_TRUE(score.m_iLeadHeartsDealer == kNoSeat ||
-                (score.m_iLeadHeartsDealer >= 0 && score.m_iLeadHeartsDealer <= 3));
-    EXPECT_GE(table.m_iDifficultyLevel, 0);
-    EXPECT_LE(table.m_iDifficultyLevel, 4);
-    EXPECT_GE(game.Roster().m_iHelpStyle, 0);
-    EXPECT_LE(game.Roster().m_iHelpStyle, 7);
-    EXPECT_GE(table.m_iShowDealCards, 0);
-    EXPECT_LE(table.m_iShowDealCards, 13);
-    EXPECT_GE(engine.m_flgAutoplayModeLast, 0);
-    EXPECT_LE(engine.m_flgAutoplayModeLast, 2);
+    EXPECT_GE(score.m_passingScheme, 0);
+    EXPECT_LE(score.m_passingScheme, 8);
+    EXPECT_TRUE(score.m_leadHeartsDealer == kNoSeat ||
+                (score.m_leadHeartsDealer >= 0 && score.m_leadHeartsDealer <= 3));
+    EXPECT_GE(table.m_difficultyLevel, 0);
+    EXPECT_LE(table.m_difficultyLevel, 4);
+    EXPECT_GE(game.Roster().m_helpStyle, 0);
+    EXPECT_LE(game.Roster().m_helpStyle, 7);
+    EXPECT_GE(table.m_showDealCards, 0);
+    EXPECT_LE(table.m_showDealCards, 13);
+    EXPECT_GE(engine.m_autoplayModeLast, 0);
+    EXPECT_LE(engine.m_autoplayModeLast, 2);
     EXPECT_GE(game.Hands().GetSortHandAlgo(), kSortDiamonds);
     EXPECT_LE(game.Hands().GetSortHandAlgo(), kSortManual);
     EXPECT_GE(game.Players().GetNumPlaying(), 2);
-    EXPECT_TRUE(std::isfinite(engine.m_sngDelaySecs));
-    EXPECT_LE(engine.m_sngDelaySecs, 10.0f);
-    EXPECT_TRUE(std::isfinite(sound.m_fltTauntFrequency));
+    EXPECT_TRUE(std::isfinite(engine.m_delaySecs));
+    EXPECT_LE(engine.m_delaySecs, 10.0f);
+    EXPECT_TRUE(std::isfinite(sound.m_tauntFrequency));
 
-    std::vector<std::string> names = {table.m_strPicTableFname,     table.m_strDeckFname,
-                                      table.m_strPicCardFrontFname, table.m_strPicFrameFname,
-                                      table.m_strPicPieFlyFname,    table.m_strPicPieSplatFname,
-                                      table.m_strPicTrickCrdFname,  view.m_strFontName,
-                                      view.m_strStartupPicture,     sound.txtMusic,
-                                      sound.m_strTauntTxtFileName};
-    names.insert(names.end(), view.m_astrArrowPicture.begin(), view.m_astrArrowPicture.end());
-    names.insert(names.end(), sound.txtSound.begin(), sound.txtSound.end());
-    names.insert(names.end(), game.Players().m_astrSeatSetup.begin() + 1,
-                 game.Players().m_astrSeatSetup.end());
+    std::vector<std::string> names = {
+        table.m_picTableFname,  table.m_deckFname,        table.m_picCardFrontFname, table.m_picFrameFname,
+        table.m_picPieFlyFname, table.m_picPieSplatFname, table.m_picTrickCrdFname,  view.m_fontName,
+        view.m_startupPicture,  sound.m_musicFolder,      sound.m_tauntTxtFileName};
+    names.insert(names.end(), view.m_arrowPicture.begin(), view.m_arrowPicture.end());
+    names.insert(names.end(), sound.m_soundNames.begin(), sound.m_soundNames.end());
+    names.insert(names.end(), game.Players().m_seatSetup.begin() + 1, game.Players().m_seatSetup.end());
     for (const std::string& name : names)
         EXPECT_TRUE(IsSafeNameComponent(name)) << "unsafe name kept: " << name;
 }
@@ -176,7 +173,7 @@ TEST(Options, ResetGivesTheDefaultOptionString) {
 TEST(Options, ResetDuringTheTutorialKeepsSoundsAndScale) {
     OptionsGame t;
     t.opts.SetOptsString("*Opts:,s4:Fanfare,Scale:N,Rev:Y");
-    t.game.Engine().m_iTutorialStep = 1;
+    t.game.Engine().m_tutorialStep = 1;
     t.opts.ResetOptions("");
     EXPECT_EQ(t.opts.GetOpt("s4"), "Fanfare");
     EXPECT_EQ(t.opts.GetOpt("Scale"), "N");
@@ -291,86 +288,86 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
         EXPECT_NE(entry, key + ":" + t.opts.GetDefaultValue(key)) << "not a change: " << entry;
     }
 
-    t.opts.m_flgRestoring = true;  // LHD is taken only from a restored game
+    t.opts.m_restoring = true;  // LHD is taken only from a restored game
     t.opts.SetOptsString(text);
-    t.opts.m_flgRestoring = false;
+    t.opts.m_restoring = false;
     EXPECT_EQ(t.opts.GetOptsString(text, false), text);
     EXPECT_EQ(t.opts.GetOptsString("", false), text);
 
     // The members the keys name hold the values.
     const Scorecard& score = t.game.Scorecard();
-    EXPECT_TRUE(score.m_flgIsTeams && !score.m_flgShowPointCards && !score.m_flgQSBreaksHearts);
-    EXPECT_TRUE(score.m_flgNeedJackOfDiamondsToShoot && score.m_flgPointsOnFirstTrick);
-    EXPECT_TRUE(!score.m_flgHeartsMustBreak && score.m_flgSpotScoring && score.m_flgReverse);
-    EXPECT_TRUE(score.m_flgLowClub && !score.m_flgTwoLead && !score.m_flgHighLead);
-    EXPECT_TRUE(!score.m_flgLeadHeartsBeforeQS && score.m_flgSortHigh && !score.m_flgIsVisible);
-    EXPECT_EQ(score.m_iPassingScheme, 5);
-    EXPECT_EQ(score.m_iLeadHeartsDealer, 1);
-    EXPECT_EQ(score.m_iGameEndScore, 75);
-    EXPECT_EQ(score.m_iGateBonusAmount, -5);
-    EXPECT_EQ(score.m_iGatesAtPoints, 50);
-    EXPECT_EQ(score.m_iMoonshotBonus, 30);
-    EXPECT_EQ(score.m_iSunshotBonus, -20);
-    EXPECT_EQ(score.m_iNoTrickBonus, -5);
-    EXPECT_EQ(score.m_iQSBonus, 10);
-    EXPECT_EQ(score.m_iJODBonus, -10);
-    EXPECT_EQ(score.m_iGameHandLimit, 12);
-    EXPECT_EQ(score.m_iHandicapPoints, 5);
+    EXPECT_TRUE(score.m_teams && !score.m_showPointCards && !score.m_qsBreaksHearts);
+    EXPECT_TRUE(score.m_needJackOfDiamondsToShoot && score.m_pointsOnFirstTrick);
+    EXPECT_TRUE(!score.m_heartsMustBreak && score.m_spotScoring && score.m_reverse);
+    EXPECT_TRUE(score.m_lowClub && !score.m_twoLead && !score.m_highLead);
+    EXPECT_TRUE(!score.m_leadHeartsBeforeQS && score.m_sortHigh && !score.m_visible);
+    EXPECT_EQ(score.m_passingScheme, 5);
+    EXPECT_EQ(score.m_leadHeartsDealer, 1);
+    EXPECT_EQ(score.m_gameEndScore, 75);
+    EXPECT_EQ(score.m_gateBonusAmount, -5);
+    EXPECT_EQ(score.m_gatesAtPoints, 50);
+    EXPECT_EQ(score.m_moonshotBonus, 30);
+    EXPECT_EQ(score.m_sunshotBonus, -20);
+    EXPECT_EQ(score.m_noTrickBonus, -5);
+    EXPECT_EQ(score.m_qsBonus, 10);
+    EXPECT_EQ(score.m_jodBonus, -10);
+    EXPECT_EQ(score.m_gameHandLimit, 12);
+    EXPECT_EQ(score.m_handicapPoints, 5);
 
     const Players& players = t.game.Players();
     EXPECT_TRUE(players.IsNotPlaying(kNorth) && !players.IsNotPlaying(kWest) && !players.IsNotPlaying(kEast));
-    EXPECT_EQ(players.m_astrSeatSetup[kNorth], "Cleo-0(S0M0P0A2)");
-    EXPECT_EQ(players.m_astrSeatSetup[kWest], "Sparky-6(S2M1P1A1)");
-    EXPECT_EQ(players.m_astrSeatSetup[kEast], "Chuckles-7(S2M2P2A2)");
-    EXPECT_TRUE(!players.m_flgViewAvatar && !players.m_flgViewFaces);
+    EXPECT_EQ(players.m_seatSetup[kNorth], "Cleo-0(S0M0P0A2)");
+    EXPECT_EQ(players.m_seatSetup[kWest], "Sparky-6(S2M1P1A1)");
+    EXPECT_EQ(players.m_seatSetup[kEast], "Chuckles-7(S2M2P2A2)");
+    EXPECT_TRUE(!players.m_viewAvatar && !players.m_viewFaces);
 
     const Engine& engine = t.game.Engine();
-    EXPECT_FLOAT_EQ(engine.m_sngDelaySecs, 0.5f);
-    EXPECT_EQ(engine.m_flgAutoplayModeLast, 2);
-    EXPECT_TRUE(!engine.m_flgMenuOnStartup && engine.flgAllowPractice && engine.flgConfirmPractice);
-    EXPECT_TRUE(!engine.flgConcedePoints && !engine.flgConcedeTricks && !engine.m_flgConfirmConcede);
-    EXPECT_TRUE(!engine.m_flgHighlight && !engine.m_flgPlayAhead);
+    EXPECT_FLOAT_EQ(engine.m_delaySecs, 0.5f);
+    EXPECT_EQ(engine.m_autoplayModeLast, 2);
+    EXPECT_TRUE(!engine.m_menuOnStartup && engine.m_allowPractice && engine.m_confirmPractice);
+    EXPECT_TRUE(!engine.m_concedePoints && !engine.m_concedeTricks && !engine.m_confirmConcede);
+    EXPECT_TRUE(!engine.m_highlight && !engine.m_playAhead);
 
     const Table& table = t.game.Table();
-    EXPECT_EQ(table.m_iDifficultyLevel, 4);
-    EXPECT_EQ(t.game.Roster().m_iHelpStyle, 6);
-    EXPECT_EQ(table.m_iShowDealCards, 13);
-    EXPECT_TRUE(!table.m_flgViewPrompt && table.m_flgViewStatusbar && table.m_flgAutoHintMode);
-    EXPECT_EQ(table.m_strPicTableFname, "Mine.jpg");
-    EXPECT_EQ(table.m_strDeckFname, "Mine.gif");
-    EXPECT_EQ(table.m_strPicCardFrontFname, "Mine.gif");
-    EXPECT_EQ(table.m_strPicFrameFname, "Frame.gif");
-    EXPECT_EQ(table.m_strPicPieFlyFname, "Fly.gif");
-    EXPECT_EQ(table.m_strPicPieSplatFname, "Splat.gif");
-    EXPECT_EQ(table.m_strPicTrickCrdFname, "Pad.gif");
+    EXPECT_EQ(table.m_difficultyLevel, 4);
+    EXPECT_EQ(t.game.Roster().m_helpStyle, 6);
+    EXPECT_EQ(table.m_showDealCards, 13);
+    EXPECT_TRUE(!table.m_viewPrompt && table.m_viewStatusbar && table.m_autoHintMode);
+    EXPECT_EQ(table.m_picTableFname, "Mine.jpg");
+    EXPECT_EQ(table.m_deckFname, "Mine.gif");
+    EXPECT_EQ(table.m_picCardFrontFname, "Mine.gif");
+    EXPECT_EQ(table.m_picFrameFname, "Frame.gif");
+    EXPECT_EQ(table.m_picPieFlyFname, "Fly.gif");
+    EXPECT_EQ(table.m_picPieSplatFname, "Splat.gif");
+    EXPECT_EQ(table.m_picTrickCrdFname, "Pad.gif");
 
     EXPECT_EQ(t.game.Hands().GetSortHandAlgo(), kSortRank);
-    EXPECT_TRUE(t.game.Hands().m_flgViewCards && t.game.Hands().m_flgViewPartnersCards);
-    EXPECT_FALSE(t.game.Deck().m_flgCutDeck);
-    EXPECT_TRUE(t.game.TricksTaken().m_flgVisible && !t.game.TricksTaken().m_flgViewHashes);
-    EXPECT_TRUE(t.game.TurnIndicator().m_flgVisible);
+    EXPECT_TRUE(t.game.Hands().m_viewCards && t.game.Hands().m_viewPartnersCards);
+    EXPECT_FALSE(t.game.Deck().m_cutDeck);
+    EXPECT_TRUE(t.game.TricksTaken().m_visible && !t.game.TricksTaken().m_viewHashes);
+    EXPECT_TRUE(t.game.TurnIndicator().m_visible);
 
     const ViewOptions& view = t.game.ViewOptions();
-    EXPECT_TRUE(!view.m_flgViewAnimation && !view.m_flgDrawShadows && !view.m_flgDimInvalid);
-    EXPECT_TRUE(!view.m_flgDimFaces && !view.flgScaleGfx);
-    EXPECT_EQ(view.m_strFontName, "Liberation Sans");
-    EXPECT_EQ(view.m_strStartupPicture, "Splash.jpg");
-    EXPECT_EQ(view.m_astrArrowPicture[3], "Right.gif");
+    EXPECT_TRUE(!view.m_viewAnimation && !view.m_drawShadows && !view.m_dimInvalid);
+    EXPECT_TRUE(!view.m_dimFaces && !view.m_scaleGraphics);
+    EXPECT_EQ(view.m_fontName, "Liberation Sans");
+    EXPECT_EQ(view.m_startupPicture, "Splash.jpg");
+    EXPECT_EQ(view.m_arrowPicture[3], "Right.gif");
 
     const SoundOptions& sound = t.game.SoundOptions();
-    EXPECT_FLOAT_EQ(sound.m_fltTauntFrequency, 0.75f);
-    EXPECT_EQ(sound.m_strTauntTxtFileName, "Mine.txt");
-    EXPECT_FALSE(sound.chkSound[0]);
-    EXPECT_EQ(sound.txtSound[0], "-Varnholt");
-    EXPECT_TRUE(sound.chkSound[17]);
-    EXPECT_EQ(sound.txtSound[17], "MySound17");
-    EXPECT_TRUE(!sound.chkMusic && !sound.m_flgAutoStartNextMidi);
-    EXPECT_EQ(sound.txtMusic, "Tunes");
+    EXPECT_FLOAT_EQ(sound.m_tauntFrequency, 0.75f);
+    EXPECT_EQ(sound.m_tauntTxtFileName, "Mine.txt");
+    EXPECT_FALSE(sound.m_soundOn[0]);
+    EXPECT_EQ(sound.m_soundNames[0], "-Varnholt");
+    EXPECT_TRUE(sound.m_soundOn[17]);
+    EXPECT_EQ(sound.m_soundNames[17], "MySound17");
+    EXPECT_TRUE(!sound.m_musicOn && !sound.m_autoStartNextMidi);
+    EXPECT_EQ(sound.m_musicFolder, "Tunes");
 
     // The short form carries the whole state to another game.
     OptionsGame other;
     MakePictureFiles(other);
-    other.opts.m_flgRestoring = true;
+    other.opts.m_restoring = true;
     other.opts.SetOptsString(t.opts.GetOptsString("", true));
     EXPECT_EQ(other.opts.GetOptsString("", false), text);
 }
@@ -389,7 +386,7 @@ TEST(Options, HostileStringsLeaveEveryFieldInRange) {
     };
     for (const char* text : hostile) {
         OptionsGame t;
-        t.opts.m_flgRestoring = true;
+        t.opts.m_restoring = true;
         t.opts.SetOptsString(text);
         ExpectEveryFieldInRange(t.game, text);
     }
@@ -445,13 +442,13 @@ TEST(Options, HostileStringsLeaveEveryFieldInRange) {
         for (int i = 0; i < entries; ++i)
             text += "," + keys[random() % keys.size()] + ":" + values[random() % values.size()];
         OptionsGame t;
-        t.opts.m_flgRestoring = round % 2 == 0;
+        t.opts.m_restoring = round % 2 == 0;
         t.opts.SetOptsString(text);
         ExpectEveryFieldInRange(t.game, text);
         // Whatever was applied, the state written out reads back as itself.
         const std::string written = t.opts.GetOptsString("", false);
         OptionsGame again;
-        again.opts.m_flgRestoring = true;
+        again.opts.m_restoring = true;
         again.opts.SetOptsString(written);
         EXPECT_EQ(again.opts.GetOptsString("", false), written) << text;
         if (HasFailure()) break;

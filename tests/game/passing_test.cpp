@@ -20,7 +20,7 @@
 namespace {
 
 struct DirectionWatcher : GameObserver {
-    void CardsPassed(const Game& g) override { directions.push_back(g.Engine().m_iDirToPass); }
+    void CardsPassed(const Game& g) override { directions.push_back(g.Engine().m_dirToPass); }
     std::vector<int> directions;
 };
 
@@ -42,9 +42,9 @@ TEST(PassDirection, EachSchemeOverAGame) {
         t.ComputerPlaysEverySeat();
         t.game.Options().ResetOptions("");
         t.ComputerPlaysEverySeat();
-        t.game.Scorecard().m_iPassingScheme = int16_t(c.scheme);
-        t.game.Scorecard().m_iGameEndScore = 1000;
-        t.game.Scorecard().m_iGameHandLimit = 8;
+        t.game.Scorecard().m_passingScheme = int16_t(c.scheme);
+        t.game.Scorecard().m_gameEndScore = 1000;
+        t.game.Scorecard().m_gameHandLimit = 8;
         DirectionWatcher watch;
         t.game.SetObserver(&watch);
         PlayGame(t.game);
@@ -85,7 +85,7 @@ TEST(PassDirection, ShortTablesKeepThirteenCardsUnderEveryScheme) {
             t.game.Options().ResetOptions("");
             t.ComputerPlaysEverySeat();
             t.game.Players().SetNotPlaying(absent, true);
-            t.game.Scorecard().m_iPassingScheme = int16_t(scheme);
+            t.game.Scorecard().m_passingScheme = int16_t(scheme);
             PlayChecker checker;
             t.game.SetObserver(&checker);
             PlayGame(t.game);
@@ -103,7 +103,7 @@ TEST(Exchange, ScatterSendsOneCardToEachOtherSeat) {
     Hands& hand = t.game.Hands();
     for (Seat seat = 0; seat < 4; ++seat)
         hand.SetCardsPassedBufferString(seat, hand.GetCardsString(seat));
-    t.game.Engine().m_iDirToPass = kPassScatter;
+    t.game.Engine().m_dirToPass = kPassScatter;
     ExchangePassedCards(t.game);
     EXPECT_TRUE(hand.HasCardValue(kWest, ParseCardName("2C")));
     EXPECT_TRUE(hand.HasCardValue(kNorth, ParseCardName("3C")));
@@ -117,16 +117,16 @@ struct ScriptedPass {
     explicit ScriptedPass(TestGame& game) : t(game) {
         t.host.onPump = [this] {
             Table& table = t.game.Table();
-            if (!table.m_flgNotSelected || !t.game.Engine().IsState(GameState::NewPass)) return;
+            if (!table.m_notSelected || !t.game.Engine().IsState(GameState::NewPass)) return;
             ++asked;
             if (script.empty()) {
-                t.game.Engine().m_flgNewGame = true;  // the script ran out: stop the hand
+                t.game.Engine().m_newGame = true;  // the script ran out: stop the hand
                 return;
             }
             const std::string step = script.front();
             script.pop_front();
-            table.m_iSelected = step.empty() ? int16_t(kNone) : t.SlotOf(kSouth, step);
-            table.m_flgNotSelected = false;
+            table.m_selected = step.empty() ? int16_t(kNone) : t.SlotOf(kSouth, step);
+            table.m_notSelected = false;
         };
     }
     TestGame& t;
@@ -136,8 +136,8 @@ struct ScriptedPass {
 
 void DealForPassing(TestGame& t, int scheme) {
     t.game.Options().ResetOptions("");
-    t.game.Engine().m_sngDelaySecs = 0;
-    t.game.Scorecard().m_iPassingScheme = int16_t(scheme);
+    t.game.Engine().m_delaySecs = 0;
+    t.game.Scorecard().m_passingScheme = int16_t(scheme);
     t.game.Players().SetName(kWest, "Wilhelmina");
     t.game.Players().SetName(kEast, "Eastwood");
     t.SetHand(kSouth, "2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
@@ -159,7 +159,7 @@ TEST(SouthPasses, AFourthCardIsRefusedAndAChoiceCanBeChanged) {
     for (SoundSlot slot : t.host.sounds)
         badPlays += slot == SoundSlot::BadPlay;
     EXPECT_EQ(badPlays, 1) << "the fourth card sounds the bad-play slot once";
-    EXPECT_EQ(t.game.Engine().m_strPassReceiveString,
+    EXPECT_EQ(t.game.Engine().m_passReceiveString,
               "Gave AC,QC,TC to Wilhelmi for Eastwood's " + hand.GetCardsPassedBufferString(kEast) + ".");
     EXPECT_EQ(hand.CountCards(kSouth), 13);
 }

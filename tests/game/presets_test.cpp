@@ -77,7 +77,7 @@ TEST(Presets, CurrentPresetFollowsTheRules) {
     t.opts.SetOpt("Pass", "0");
     t.opts.SetOpt("HtQS", "N");
     EXPECT_EQ(t.opts.GetCurPresetName(), "Classic");
-    EXPECT_EQ(t.opts.m_strCachedPresetName, "Classic");
+    EXPECT_EQ(t.opts.m_cachedPresetName, "Classic");
     t.opts.SetOpt("QSB", "12");
     EXPECT_EQ(t.opts.GetCurPresetName(), "");
     // A preset that does not exist changes nothing.
@@ -97,7 +97,7 @@ TEST(Presets, CustomPresetIsSavedAndChosenAgain) {
     EXPECT_FALSE(t.opts.SavePreset("Classic", "", rules));
     EXPECT_FALSE(t.opts.SavePreset(" ", "", rules));
     EXPECT_TRUE(t.opts.SavePreset("My Rules", "", rules));
-    EXPECT_EQ(t.opts.m_strCachedPresetName, "MyRules");
+    EXPECT_EQ(t.opts.m_cachedPresetName, "MyRules");
     EXPECT_EQ(t.host.Settings().Get("Game Options", "Custom Presets"), "MyRules||" + rules + "\r\n");
     EXPECT_EQ(t.opts.GetCurPresetName(), "MyRules");
     // An empty description reads as one made from the rules.
@@ -114,9 +114,9 @@ TEST(Presets, CustomPresetIsSavedAndChosenAgain) {
               "`Modern`Classic`Jacks`Team`Spot`OldJack`GrandPrix`Reverse`Gates`MyRules`");
     EXPECT_EQ(t.opts.GetNextPresetName("Gates"), "MyRules");
     t.opts.SetGameToPreset("MyRules");
-    EXPECT_EQ(t.game.Scorecard().m_iPassingScheme, 8);
-    EXPECT_EQ(t.game.Scorecard().m_iQSBonus, 20);
-    EXPECT_TRUE(t.game.Scorecard().m_flgIsTeams);
+    EXPECT_EQ(t.game.Scorecard().m_passingScheme, 8);
+    EXPECT_EQ(t.game.Scorecard().m_qsBonus, 20);
+    EXPECT_TRUE(t.game.Scorecard().m_teams);
     EXPECT_EQ(t.opts.GetCurPresetName(), "MyRules");
     EXPECT_EQ(t.opts.GetPresetDesc("MyRules"), "team,8");
 
@@ -135,14 +135,14 @@ TEST(Presets, DefaultNamesCountUpFromTheLastPreset) {
         {"9", "Custom"},       {"99", "99"},           {"Gates", "Gates1"},
     };
     for (const Case& c : cases) {
-        t.opts.m_strCachedPresetName = c.cached;
+        t.opts.m_cachedPresetName = c.cached;
         EXPECT_EQ(t.opts.GenerateDefaultPresetName(), c.expected) << c.cached;
     }
     ASSERT_TRUE(t.opts.SavePreset("Custom3", "", t.opts.GetPresetOpts("Modern")));
     ASSERT_TRUE(t.opts.SavePreset("Custom4", "", t.opts.GetPresetOpts("Modern")));
-    t.opts.m_strCachedPresetName = "Custom3";
+    t.opts.m_cachedPresetName = "Custom3";
     EXPECT_EQ(t.opts.GenerateDefaultPresetName(), "Custom5");
-    t.opts.m_strCachedPresetName = "Custom" + std::string(40, '9');
+    t.opts.m_cachedPresetName = "Custom" + std::string(40, '9');
     EXPECT_EQ(t.opts.GenerateDefaultPresetName(), "Custom" + std::string(40, '9'));
 }
 
@@ -153,5 +153,5 @@ TEST(Presets, GameVariationButtonStepsThroughThePresets) {
     t.opts.UpdateGameVarButton(true);
     EXPECT_EQ(t.opts.GetOptions("Game Rules", 0), "Preset:Classic - 100p LRAH QS forced");
     EXPECT_EQ(t.opts.GetOpt("Pass"), "0");
-    EXPECT_EQ(t.opts.m_strCachedPresetName, "Classic");
+    EXPECT_EQ(t.opts.m_cachedPresetName, "Classic");
 }

@@ -52,7 +52,7 @@ TEST(HandSorting, HeartsModeEndsClubsDiamondsSpadesHeartsFromAnyDealtOrder) {
 TEST(HandSorting, NothingMovesWhileALoadedGameReplays) {
     TestGame t;
     t.SetHand(kSouth, "KH,2S,9D,3C");
-    t.game.Engine().m_flgReplayToRound = true;
+    t.game.Engine().m_replayToRound = true;
     t.game.Hands().SetSortHandAlgo(kSortRank);
     EXPECT_EQ(Held(t), "KH,2S,9D,3C");
 }
@@ -152,8 +152,8 @@ TEST(HandQueries, PrecalculatedExtremesPerSeatAndSuit) {
 
 TEST(HandRestore, PointCardsGoToTheSeatsThatWonThem) {
     TestGame t;
-    t.game.Scorecard().m_flgShowPointCards = true;
-    t.game.Scorecard().m_iJODBonus = -10;
+    t.game.Scorecard().m_showPointCards = true;
+    t.game.Scorecard().m_jodBonus = -10;
     TrickRecord& field = t.game.TrickRecord();
     field.ClearHand();
     for (int round = 1; round <= 13; ++round) {

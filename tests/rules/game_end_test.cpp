@@ -73,11 +73,11 @@ TEST(GameEnd, TheTestAfterEveryHand) {
         t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
         if (c.absent != kNoSeat) t.game.Players().SetNotPlaying(c.absent, true);
         Scorecard& score = t.game.Scorecard();
-        const bool teams = score.m_flgIsTeams;
-        score.m_flgIsTeams = false;  // set the slots directly
+        const bool teams = score.m_teams;
+        score.m_teams = false;  // set the slots directly
         for (int slot = 0; slot < 4; ++slot)
             score.SetScore(slot, c.scores[size_t(slot)]);
-        score.m_flgIsTeams = teams;
+        score.m_teams = teams;
         score.SetHandNumInGame(c.handNumber);
         const GameEndResult result = score.EndOfHandTest();
         EXPECT_EQ(result.over, c.over) << c.what;
@@ -101,7 +101,7 @@ TEST(GameEnd, TheHumanWinsATieWithAComputerSeat) {
     score.SetScore(kNorth, 100);
     score.SetScore(kEast, 50);
     EXPECT_EQ(score.GetWinner(false), kSouth);
-    score.m_flgReverse = true;
+    score.m_reverse = true;
     EXPECT_EQ(score.GetWinner(false), kNorth);
 }
 
@@ -149,7 +149,7 @@ TEST(GameEnd, AWholeGameEndsWithAWinnerDialog) {
     TestGame t;
     t.game.Options().ResetOptions("");
     t.ComputerPlaysEverySeat();
-    t.game.Engine().m_flgPlayoutGame = false;  // let the dialogs show
+    t.game.Engine().m_playoutGame = false;  // let the dialogs show
     t.host.recordTranscript = true;
     PlayGame(t.game);
     ASSERT_TRUE(t.game.Engine().IsState(GameState::GameOver));
@@ -165,8 +165,8 @@ TEST(ScoreHistory, ShowsOneRowPerHandPlayed) {
     t.game.Options().ResetOptions("");
     t.ComputerPlaysEverySeat();
     Scorecard& score = t.game.Scorecard();
-    score.m_iGameHandLimit = 3;
-    score.m_iGameEndScore = 1000;
+    score.m_gameHandLimit = 3;
+    score.m_gameEndScore = 1000;
     PlayGame(t.game);
     const std::string text = score.ScoreHistoryText();
     EXPECT_NE(text.find("Hand #3"), std::string::npos) << text;

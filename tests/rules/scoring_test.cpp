@@ -188,7 +188,7 @@ TEST(Scoring, HandFixturesUnderEveryVariation) {
             score.SetScore(seat, c.before[size_t(seat)]);
         RecordHand(t, c.winners, c.points);
         std::array<int, 4> start{};
-        const bool teams = score.m_flgIsTeams;
+        const bool teams = score.m_teams;
         for (int i = 0; i < 4; ++i)
             start[size_t(i)] = teams ? (i == 0   ? score.GetScore(kTeamNorthSouth)
                                         : i == 1 ? score.GetScore(kTeamWestEast)
@@ -310,7 +310,7 @@ TEST(Scoring, ADeductedShotOfTwoStaysTwo) {
     RecordHand(t, "SSSSSWNEEEEEE", {"2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH,QS", "", "", ""});
     t.host.shotAnswers.push_back(false);  // deduct
     SettleMoonShot(t.game);
-    EXPECT_EQ(t.game.Scorecard().m_iMoonshotBonus, -2);
+    EXPECT_EQ(t.game.Scorecard().m_moonshotBonus, -2);
     t.game.Scorecard().ScoreHand();
     EXPECT_EQ(t.game.Scorecard().GetScore(kSouth), -2);
     EXPECT_EQ(t.game.Scorecard().GetScore(kWest), 0);
@@ -323,7 +323,7 @@ TEST(Scoring, SouthsShotUnderReverseScoringIsGivenWithoutAsking) {
     RecordHand(t, "SSSSSWNEEEEEE", {"2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH,QS", "", "", ""});
     SettleMoonShot(t.game);
     EXPECT_TRUE(t.host.transcript.empty());
-    EXPECT_EQ(t.game.Scorecard().m_iMoonshotBonus, 26);
+    EXPECT_EQ(t.game.Scorecard().m_moonshotBonus, 26);
 }
 
 TEST(Variations, NamesAndNumbers) {
@@ -336,12 +336,12 @@ TEST(Variations, NamesAndNumbers) {
     EXPECT_EQ(score.GetMaxHands(), 1000);
     t.game.Options().ResetOptions("");
     t.game.Options().SetVariation(-26);
-    EXPECT_EQ(score.m_iGameEndScore, 400);
-    EXPECT_EQ(score.m_iJODBonus, -40);
-    EXPECT_EQ(score.m_iMoonshotBonus, 150);
-    EXPECT_EQ(score.m_iQSBonus, 50);
-    EXPECT_TRUE(score.m_flgSpotScoring);
-    EXPECT_FALSE(score.m_flgLeadHeartsBeforeQS);
+    EXPECT_EQ(score.m_gameEndScore, 400);
+    EXPECT_EQ(score.m_jodBonus, -40);
+    EXPECT_EQ(score.m_moonshotBonus, 150);
+    EXPECT_EQ(score.m_qsBonus, 50);
+    EXPECT_TRUE(score.m_spotScoring);
+    EXPECT_FALSE(score.m_leadHeartsBeforeQS);
     EXPECT_EQ(score.GetVariationNameString(), "Spot");
 }
 

@@ -27,8 +27,8 @@ TEST(TrickWinner, TheLeaderWinsWhenNobodyFollows) {
 
 TEST(TrickPoints, HeartsQueenAndJackBonuses) {
     TestGame t;
-    t.game.Scorecard().m_iQSBonus = 13;
-    t.game.Scorecard().m_iJODBonus = -10;
+    t.game.Scorecard().m_qsBonus = 13;
+    t.game.Scorecard().m_jodBonus = -10;
     t.SetTrick(kSouth, "2H,QS,JD,AC");
     EXPECT_EQ(t.game.TrickRecord().PointsInTrick(), 1 + 13 - 10);
 }
@@ -122,15 +122,15 @@ TEST(Legality, FollowsTheRulesOfPlay) {
     for (const auto& c : kLegality) {
         TestGame t;
         Scorecard& rules = t.game.Scorecard();
-        rules.m_flgTwoLead = c.lead == Lead::TwoClubs;
-        rules.m_flgLowClub = c.lead == Lead::LowClub;
-        rules.m_flgPointsOnFirstTrick = c.pointsFirst;
-        rules.m_flgLeadHeartsBeforeQS = c.heartsQueen;
+        rules.m_twoLead = c.lead == Lead::TwoClubs;
+        rules.m_lowClub = c.lead == Lead::LowClub;
+        rules.m_pointsOnFirstTrick = c.pointsFirst;
+        rules.m_leadHeartsBeforeQS = c.heartsQueen;
         TrickRecord& field = t.game.TrickRecord();
         field.ClearHand();
         for (int r = 1; r < c.round; ++r)
             t.RecordTrick(kWest, "AD,KD,QD,JD");
-        field.m_flgIsHeartsBroken = c.broken;
+        field.m_heartsBroken = c.broken;
         t.game.Engine().SetState(GameState::NewTrick);
         t.SetHand(kSouth, c.hand);
         // The cards already on the table come from the seats before South.
@@ -165,11 +165,11 @@ TEST(HeartsGate, FollowsTheFirstTrickAndBreakingRules) {
     EXPECT_FALSE(ai.IsHeartPlayOk(kEast));
     t.SetTrick(kSouth, "3S");
     EXPECT_TRUE(ai.IsHeartPlayOk(kEast)) << "a follower may always discard a heart after round one";
-    field.m_flgIsHeartsBroken = true;
+    field.m_heartsBroken = true;
     EXPECT_TRUE(ai.CalcHeartPlayOk(kEast));
-    field.m_flgIsHeartsBroken = false;
+    field.m_heartsBroken = false;
     t.SetHand(kEast, "4H,QS");
-    t.game.Scorecard().m_flgLeadHeartsBeforeQS = true;
+    t.game.Scorecard().m_leadHeartsBeforeQS = true;
     t.game.Hands().HideCard(kEast, 0);
     EXPECT_TRUE(ai.CalcHeartPlayOk(kEast)) << "hidden hearts still count as the seat's cards";
 }

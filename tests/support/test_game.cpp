@@ -55,7 +55,7 @@ void TestGame::RecordTrick(Seat leader, std::string_view list) {
     field.TrickTaken(leader, winner);
     game.TricksTaken().AddTaken(winner);
     field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-    field.m_iSuitLed = kNone;
+    field.m_suitLed = kNone;
 }
 
 int16_t TestGame::SlotOf(Seat seat, std::string_view card) const {
@@ -66,9 +66,9 @@ int16_t TestGame::SlotOf(Seat seat, std::string_view card) const {
 
 void TestGame::ComputerPlaysEverySeat() {
     Engine& engine = game.Engine();
-    engine.m_flgAutoTestMode = true;
-    engine.m_flgPlayoutGame = true;
-    engine.m_flgFirstGame = false;
-    engine.m_sngDelaySecs = 0;
+    engine.m_autoTestMode = true;
+    engine.m_playoutGame = true;
+    engine.m_firstGame = false;
+    engine.m_delaySecs = 0;
     host.recordTranscript = false;
 }

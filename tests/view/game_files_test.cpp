@@ -96,7 +96,7 @@ TEST(GameFiles, LargeVariantsAreUsedFromScaleOneAndAHalfAndNeverListed) {
 
     const struct {
         float scale;
-        bool flgLarge;
+        bool large;
         const char* targetName;
         int expectedWidth;
     } cases[] = {
@@ -110,8 +110,8 @@ TEST(GameFiles, LargeVariantsAreUsedFromScaleOneAndAHalfAndNeverListed) {
         r.files.gfxScale = c.scale;
         Surface target;
         target.name = c.targetName;
-        ASSERT_TRUE(r.files.SafeFindLoadPicture(target, "\\Cards\\Classic.gif", c.flgLarge));
-        EXPECT_EQ(target.Width(), c.expectedWidth) << c.scale << " " << c.flgLarge << " " << c.targetName;
+        ASSERT_TRUE(r.files.SafeFindLoadPicture(target, "\\Cards\\Classic.gif", c.large));
+        EXPECT_EQ(target.Width(), c.expectedWidth) << c.scale << " " << c.large << " " << c.targetName;
     }
 
     Roots r;

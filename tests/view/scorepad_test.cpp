@@ -23,7 +23,7 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
         for (int seat = 1; seat < 4; ++seat)
             EXPECT_EQ(pad.GetTopPos(seat) - pad.GetTopPos(seat - 1), int(18 * s)) << w << " seat " << seat;
         const int fourHeight = pad.NotepadHeight();
-        EXPECT_EQ(fourHeight, four.view->picTrickcard.Height());
+        EXPECT_EQ(fourHeight, four.view->m_trickCardPicture.Height());
 
         TableFixture three(w, h);
         three.game.game.Engine().SetState(GameState::NewTrick);
@@ -43,7 +43,7 @@ TEST(Scorepad, HintBarButtonsStackUpFromTheBottomLeftCorner) {
     const ScorepadPainter& pad = t.view->Scorepad();
     const int bh = t.view->Drawing().GetBrassButtonHeight(4);
     EXPECT_EQ(pad.MenuButton().x, 14);
-    EXPECT_EQ(pad.MenuButton().y, t.view->picView.Height() - 8 - bh);
+    EXPECT_EQ(pad.MenuButton().y, t.view->m_windowPicture.Height() - 8 - bh);
     EXPECT_EQ(pad.UndoButton().y, pad.MenuButton().y - 4 - bh);
     EXPECT_EQ(pad.HintButton().y, pad.MenuButton().y - 8 - 2 * bh);
     // The arrow stays clear of South's cards.
@@ -60,7 +60,7 @@ TEST(TrickCard, DrawsItsMarksInTheMadeColumnOfTheSeatsRow) {
     TableFixture t(1024, 746);
     Game& game = t.game.game;
     game.Engine().SetState(GameState::NewTrick);
-    game.TricksTaken().m_flgVisible = true;
+    game.TricksTaken().m_visible = true;
     game.TricksTaken().SetTaken(kNorth, 3);
     t.view->PaintForm();
     const PadRect card = t.view->Scorepad().TrickcardRect();
@@ -70,7 +70,7 @@ TEST(TrickCard, DrawsItsMarksInTheMadeColumnOfTheSeatsRow) {
         int n = 0;
         for (int y = top; y < top + 18; ++y)
             for (int x = card.x + 170; x < card.x + 220; ++x) {
-                const Colour c = t.view->picView.ColourAt(x, y);
+                const Colour c = t.view->m_windowPicture.ColourAt(x, y);
                 if (ColourBlue(c) > 90 && ColourRed(c) < 60 && ColourGreen(c) < 60) ++n;
             }
         return n;

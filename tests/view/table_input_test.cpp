@@ -40,47 +40,47 @@ TEST(HandHitTest, EveryCardOfTheFanAtEverySizeAndScale) {
         TableFixture t(c.w, c.h);
         Game& game = t.game.game;
         if (!c.scale) {
-            game.ViewOptions().flgScaleGfx = false;
+            game.ViewOptions().m_scaleGraphics = false;
             t.view->SetClientSize(c.w, c.h, c.w, c.h + 22);
             t.view->LoadImageSet(false);
         }
         Deal(t, 7);
-        ASSERT_EQ(t.view->sngGfxScale(), c.gfx) << c.w;
+        ASSERT_EQ(t.view->GfxScale(), c.gfx) << c.w;
         game.TurnIndicator().SetPosition(kSouth);
         TableInput input(*t.view);
         const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
         ASSERT_EQ(places.size(), 13u);
-        const int cX = game.Deck().m_iCardX, cY = game.Deck().m_iCardY;
+        const int cX = game.Deck().m_cardX, cY = game.Deck().m_cardY;
         const std::string where =
             std::to_string(c.w) + "x" + std::to_string(c.h) + " scale " + std::to_string(c.gfx);
         // Each card on the strip it shows (and the last one over its whole face).
         for (size_t i = 0; i < places.size(); ++i) {
             const int right = i + 1 < places.size() ? places[i + 1].x - 1 : places[i].x + cX - 1;
             for (int x : {places[i].x + 1, (places[i].x + right) / 2, right - 1}) {
-                game.Table().m_iSelected = kNone;
-                game.Table().m_flgNotSelected = true;
+                game.Table().m_selected = kNone;
+                game.Table().m_notSelected = true;
                 EXPECT_TRUE(input.HandClick(x, places[i].y + cY / 2)) << where << " card " << i;
-                EXPECT_EQ(game.Table().m_iSelected, places[i].slot) << where << " card " << i << " x " << x;
-                EXPECT_FALSE(game.Table().m_flgNotSelected) << where;
+                EXPECT_EQ(game.Table().m_selected, places[i].slot) << where << " card " << i << " x " << x;
+                EXPECT_FALSE(game.Table().m_notSelected) << where;
             }
         }
         const int L = places.front().x, T = places.front().y;
         // One pixel left of the hand, below it, right of the last card: nothing.
         for (auto [x, y] : {std::pair{L - 1, T + cY / 2}, std::pair{places.back().x + cX + 1, T + cY / 2},
                             std::pair{L + 5, T - cY / 5 - 1}, std::pair{L + 5, T + cY + 1}}) {
-            game.Table().m_iSelected = 3;
+            game.Table().m_selected = 3;
             EXPECT_FALSE(input.HandClick(x, y)) << where << " at " << x << "," << y;
-            EXPECT_EQ(game.Table().m_iSelected, kNone) << where;
+            EXPECT_EQ(game.Table().m_selected, kNone) << where;
         }
         // A fifth of a card above the fan still belongs to the hand, but chooses no card
         // unless one is raised there.
-        game.Table().m_iSelected = kNone;
+        game.Table().m_selected = kNone;
         EXPECT_TRUE(input.HandClick(places[4].x + 2, T - cY / 5)) << where;
-        EXPECT_EQ(game.Table().m_iSelected, kNone) << where;
+        EXPECT_EQ(game.Table().m_selected, kNone) << where;
         game.Hands().SetPassSelections(0, places[4].slot);
         game.Hands().SetPassSelections(1, places[9].slot);
         EXPECT_TRUE(input.HandClick(places[9].x + 2, T - 3)) << where;
-        EXPECT_EQ(game.Table().m_iSelected, places[9].slot) << where;
+        EXPECT_EQ(game.Table().m_selected, places[9].slot) << where;
         // The slot a pointer position shows is the slot a click there chooses.
         EXPECT_EQ(input.SlotAt(places[6].x + 1, T + 5), places[6].slot) << where;
         EXPECT_EQ(input.SlotAt(L - 1, T + 5), kNone) << where;
@@ -104,7 +104,7 @@ struct PlayAheadTable {
     // A click on the middle of the card's strip.
     void Click(TableInput& input, const char* card) {
         for (const CardPlace& p : t.view->Painter().HandPlaces(kSouth))
-            if (p.slot == Slot(card)) input.picView_MouseDown(kLeftButton, 0, p.x + 3, p.y + 20);
+            if (p.slot == Slot(card)) input.MouseDown(kLeftButton, 0, p.x + 3, p.y + 20);
     }
     TableFixture t;
 };
@@ -119,7 +119,7 @@ TEST(PlayAhead, AValidCardWaitsRaisedUntilSouthsTurnThenIsPlayed) {
     EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
     p.Click(input, "8C");
     EXPECT_EQ(game.Hands().GetCardPopup(), p.Slot("8C"));
-    EXPECT_EQ(game.Table().m_iSelected, p.Slot("8C"));
+    EXPECT_EQ(game.Table().m_selected, p.Slot("8C"));
 
     // North and East play, then South's turn takes the waiting card without asking.
     game.TrickRecord().AddCard(kNorth, ParseCardName("6C"));
@@ -136,23 +136,23 @@ TEST(PlayAhead, WithTheSwitchOffAnEarlyClickIsWithdrawnAndEnterPlaysTheRaisedCar
     TableInput input(*p.t.view);
     game.TurnIndicator().SetPosition(kEast);
     game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
-    game.Engine().m_flgPlayAhead = false;
+    game.Engine().m_playAhead = false;
     p.Click(input, "KC");
-    EXPECT_EQ(game.Table().m_iSelected, kNone);
-    EXPECT_TRUE(game.Table().m_flgNotSelected);
+    EXPECT_EQ(game.Table().m_selected, kNone);
+    EXPECT_TRUE(game.Table().m_notSelected);
     EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
 
     // On: the raised card is chosen again by Enter; Down lowers it instead.
-    game.Engine().m_flgPlayAhead = true;
+    game.Engine().m_playAhead = true;
     p.Click(input, "KC");
-    input.frmView_KeyDown(TableKey::kDown, 0);
-    input.frmView_KeyUp(TableKey::kDown, 0);
+    input.KeyDown(TableKey::kDown, 0);
+    input.KeyUp(TableKey::kDown, 0);
     EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
-    EXPECT_EQ(game.Table().m_iSelected, kNone);
+    EXPECT_EQ(game.Table().m_selected, kNone);
     p.Click(input, "3C");
-    input.frmView_KeyDown(TableKey::kEnter, 0);
-    input.frmView_KeyUp(TableKey::kEnter, 0);
-    EXPECT_EQ(game.Table().m_iSelected, p.Slot("3C"));
+    input.KeyDown(TableKey::kEnter, 0);
+    input.KeyUp(TableKey::kEnter, 0);
+    EXPECT_EQ(game.Table().m_selected, p.Slot("3C"));
 }
 
 TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
@@ -165,7 +165,7 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
     game.TrickRecord().AddCard(kEast, ParseCardName("7C"));
     int pumps = 0;
     host.onPump = [&] {
-        if (!game.Table().m_flgNotSelected) return;
+        if (!game.Table().m_notSelected) return;
         ++pumps;
         if (pumps == 1) p.Click(input, "9H");  // must follow clubs
         if (pumps == 20) p.Click(input, "3C");
@@ -188,30 +188,30 @@ TEST(CardKeys, ArrowsWrapSkipEmptyAndDimmedSlotsAndEnterChooses) {
     game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
     game.Hands().SetCard(kSouth, p.Slot("8C"), kNoCard);
     auto key = [&](int k) {
-        input.frmView_KeyDown(k, 0);
-        input.frmView_KeyUp(k, 0);
+        input.KeyDown(k, 0);
+        input.KeyUp(k, 0);
     };
     // Only the clubs are valid: 3C and KC (8C's slot is empty now).
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("3C"));
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("3C"));
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("KC"));
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("KC"));
     key(TableKey::kRight);
-    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("3C"));
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("3C"));
     key(TableKey::kLeft);
-    EXPECT_EQ(game.Hands().m_iHighLight, p.Slot("KC"));
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("KC"));
     key(TableKey::kEnter);
-    EXPECT_EQ(game.Table().m_iSelected, p.Slot("KC"));
-    EXPECT_FALSE(game.Table().m_flgNotSelected);
+    EXPECT_EQ(game.Table().m_selected, p.Slot("KC"));
+    EXPECT_FALSE(game.Table().m_notSelected);
 
     // Without dimming every card counts; left of slot 0 wraps to the highest card.
-    game.ViewOptions().m_flgDimInvalid = false;
-    game.Hands().m_iHighLight = 0;
+    game.ViewOptions().m_dimInvalid = false;
+    game.Hands().m_highLight = 0;
     key(TableKey::kLeft);
     int highest = kNone;
     for (int slot = 0; slot < kSlots; ++slot)
         if (game.Hands().CardExists(kSouth, slot)) highest = slot;
-    EXPECT_EQ(game.Hands().m_iHighLight, highest);
+    EXPECT_EQ(game.Hands().m_highLight, highest);
 }
 
 TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
@@ -222,34 +222,34 @@ TEST(Passing, KeysChooseCardsAndAPressOnTheTableConfirmsOrLowers) {
     TableInput input(*t.view);
     // Down toggles the highlighted card; Up chooses while the prompt asks to select.
     t.view->SetPrompt("Select 3 cards to pass to Amber...");
-    game.Hands().m_iHighLight = 2;
-    input.frmView_KeyDown(TableKey::kDown, 0);
-    input.frmView_KeyUp(TableKey::kDown, 0);
-    EXPECT_EQ(game.Table().m_iSelected, 2);
-    game.Table().m_flgNotSelected = true;
-    input.frmView_KeyDown(TableKey::kUp, 0);
-    input.frmView_KeyUp(TableKey::kUp, 0);
-    EXPECT_EQ(game.Table().m_iSelected, 2);
+    game.Hands().m_highLight = 2;
+    input.KeyDown(TableKey::kDown, 0);
+    input.KeyUp(TableKey::kDown, 0);
+    EXPECT_EQ(game.Table().m_selected, 2);
+    game.Table().m_notSelected = true;
+    input.KeyDown(TableKey::kUp, 0);
+    input.KeyUp(TableKey::kUp, 0);
+    EXPECT_EQ(game.Table().m_selected, 2);
 
     // Three raised and the prompt asking for Enter: a press on the bare table confirms.
     game.Hands().SetPassSelectionString(CardName(game.Hands().GetCard(kSouth, 0)) + "," +
                                         CardName(game.Hands().GetCard(kSouth, 1)) + "," +
                                         CardName(game.Hands().GetCard(kSouth, 2)));
     t.view->SetPrompt("Click here or press Enter to confirm pass to Amber...");
-    game.Table().m_iSelected = kNone;
-    game.Table().m_flgNotSelected = true;
+    game.Table().m_selected = kNone;
+    game.Table().m_notSelected = true;
     const SeatLayout& layout = t.view->Layout();
-    const int midX = t.view->picView.Width() / 2, midY = layout.cardsTop[kSouth] - 40;
-    input.picView_MouseDown(kLeftButton, 0, midX, midY);
-    EXPECT_FALSE(game.Table().m_flgNotSelected);
-    EXPECT_EQ(game.Table().m_iSelected, kNone);
+    const int midX = t.view->m_windowPicture.Width() / 2, midY = layout.cardsTop[kSouth] - 40;
+    input.MouseDown(kLeftButton, 0, midX, midY);
+    EXPECT_FALSE(game.Table().m_notSelected);
+    EXPECT_EQ(game.Table().m_selected, kNone);
     EXPECT_EQ(game.Hands().GetPassSelectCount(), 3);
 
     // Fewer raised: the same press lowers them all.
     game.Hands().SetPassSelections(2, kNone);
     t.view->SetPrompt("Select 1 card to pass to Amber...");
-    game.Table().m_flgNotSelected = true;
-    input.picView_MouseDown(kLeftButton, 0, midX, midY);
+    game.Table().m_notSelected = true;
+    input.MouseDown(kLeftButton, 0, midX, midY);
     EXPECT_EQ(game.Hands().GetPassSelectCount(), 0);
 }
 
@@ -260,20 +260,20 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
     TableInput input(*t.view);
     const std::string west = game.Players().GetName(kWest), north = game.Players().GetName(kNorth);
     for (char c : std::string("xqllkow"))
-        input.frmView_KeyDown(c - 'a' + 'A', 0);
+        input.KeyDown(c - 'a' + 'A', 0);
     EXPECT_EQ(game.Players().GetName(kWest), north);
     EXPECT_EQ(game.Players().GetName(kNorth), west);
 
     // The score code clears the buffer; a code is not read during a tutorial.
     for (char c : std::string("nutkoixnifj"))
-        input.frmView_KeyDown(c - 'a' + 'A', 0);
+        input.KeyDown(c - 'a' + 'A', 0);
     EXPECT_EQ(game.Scorecard().GetScore(kSouth), 0);
-    EXPECT_EQ(game.Scorecard().GetScore(kEast), game.Scorecard().m_iGameEndScore - 1);
-    EXPECT_TRUE(input.m_strTyped.empty());
-    game.Engine().m_iTutorialStep = 3;
+    EXPECT_EQ(game.Scorecard().GetScore(kEast), game.Scorecard().m_gameEndScore - 1);
+    EXPECT_TRUE(input.m_typed.empty());
+    game.Engine().m_tutorialStep = 3;
     game.Scorecard().SetScore(kEast, 5);
     for (char c : std::string("nutkoixnifj"))
-        input.frmView_KeyDown(c - 'a' + 'A', 0);
+        input.KeyDown(c - 'a' + 'A', 0);
     EXPECT_EQ(game.Scorecard().GetScore(kEast), 5);
 }
 
@@ -290,15 +290,15 @@ TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePo
     input.openPopup = [&](const std::string& m, int, int) { popups.push_back({m, input.PopupSeat()}); };
     const ScorepadPainter& pad = t.view->Scorepad();
     for (const PadRect* r : {&pad.HintButton(), &pad.UndoButton(), &pad.MenuButton()})
-        input.picView_MouseDown(kLeftButton, 0, r->x + r->w / 2, r->y + r->h / 2);
+        input.MouseDown(kLeftButton, 0, r->x + r->w / 2, r->y + r->h / 2);
     EXPECT_EQ(commands, (std::vector<std::string>{"Hint", "Undo", "Game Menu"}));
-    input.picView_MouseDown(kLeftButton, 0, pad.GetLeft() + 20, pad.GetTopPos(kNorth) + 3);
+    input.MouseDown(kLeftButton, 0, pad.GetLeft() + 20, pad.GetTopPos(kNorth) + 3);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0], (std::pair<std::string, int>{"Scorepad menu", kNorth}));
     // A right release on the hand opens South's menu, elsewhere the table's.
     const CardPlace first = t.view->Painter().HandPlaces(kSouth).front();
-    input.picView_MouseUp(kRightButton, 0, first.x + 3, first.y + 10);
-    input.picView_MouseUp(kRightButton, 0, t.view->picView.Width() / 2, t.view->picView.Height() / 2);
+    input.MouseUp(kRightButton, 0, first.x + 3, first.y + 10);
+    input.MouseUp(kRightButton, 0, t.view->m_windowPicture.Width() / 2, t.view->m_windowPicture.Height() / 2);
     ASSERT_EQ(popups.size(), 3u);
     EXPECT_EQ(popups[1].first, "South popup menu");
     EXPECT_EQ(popups[2].first, "Popup menu");

@@ -45,15 +45,15 @@ TEST(TableWindow, PicturesFollowTheGraphicsScale) {
     };
     for (const auto& c : cases) {
         TableFixture t(c.w, c.h);
-        EXPECT_EQ(t.view->sngGfxScale(), c.gfx) << c.w;
-        EXPECT_EQ(t.game.game.Deck().m_iCardX, c.cardX) << c.w;
-        EXPECT_EQ(t.game.game.Deck().m_iCardY, c.cardY) << c.w;
-        EXPECT_EQ(t.view->picFrame.Width(), c.frameW) << c.w;
-        EXPECT_EQ(t.view->picFrame.Height(), c.frameH) << c.w;
+        EXPECT_EQ(t.view->GfxScale(), c.gfx) << c.w;
+        EXPECT_EQ(t.game.game.Deck().m_cardX, c.cardX) << c.w;
+        EXPECT_EQ(t.game.game.Deck().m_cardY, c.cardY) << c.w;
+        EXPECT_EQ(t.view->m_framePicture.Width(), c.frameW) << c.w;
+        EXPECT_EQ(t.view->m_framePicture.Height(), c.frameH) << c.w;
         for (int seat = 0; seat < 4; ++seat)
-            EXPECT_EQ(t.view->picFaces[size_t(seat)].Width(), c.face) << c.w << " seat " << seat;
-        EXPECT_EQ(t.view->picView.Width(), c.w);
-        EXPECT_EQ(t.view->picView.Height(), c.h);
+            EXPECT_EQ(t.view->m_faces[size_t(seat)].Width(), c.face) << c.w << " seat " << seat;
+        EXPECT_EQ(t.view->m_windowPicture.Width(), c.w);
+        EXPECT_EQ(t.view->m_windowPicture.Height(), c.h);
         EXPECT_EQ(t.view->Layout().faceWidth, c.frameW);
     }
 }
@@ -65,22 +65,21 @@ TEST(TableWindow, ADealtTableShowsEverySeatWhereTheLayoutSays) {
     ASSERT_TRUE(t.view->PaintIfNeeded());
     EXPECT_FALSE(t.view->PaintIfNeeded()) << "nothing changed, nothing is drawn";
 
-    const Surface& view = t.view->picView;
+    const Surface& view = t.view->m_windowPicture;
     const SeatLayout& layout = t.view->Layout();
     const Deck& deck = t.game.game.Deck();
     const std::vector<CardPlace> south = t.view->Painter().HandPlaces(kSouth);
     ASSERT_EQ(south.size(), 13u);
     for (const CardPlace& card : south) {
-        EXPECT_TRUE(IsCardWhite(view.ColourAt(card.x + 4, card.y + deck.m_iCardY / 2)))
-            << CardName(card.card);
+        EXPECT_TRUE(IsCardWhite(view.ColourAt(card.x + 4, card.y + deck.m_cardY / 2))) << CardName(card.card);
         EXPECT_TRUE(IsFelt(view.ColourAt(card.x + 4, card.y - 4))) << CardName(card.card);
     }
     EXPECT_EQ(south.front().x, layout.cardsLeft[kSouth]);
-    EXPECT_TRUE(IsFelt(view.ColourAt(south.back().x + deck.m_iCardX + 3, south.back().y + 20)))
+    EXPECT_TRUE(IsFelt(view.ColourAt(south.back().x + deck.m_cardX + 3, south.back().y + 20)))
         << "nothing after the thirteenth card";
 
     // Each frame's border shows the frame picture itself.
-    const Surface& frame = t.view->picFrame;
+    const Surface& frame = t.view->m_framePicture;
     for (int seat = 0; seat < 4; ++seat) {
         const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2}}) {
@@ -105,9 +104,9 @@ TEST(TableWindow, InvalidCardsAreDimmedUnlessSouthLeads) {
     t.view->RedrawTable();
     t.view->PaintIfNeeded();
     const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
-    const int y = places[0].y + t.game.game.Deck().m_iCardY / 2;
-    const Colour bright = t.view->picView.ColourAt(places[1].x + 4, y);
-    const Colour faded = t.view->picView.ColourAt(places[2].x + 4, y);
+    const int y = places[0].y + t.game.game.Deck().m_cardY / 2;
+    const Colour bright = t.view->m_windowPicture.ColourAt(places[1].x + 4, y);
+    const Colour faded = t.view->m_windowPicture.ColourAt(places[2].x + 4, y);
     EXPECT_TRUE(IsCardWhite(bright));
     EXPECT_LT(ColourRed(faded), ColourRed(bright) - 40) << "the faded card shows the felt through it";
 
@@ -116,7 +115,7 @@ TEST(TableWindow, InvalidCardsAreDimmedUnlessSouthLeads) {
         EXPECT_EQ(card.opacity, 255) << CardName(card.card);
 
     t.game.SetTrick(kWest, "4C");
-    t.game.game.ViewOptions().m_flgDimInvalid = false;
+    t.game.game.ViewOptions().m_dimInvalid = false;
     for (const CardPlace& card : t.view->Painter().HandPlaces(kSouth))
         EXPECT_EQ(card.opacity, 255) << CardName(card.card);
 }
@@ -127,7 +126,7 @@ TEST(TableWindow, PassSelectionAndHighlightLiftCardsByTheCardScale) {
         t.game.SetHand(kSouth, "2C,5C,KD,3H,AS");
         Hands& hand = t.game.game.Hands();
         hand.SetPassSelectionString("5C");
-        hand.m_iHighLight = t.game.SlotOf(kSouth, "KD");
+        hand.m_highLight = t.game.SlotOf(kSouth, "KD");
         t.view->SizeFaces();
         const int top = t.view->Layout().cardsTop[kSouth];
         for (const CardPlace& card : t.view->Painter().HandPlaces(kSouth)) {
@@ -145,7 +144,7 @@ TEST(TableWindow, HiddenHandsShowOneOrTwoBacks) {
     t.game.SetHand(kEast, "4D,5D,6D");
     t.view->SizeFaces();
     const SeatLayout& layout = t.view->Layout();
-    const int quarter = t.view->picDeck.Width() / 4;
+    const int quarter = t.view->m_deckBack.Width() / 4;
     const std::vector<CardPlace> west = t.view->Painter().HandPlaces(kWest);
     ASSERT_EQ(west.size(), 1u);
     EXPECT_EQ(west[0].x, layout.cardsLeft[kWest]);
@@ -163,12 +162,12 @@ TEST(TableWindow, HiddenHandsShowOneOrTwoBacks) {
 TEST(TableWindow, FaceUpSideHandsGoInSuitRowsOfAtMostEight) {
     TableFixture t;
     t.game.SetHand(kEast, "2C,2H,3H,4H,5H,6H,7H,8H,9H,TH");
-    t.game.game.Hands().m_flgViewCards = true;
+    t.game.game.Hands().m_viewCards = true;
     t.view->SizeFaces();
     const std::vector<CardPlace> east = t.view->Painter().HandPlaces(kEast);
     ASSERT_EQ(east.size(), 10u);
-    const int cX = t.game.game.Deck().m_iCardX;
-    const int right = t.view->picView.Width() - 12 - cX;
+    const int cX = t.game.game.Deck().m_cardX;
+    const int right = t.view->m_windowPicture.Width() - 12 - cX;
     EXPECT_EQ(east[0].x, right) << "a single club, right-aligned";
     for (size_t i = 1; i <= 8; ++i) {
         EXPECT_EQ(east[i].y, east[1].y) << "eight hearts in one row";
@@ -192,7 +191,7 @@ TEST(TableWindow, TheDealerTabSaysDealingOnlyWhileShuffling) {
     EXPECT_EQ(painter.DealerTabText(kEast), "D");
     EXPECT_EQ(painter.DealerTabText(kWest), "");
     game.Engine().SetState(GameState::NewHand);
-    game.Deck().m_flgShuffling = true;
+    game.Deck().m_shuffling = true;
     EXPECT_EQ(painter.DealerTabText(kEast), "Dealing");
     game.Engine().SetState(GameState::NewTrick);
     EXPECT_EQ(painter.DealerTabText(kEast), "") << "no tab during the play";
@@ -201,7 +200,7 @@ TEST(TableWindow, TheDealerTabSaysDealingOnlyWhileShuffling) {
 TEST(TableWindow, CaptionNamesTheLevelAndTheRules) {
     TableFixture t;
     Game& game = t.game.game;
-    game.Table().m_iDifficultyLevel = 2;
+    game.Table().m_difficultyLevel = 2;
     const std::string preset = game.Options().GetCurPresetName();
     const std::string rules = preset.empty() ? " Custom]" : preset + "]";
     EXPECT_TRUE(t.view->CalcCaptionText().ends_with(" [Apprentice playing " + rules)) << t.view->Caption();
@@ -210,21 +209,21 @@ TEST(TableWindow, CaptionNamesTheLevelAndTheRules) {
     ASSERT_EQ(game.Options().GetCurPresetName(), "") << "an odd game score matches no preset";
     EXPECT_TRUE(t.view->CalcCaptionText().ends_with(" [Apprentice playing  Custom]")) << t.view->Caption();
 
-    game.Table().m_iDifficultyLevel = 9;
+    game.Table().m_difficultyLevel = 9;
     EXPECT_NE(t.view->CalcCaptionText().find("[Grandmaster playing"), std::string::npos);
-    game.Engine().m_iTutorialStep = 1;
+    game.Engine().m_tutorialStep = 1;
     EXPECT_TRUE(t.view->CalcCaptionText().ends_with(" [Tutorial]"));
-    game.Engine().m_flgShuttingDown = true;
+    game.Engine().m_shuttingDown = true;
     EXPECT_EQ(t.view->CalcCaptionText().rfind("Shutting down Hearts [", 0), 0u);
 }
 
 TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
     TableFixture t;
     Game& game = t.game.game;
-    game.Table().m_flgViewStatusbar = true;
+    game.Table().m_viewStatusbar = true;
     t.view->SetClientSize(1024, 746, 1024, 768);
     const ViewArea& area = t.view->Area();
-    EXPECT_EQ(t.view->picView.Height(), 746 - area.paneHeight - 1);
+    EXPECT_EQ(t.view->m_windowPicture.Height(), 746 - area.paneHeight - 1);
     EXPECT_GT(area.paneHeight, 10);
 
     t.view->SetStatbarText("You must lead your 2 of Clubs on the first round...", true);
@@ -243,9 +242,9 @@ TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
               Rgb(240, 240, 240))
         << "the left pane in the button-face colour";
 
-    game.Table().m_flgViewStatusbar = false;
+    game.Table().m_viewStatusbar = false;
     t.view->SetClientSize(1024, 746, 1024, 768);
-    EXPECT_EQ(t.view->picView.Height(), 746);
+    EXPECT_EQ(t.view->m_windowPicture.Height(), 746);
     t.view->SetClientSize(600, 380, 600, 402);
     const std::optional<WindowSize> wanted = t.view->TakeRequestedWindowSize();
     ASSERT_TRUE(wanted.has_value()) << "too small without a status bar";
@@ -255,8 +254,8 @@ TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
 
 TEST(TableWindow, PromptsGoToTheStatusBarWhenTheTablePromptIsOff) {
     TableFixture t;
-    t.game.game.Table().m_flgViewPrompt = false;
-    t.view->setStatusPrompt("Click Here or press Enter to confirm pass to Amber...");
+    t.game.game.Table().m_viewPrompt = false;
+    t.view->SetStatusPrompt("Click Here or press Enter to confirm pass to Amber...");
     EXPECT_EQ(t.view->GetStatbarText(), "click on the table or press Enter to confirm pass to Amber...");
 }
 
