@@ -37,7 +37,25 @@ struct AiContext {
     ::Roster& Roster() const { return *roster; }
     PlayPosition Position() const;
 
-    ::Hands* hands = nullptr;
+    // While it lives, the strategy engine decides on its own copy of the hands: the cards it sets
+    // aside while weighing a play never touch the game's. The copy lives on the caller's stack,
+    // so a decision still allocates nothing.
+    class OwnHands {
+    public:
+        OwnHands(const AiContext& context, ::Hands& copy) : m_context(context), m_game(context.hands) {
+            m_context.hands = &copy;
+        }
+        ~OwnHands() { m_context.hands = m_game; }
+        OwnHands(const OwnHands&) = delete;
+        OwnHands& operator=(const OwnHands&) = delete;
+
+    private:
+        const AiContext& m_context;
+        ::Hands* m_game;
+    };
+
+    // The game's hands, or during a decision the strategy engine's own copy of them.
+    mutable ::Hands* hands = nullptr;
     ::TrickRecord* tricks = nullptr;
     ::Scorecard* score = nullptr;
     ::Players* players = nullptr;

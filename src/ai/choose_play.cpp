@@ -162,6 +162,8 @@ bool Strategy::IsShootingSun(Seat seat) {
 
 int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     if (!ValidSeat(seat)) return kNone;
+    ::Hands own = m_game.Hands();
+    const AiContext::OwnHands decideOnCopy(m_game, own);
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const TrickRecord& field = m_game.TrickRecord();

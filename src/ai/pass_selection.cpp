@@ -40,6 +40,8 @@ constexpr std::array<std::array<const char*, 3>, kSeats> kTutorialPasses = {{
 void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& second, int16_t& third) {
     first = second = third = kNone;
     if (!ValidSeat(seat)) return;
+    ::Hands own = m_game.Hands();
+    const AiContext::OwnHands decideOnCopy(m_game, own);
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();

@@ -1,5 +1,6 @@
 #include "game/game_loop.h"
 
+#include <cassert>
 #include <optional>
 
 #include <algorithm>
@@ -320,12 +321,11 @@ Seat PlayTrick(Game& game, Seat leader) {
         winner = engine.m_forceWinner;
         engine.m_forceWinner = kNoSeat;
     }
+    assert(winner != kNoSeat && "a full trick without a winner");
     if (winner == kNoSeat) {
-        host.ShowMsgBox(
-            "Ooops!  No one appears to have won this trick!  Something is wrong!  Please use the Report a "
-            "bug "
-            "option under the Help menu to send this hand to Varnholt to correct!",
-            MsgBoxButtons::Ok, "TambHearts");
+        host.ShowMsgBox("Nobody won this trick, which cannot happen, so the hand is dealt again.",
+                        MsgBoxButtons::Ok, "TambHearts");
+        engine.m_redealHand = true;
         return leader;
     }
 
@@ -351,8 +351,8 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     field.SetView(false);
     if (!field.TrickTaken(trickLeader, winner)) {
-        host.ShowMsgBox("This hand went past thirteen tricks, so it is dealt again.", MsgBoxButtons::Ok,
-                        "TambHearts");
+        host.ShowMsgBox("This hand went past thirteen tricks, which cannot happen, so it is dealt again.",
+                        MsgBoxButtons::Ok, "TambHearts");
         engine.m_redealHand = true;
         return winner;
     }

@@ -170,7 +170,7 @@ bool OpponentSelection::Reset() {
     bot.ResetPersonalities(false, kNone);
     bot.SavePersonalities();
     host.Redraw(TablePart::All);
-    Tell(m_game, "All personalities have been reset to the original game defaults.");
+    Tell(m_game, "All personalities have been reset to the game's defaults.");
     return true;
 }
 

@@ -79,5 +79,5 @@ struct SeatLayout {
 };
 SeatLayout ComputeSeatLayout(const SeatLayoutInput& in);
 
-// A number as the original arithmetic stores it in an integer: to nearest, halves to even.
+// A layout figure stored as an integer: to nearest, halves to even, so sizes match at every scale.
 int RoundToInt(double value);

@@ -322,20 +322,20 @@ void TableView::LoadImageSet(bool buttonsOnly) {
         goOn = true;
     }
 
-    log("STEP 13c: LoadPics: Loading trickcard... ");
+    log("Loading pictures: the trick card... ");
     if (m_files.SafeFindLoadPicture(m_trickCardPicture, "\\Images\\" + table.m_picTrickCrdFname, true))
         MakeMask(m_trickCardPicture, m_trickCardMask, 0);
-    log("STEP 13c: LoadPics: Loading picFrame... ");
+    log("Loading pictures: the seat frames... ");
     m_files.SafeFindLoadPicture(m_framePicture, "\\Images\\" + table.m_picFrameFname, true);
 
-    log("STEP 13c: LoadPics: Loading picTable... ");
+    log("Loading pictures: the table... ");
     std::string tableName = table.m_picTableFname;
     if (m_files.FindGameFile(tableName).empty())
         tableName = m_files.FindGameFile("\\Tables\\" + tableName).empty() ? "\\Tables\\Blue.gif"
                                                                            : "\\Tables\\" + tableName;
     m_files.SafeFindLoadPicture(m_tablePicture, tableName, true);
 
-    log("STEP 13c: LoadPics: Loading picCards... ");
+    log("Loading pictures: the card faces... ");
     const std::string cards = "\\Cards\\" + table.m_picCardFrontFname;
     const std::string cardsFile = m_files.FindGameFile(cards);
     if (!cardsFile.empty()) {
@@ -356,7 +356,7 @@ void TableView::LoadImageSet(bool buttonsOnly) {
     }
     m_cardPicture.Resize(deck.m_cardX, deck.m_cardY);
 
-    log("STEP 13c: LoadPics: Loading picDeck... ");
+    log("Loading pictures: the deck back... ");
     const std::string back = "\\Decks\\" + table.m_deckFname;
     if (m_files.FindGameFile(back).empty())
         m_files.SafeFindLoadPicture(m_deckBack, "\\Decks\\Classic.gif", deck.m_scaleFactor >= 1.5f);
@@ -369,13 +369,13 @@ void TableView::LoadImageSet(bool buttonsOnly) {
                                         std::string("\\Images\\frmSuit") + kSuits[suit] + ".gif", false))
             MakeMask(m_suitPictures[suit], m_suitMasks[suit], 0);
     }
-    log("STEP 13c: LoadPics: Creating dealer and other masks... ");
+    log("Loading pictures: the dealer button and masks... ");
     if (m_files.SafeFindLoadPicture(m_dealerPicture, "\\Images\\frmDealIcon.gif", true))
         MakeMask(m_dealerPicture, m_dealerMask, 0);
 
     m_loadingImages = false;
     if (!startup) {
-        log("STEP 13c: LoadPics: Drawing table... ");
+        log("Loading pictures: drawing the table... ");
         TableDraw(true);
     }
     ScaleBitmapBuffers();

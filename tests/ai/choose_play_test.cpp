@@ -193,6 +193,24 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
     }
 }
 
+TEST(ChoosePlay, DecidesOnItsOwnCopyOfTheHands) {
+    AiTable t;
+    t.SetHand(kSouth, "2C,9D,KD");
+    t.SetHand(kWest, "3C,QS,AH,7D");
+    t.SetHand(kNorth, "4C,5S");
+    t.SetHand(kEast, "5C,6H");
+    // A card the game has set aside stays aside, although the decision starts from the whole hand.
+    t.hand().HideCardValue(kWest, ParseCardName("7D"));
+    t.field().AddCard(kSouth, ParseCardName("2C"));
+    t.hand().SetCard(kSouth, 0, kNoCard);
+    t.OnTurn(kWest);
+    const HandSnapshot before = t.Snapshot();
+    const int16_t slot = t.hearts().ChoosePlay(3, kWest, 0);
+    EXPECT_EQ(CardName(t.hand().GetCard(kWest, slot)), "3C");
+    EXPECT_TRUE(t.Snapshot() == before);
+    EXPECT_EQ(t.hand().IsCardHidden(kWest, ParseCardName("7D")), 3);
+}
+
 // --- Helping a shot ---
 
 TEST(PlayToHelp, FeedsTheShooterWhenItIsWinning) {

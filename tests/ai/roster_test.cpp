@@ -397,7 +397,7 @@ TEST(Roster, TheSelectionWindowCancelsAndResets) {
     t.host.msgBoxAnswers = {kAnswerYes};
     EXPECT_TRUE(selection.Reset());
     EXPECT_EQ(t.game.Roster().GetName(4), "Wes");
-    EXPECT_TRUE(TranscriptHas(t, "msgbox: All personalities have been reset to the original game defaults."));
+    EXPECT_TRUE(TranscriptHas(t, "msgbox: All personalities have been reset to the game's defaults."));
 }
 
 TEST(Roster, AtATwoSeatTableAPortraitReplacesTheOpponent) {
