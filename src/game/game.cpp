@@ -37,11 +37,11 @@ private:
 // Every change of a score has the scorepad drawn again.
 class ScorepadRedraw : public ScoreWatcher {
 public:
-    explicit ScorepadRedraw(Host& host) : m_host(host) {}
-    void ScoresChanged() override { m_host.Redraw(TablePart::Scorepad); }
+    explicit ScorepadRedraw(TableRedraw& table) : m_table(table) {}
+    void ScoresChanged() override { m_table.Redraw(TablePart::Scorepad); }
 
 private:
-    Host& m_host;
+    TableRedraw& m_table;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The one door between the engine and the outside world. The engine never includes SDL;
-// whatever it needs from a window, a clock, a speaker or a disk it asks of a Host.
-// The program's host drives real windows; the headless host serves tests and --simulate.
+// The doors between the game and the outside world. Nothing below the presentation includes
+// SDL: whatever the game needs from a window, a clock, a speaker or a disk it asks of a host
+// service.
 #pragma once
 
 #include "platform/clock.h"
@@ -56,26 +56,35 @@ struct WinnerInfo {
     std::string statistics;  // the second line: the player's record
 };
 
-class Host : public TickClock {
+// Waiting: the window's pending messages, the millisecond clock, sleeping.
+class Waiting : public TickClock {
 public:
-    virtual ~Host() = default;
-
-    // Waiting: handle pending window messages; the millisecond clock; sleep.
     virtual void PumpMessages() = 0;
-    int64_t TickCount() const override = 0;
     virtual void Sleep(int64_t ms) = 0;
     virtual bool IsMainWindowMinimised() const { return false; }
+};
 
-    // Drawing requests.
+// Requests to draw the table again; the view decides how and when.
+class TableRedraw {
+public:
+    virtual ~TableRedraw() = default;
     virtual void Redraw(TablePart part, int16_t seat = -2) = 0;
     virtual void PresentTable() = 0;
     virtual void SetStatusText(const std::string& text, bool contrast) = 0;
     virtual void SetPrompt(const std::string& text) = 0;
+};
 
-    // Sound.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
     virtual void PlaySoundSlot(SoundSlot slot) = 0;
+};
 
-    // Dialogs. ShowMsgBox answers kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
+// The questions and notices the game puts to the player.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Answers kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
     virtual int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) = 0;
     virtual bool AskYesNo(const std::string& question) = 0;
     virtual void ShowScoreDialog(const ScoreDialogInfo& info) = 0;
@@ -85,10 +94,21 @@ public:
     virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& initial) = 0;
     virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& gameFolder,
                                                   bool forSaving) = 0;
+};
 
-    // Services.
+// The player's settings and the game's folders.
+class Storage {
+public:
+    virtual ~Storage() = default;
     virtual SettingsStore& Settings() = 0;
     virtual const GameFolders& Folders() const = 0;
+};
+
+// Everything the game asks of the outside world, one service apiece. The program's host drives
+// real windows; the headless host serves tests and --simulate.
+class Host : public Waiting, public TableRedraw, public SoundPlayer, public Dialogs, public Storage {
+public:
     virtual bool PicturesLoaded() const = 0;
+    // The general-purpose generator: seeded from the clock in the program, by the test in tests.
     virtual GeneralRandom& Random() = 0;
 };
