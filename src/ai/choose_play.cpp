@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr Card kKingOfSpades = 50;
-constexpr Card kAceOfSpades = 51;
-
 // The seat with the highest game score; of equal scores the later seat.
 Seat HighestScorer(const Scorecard& score) {
     Seat high = 0;

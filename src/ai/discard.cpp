@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kRankFour = 2;
-constexpr Card kQueenOfDiamonds = 10;
-constexpr Card kKingOfDiamonds = 11;
-constexpr Card kAceOfDiamonds = 12;
-
 // Cards the seat holds in sight outside the suit.
 int OtherThan(const Hands& hand, Seat seat, int suit) {
     return hand.CountCards(seat) - hand.SuitCount(seat, suit);

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kRankSix = 4;
-constexpr int kRankNine = 7;
-constexpr Card kKingOfSpades = 50;
-constexpr Card kAceOfSpades = 51;
-
 // Whether the seat's second-best Heart would be boss once its top Heart is out of the way.
 // The top Heart leaves the seat's cards (and, while the pass decision asks, its dealt cards)
 // for the question only.

@@ -13,16 +13,6 @@
 
 namespace {
 
-constexpr int kRankFive = 3;
-constexpr int kRankSix = 4;
-constexpr int kRankSeven = 5;
-constexpr int kRankEight = 6;
-constexpr int kRankNine = 7;
-constexpr Card kKingOfSpades = 50;
-constexpr Card kAceOfSpades = 51;
-constexpr Card kKingOfHearts = 37;
-constexpr Card kAceOfHearts = 38;
-
 bool InRange(Card card, int low, int high) {
     return card != kNoCard && CardRank(card) >= low && CardRank(card) <= high;
 }

@@ -9,14 +9,6 @@
 #include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
-namespace {
-
-constexpr int kRankSix = 4;
-constexpr Card kKingOfSpades = 50;
-constexpr Card kAceOfSpades = 51;
-
-}  // namespace
-
 bool AiToolkit::HeartAllowed(Seat seat, int suit) const {
     return suit == kHearts || m_game.Strategy().IsHeartPlayOk(seat);
 }

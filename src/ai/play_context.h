@@ -17,15 +17,6 @@
 
 namespace play_rules {
 
-inline constexpr int kRankThree = 1;
-inline constexpr int kRankFour = 2;
-inline constexpr int kRankFive = 3;
-inline constexpr int kRankSix = 4;
-inline constexpr int kRankSeven = 5;
-inline constexpr int kRankNine = 7;
-inline constexpr Card kKingOfSpades = 50;
-inline constexpr Card kAceOfSpades = 51;
-
 struct Decision {
     Decision(const AiContext& game, Seat who)
         : g(game),
