@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSkinsFolder = "Common Files\\Skins\\";
-constexpr const char* kPluginsFolder = "Common Files\\Plugins";
+constexpr const char* kSkinsFolder = "Common Files/Skins";
+constexpr const char* kPluginsFolder = "Common Files/Plugins";
 constexpr const char* kPictureExtensions[] = {".gif", ".jpg", ".bmp", ".png"};
 
 // The personality number a stored or typed trait text stands for; text that is no number is 0.
@@ -118,8 +118,7 @@ std::vector<std::string> Roster::PlayerPlugins() const {
             if (!it->is_directory(typeEc)) continue;
             const std::string name = it->path().filename().string();
             if (!IsSafeNameComponent(name) || !seen.insert(FoldedAscii(name)).second) continue;
-            if (folders.Find(std::string(kPluginsFolder) + "\\" + name + "\\Pers.txt"))
-                plugins.push_back(name);
+            if (folders.Find(GamePath(GamePath(kPluginsFolder, name), "Pers.txt"))) plugins.push_back(name);
         }
     }
     std::sort(plugins.begin(), plugins.end(),
@@ -137,13 +136,14 @@ void Roster::RebuildNames() {
     if (!skin.empty()) {
         // Absent names keep their places, so entry 8 + n is always personality n.
         std::optional<fs::path> file;
-        if (IsSafeNameComponent(skin)) file = folders.Find(kSkinsFolder + skin + "\\Pers.txt");
+        if (IsSafeNameComponent(skin))
+            file = folders.Find(GamePath(GamePath(kSkinsFolder, skin), "Pers.txt"));
         for (int n = 0; n < kPersonalities; ++n)
             m_names.push_back(file ? KeyedFileValue(*file, "Name" + std::to_string(n)) : std::string());
     }
     for (const std::string& plugin : PlayerPlugins()) {
         const std::optional<fs::path> file =
-            folders.Find(std::string(kPluginsFolder) + "\\" + plugin + "\\Pers.txt");
+            folders.Find(GamePath(GamePath(kPluginsFolder, plugin), "Pers.txt"));
         if (!file) continue;
         for (int n = 0; n < kPersonalities; ++n) {
             std::string name = KeyedFileValue(*file, "Name" + std::to_string(n));
@@ -205,19 +205,21 @@ std::string Roster::FindFacePicture(std::string_view name, bool happy) const {
         hasExtension ? std::vector<std::string>{""} : std::vector<std::string>{".gif", ".jpg", ".bmp"};
 
     for (const std::string& ext : extensions) {
-        const std::string candidate = (happy ? "Happy\\" : "") + stem + ext;
-        std::vector<std::string> places = {"Faces\\Custom\\" + candidate};
+        const std::string candidate = GamePath(happy ? "Happy" : "", stem + ext);
+        std::vector<std::string> places = {GamePath("Faces/Custom", candidate)};
         if (!skin.empty() && IsSafeNameComponent(skin)) {
-            places.push_back(kSkinsFolder + skin + "\\" + candidate);
-            places.push_back(kSkinsFolder + skin + "\\Faces\\" + candidate);
+            const std::string skinFolder = GamePath(kSkinsFolder, skin);
+            places.push_back(GamePath(skinFolder, candidate));
+            places.push_back(GamePath(GamePath(skinFolder, "Faces"), candidate));
         }
         for (const std::string& plugin : plugins) {
-            places.push_back(std::string(kPluginsFolder) + "\\" + plugin + "\\" + candidate);
-            places.push_back(std::string(kPluginsFolder) + "\\" + plugin + "\\Faces\\" + candidate);
+            const std::string pluginFolder = GamePath(kPluginsFolder, plugin);
+            places.push_back(GamePath(pluginFolder, candidate));
+            places.push_back(GamePath(GamePath(pluginFolder, "Faces"), candidate));
         }
-        for (const char* folder : {"", "Faces\\", "Common Files\\", "Common Files\\Faces\\",
-                                   "Common Files\\Skins\\Faces\\", "Faces\\Online\\"})
-            places.push_back(folder + candidate);
+        for (const char* folder :
+             {"", "Faces", "Common Files", "Common Files/Faces", "Common Files/Skins/Faces", "Faces/Online"})
+            places.push_back(GamePath(folder, candidate));
         for (const std::string& place : places)
             if (const std::optional<fs::path> found = folders.Find(place)) return found->string();
     }

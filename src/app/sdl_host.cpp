@@ -102,7 +102,7 @@ bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
 }
 
 void SdlHost::SetIcon() {
-    const auto file = m_folders.Find("\\Images\\IconWQ.gif");
+    const auto file = m_folders.Find(GamePath("Images", "IconWQ.gif"));
     Surface icon;
     if (!file || !LoadPictureFile(*file, icon)) return;
     std::vector<uint32_t> pixels(size_t(icon.Width()) * size_t(icon.Height()));

@@ -464,7 +464,7 @@ std::string Options::SetSkinOpt(std::string_view key, std::string_view value) {
     // Some pictures are taken only when the file is really there, so a stale saved game cannot
     // leave the table without a background, deck or card faces.
     const auto existing = [&folders](std::string& member, std::string_view v, const char* folder) {
-        if (!v.empty() && IsSafeNameComponent(v) && folders.Find(std::string(folder) + std::string(v)))
+        if (!v.empty() && IsSafeNameComponent(v) && folders.Find(GamePath(folder, v)))
             member = std::string(v);
         return member;
     };
@@ -474,11 +474,11 @@ std::string Options::SetSkinOpt(std::string_view key, std::string_view value) {
         return m_game.GetHost().Settings().Get("Skin", "Current", "<none>");
     }
     if (key == "Startup") return FileName(view.m_startupPicture, value);
-    if (key == "Table") return existing(table.m_picTableFname, value, "\\Tables\\");
-    if (key == "Deck") return existing(table.m_deckFname, value, "\\Decks\\");
+    if (key == "Table") return existing(table.m_picTableFname, value, "Tables");
+    if (key == "Deck") return existing(table.m_deckFname, value, "Decks");
     if (key == "Cards") {
         if (m_game.Engine().m_tutorialStep > 0) return table.m_picCardFrontFname;
-        return existing(table.m_picCardFrontFname, value, "\\Cards\\");
+        return existing(table.m_picCardFrontFname, value, "Cards");
     }
     if (key == "PCF") return FileName(table.m_picCardFrontFname, value);
     if (key == "PF") return FileName(table.m_picFrameFname, value);

@@ -46,19 +46,21 @@ int16_t SeatPersonality(Game& game, Seat seat) {
     return style >= 0 && style < kPersonalities ? style : game.Roster().GetPers(seat);
 }
 
-// Copies a chosen picture to the custom faces (sub: "" or "Happy\"), replacing any earlier
-// picture of that name whatever its kind.
-void StoreCustomFace(Game& game, const std::string& chosen, const std::string& stem, const char* sub) {
+constexpr const char* kCustomFacesFolder = "Faces/Custom";
+
+// Copies a chosen picture to a custom faces folder, replacing any earlier picture of that name
+// whatever its kind.
+void StoreCustomFace(Game& game, const std::string& chosen, const std::string& stem,
+                     const std::string& folder) {
     const GameFolders& folders = game.GetHost().Folders();
-    const std::string folder = std::string("Faces\\Custom\\") + sub;
     std::error_code ec;
     for (const char* ext : {".gif", ".jpg", ".bmp", ".png"}) {
-        if (const std::optional<fs::path> old = folders.WritePath(folder + stem + ext);
+        if (const std::optional<fs::path> old = folders.WritePath(GamePath(folder, stem + ext));
             old && fs::exists(*old, ec))
             fs::remove(*old, ec);
     }
     const std::string ext = chosen.size() >= 4 ? chosen.substr(chosen.size() - 4) : std::string();
-    const std::optional<fs::path> target = folders.WritePath(folder + stem + ext);
+    const std::optional<fs::path> target = folders.WritePath(GamePath(folder, stem + ext));
     if (target) fs::copy_file(chosen, *target, fs::copy_options::overwrite_existing, ec);
 }
 
@@ -274,7 +276,7 @@ void PersonalityEditor::ChoosePicture() {
          "Please select a picture to be used for the happy face. You may also press cancel in the file "
          "selection "
          "dialog if you dont want a happy face");
-    const std::optional<std::string> happy = host.ChooseFile("*.GIF", "Faces\\Happy", false);
+    const std::optional<std::string> happy = host.ChooseFile("*.GIF", GamePath("Faces", "Happy"), false);
     if (happy && FileExists(*happy)) {
         happyFace = *happy;
         m_happyChosen = true;
@@ -306,9 +308,10 @@ void PersonalityEditor::Ok() {
     if (renamed != old) CopyTaunts(game, old, renamed);
 
     const std::string stem = SafeFileStem(renamed);
-    if (m_faceChosen && face != bot.FindFacePicture(renamed, false)) StoreCustomFace(game, face, stem, "");
+    if (m_faceChosen && face != bot.FindFacePicture(renamed, false))
+        StoreCustomFace(game, face, stem, kCustomFacesFolder);
     if (m_happyChosen && happyFace != bot.FindFacePicture(renamed, true))
-        StoreCustomFace(game, happyFace, stem, "Happy\\");
+        StoreCustomFace(game, happyFace, stem, GamePath(kCustomFacesFolder, "Happy"));
 
     for (size_t i = 0; i < kTraits.size(); ++i)
         bot.SetTrait(personality, kTraits[i], traits[i]);
@@ -336,13 +339,14 @@ void CopyTaunts(Game& game, std::string_view oldName, std::string_view newName) 
     const std::string newStem = SafeFileStem(newName);
     const std::string& tauntFile = game.SoundOptions().m_tauntTxtFileName;
     const bool textFileOk = IsSafeNameComponent(tauntFile);
-    const std::string tauntName = "Taunts\\" + tauntFile;
+    const std::string tauntName = GamePath("Taunts", tauntFile);
 
     for (int i = 0; i < 4; ++i) {
         const std::string number = std::to_string(i);
         std::error_code ec;
-        if (const std::optional<fs::path> from = folders.Find("Taunts\\" + oldStem + number + ".wav")) {
-            const std::string to = "Taunts\\" + newStem + number + ".wav";
+        if (const std::optional<fs::path> from =
+                folders.Find(GamePath("Taunts", oldStem + number + ".wav"))) {
+            const std::string to = GamePath("Taunts", newStem + number + ".wav");
             if (!folders.Find(to))
                 if (const std::optional<fs::path> target = folders.WritePath(to))
                     fs::copy_file(*from, *target, ec);

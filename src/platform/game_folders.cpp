@@ -127,6 +127,20 @@ bool IsSafeNameComponent(std::string_view name) {
     return ComponentProblem(name) == nullptr;
 }
 
+std::string GamePath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty()) path += '/';
+    path += name;
+    return path;
+}
+
+std::string SlashedGameName(std::string_view gameName) {
+    if (!gameName.empty() && gameName.front() == '\\') gameName.remove_prefix(1);
+    std::string slashed(gameName);
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    return slashed;
+}
+
 std::optional<std::vector<std::string>> SplitGameName(std::string_view gameName, std::string* error) {
     if (gameName.empty()) {
         Refuse(error, gameName, "it is empty");

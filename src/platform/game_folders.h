@@ -1,5 +1,7 @@
 // The program folder of the game, split in two roots: read-only data and the user's own files.
-// Game names are written Windows-style ("\Images\x.gif", "SaveGame\Hearts\Sam.txt").
+// Game names are relative to the program folder and written with "/" ("Images/x.gif",
+// "SaveGame/Hearts/Sam.txt"); names from older settings and skins use "\" ("\Images\x.gif") and
+// are read the same.
 #pragma once
 
 #include <filesystem>
@@ -13,9 +15,18 @@
 // character, not a drive prefix.
 bool IsSafeNameComponent(std::string_view name);
 
-// Splits a game name into components on "\" and "/". A leading separator means the program
-// folder. Refused (nullopt, reason in *error): an absolute name ("/x", "\\server", "C:..."),
-// an empty name, or any component that IsSafeNameComponent refuses.
+// Joins a game folder (itself possibly "Faces/Happy") and a name, so every name the program builds
+// is spelt one way, with "/"; an empty folder leaves the name as it is.
+std::string GamePath(std::string_view folder, std::string_view name);
+
+// A game name from outside spelt as the program spells its own, so it can be compared with them:
+// every "\" becomes "/", and the leading "\" older names used for the program folder goes (so
+// "\", the program folder itself, comes out empty).
+std::string SlashedGameName(std::string_view gameName);
+
+// Splits a game name into components on "\" and "/". A leading "\" means the program folder
+// (a leading "/" is an absolute name). Refused (nullopt, reason in *error): an absolute name ("/x",
+// "\\server", "C:..."), an empty name, or any component that IsSafeNameComponent refuses.
 std::optional<std::vector<std::string>> SplitGameName(std::string_view gameName,
                                                       std::string* error = nullptr);
 

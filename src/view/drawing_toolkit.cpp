@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/game_folders.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "view/text_helpers.h"
@@ -277,21 +278,21 @@ int DrawingToolkit::BlitRoundedCard(Surface& dest, const Surface& src, int x, in
     return roundness;
 }
 
-const char* DrawingToolkit::BrassPictureName(int size) {
-    static const char* const kNames[] = {"",
-                                         "\\Images\\butBrassTall.gif",
-                                         "\\Images\\butBrassLarge.gif",
-                                         "\\Images\\butBrassMedium.gif",
-                                         "\\Images\\butBrassSmall0.gif",
-                                         "\\Images\\butBrassSmall1.gif",
-                                         "\\Images\\butBrassSmall2.gif",
-                                         "\\Images\\butBrassSmall3.gif",
-                                         "\\Images\\butBrassSmall4.gif",
-                                         "\\Images\\butBrassSmall5.gif",
-                                         "\\Images\\butBrassTiny1.gif",
-                                         "\\Images\\butBrassTiny2.gif",
-                                         "\\Images\\butBrassMini.gif"};
-    return kNames[Index(size)];
+std::string DrawingToolkit::BrassPictureName(int size) {
+    static const char* const kFiles[] = {"",
+                                         "butBrassTall.gif",
+                                         "butBrassLarge.gif",
+                                         "butBrassMedium.gif",
+                                         "butBrassSmall0.gif",
+                                         "butBrassSmall1.gif",
+                                         "butBrassSmall2.gif",
+                                         "butBrassSmall3.gif",
+                                         "butBrassSmall4.gif",
+                                         "butBrassSmall5.gif",
+                                         "butBrassTiny1.gif",
+                                         "butBrassTiny2.gif",
+                                         "butBrassMini.gif"};
+    return Index(size) ? GamePath("Images", kFiles[Index(size)]) : std::string();
 }
 
 int DrawingToolkit::GetBrassButtonWidth(int size) const {

@@ -85,7 +85,8 @@ public:
     // --- Brass buttons (sizes 1..12) ---
     Surface& BrassPicture(int size) { return m_brass[Index(size)]; }
     Surface& BrassMask(int size) { return m_brassMask[Index(size)]; }
-    static const char* BrassPictureName(int size);
+    // The game name of a size's picture; "" for a size out of range.
+    static std::string BrassPictureName(int size);
     int GetBrassButtonWidth(int size) const;
     int GetBrassButtonHeight(int size) const;
     void DrawBrassButton(Surface& dest, int x, int y, std::string_view text, int size, int symbol = -2,

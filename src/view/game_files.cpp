@@ -66,6 +66,21 @@ bool InsideFolder(const fs::path& file, const fs::path& folder) {
     return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
 }
 
+// The form a name is taken apart in: "/" for every separator, and a leading "/" for the program
+// folder whenever the name has a folder in it, so our "Faces/Sam.gif" and an older
+// "\Faces\Sam.gif" read alike while a bare file name ("Blue.gif") stays bare. Never a name to
+// look up as it stands: GameNameOf gives that.
+std::string ParsedForm(std::string_view name) {
+    std::string form = SlashedGameName(name);
+    if ((!name.empty() && name[0] == '\\') || form.find('/') != std::string::npos) form.insert(0, 1, '/');
+    return form;
+}
+
+// The game name a parsed form stands for.
+std::string GameNameOf(std::string_view form) {
+    return std::string(form.substr(form.starts_with('/') ? 1 : 0));
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
@@ -110,38 +125,40 @@ std::string GameFiles::FindIn(const fs::path& folder, std::string_view name) {
 }
 
 std::string GameFiles::FindFacePicture(std::string_view name) const {
+    const std::string form = ParsedForm(name);
     std::vector<std::string> candidates;
-    if (name.find('.') != std::string_view::npos) {
-        candidates.emplace_back(name);
+    if (form.find('.') != std::string::npos) {
+        candidates.push_back(form);
     } else {
         for (const char* ext : {".gif", ".jpg", ".bmp"})
-            candidates.push_back(std::string(name) + ext);
+            candidates.push_back(form + ext);
     }
     const bool skinSet = CurrentSkinFolder() != SkinsFolder();
     for (const std::string& candidate : candidates) {
+        const std::string game = GameNameOf(candidate);
         std::string bare = candidate;
-        if (bare.rfind("\\Faces\\", 0) == 0) bare = bare.substr(7);
+        if (bare.starts_with("/Faces/")) bare = bare.substr(7);
         std::vector<std::pair<fs::path, std::string>> tries;
-        tries.emplace_back(m_folders.DataRoot(), "\\Faces\\Custom\\" + bare);
-        tries.emplace_back(m_folders.UserRoot(), "\\Faces\\Custom\\" + bare);
+        tries.emplace_back(m_folders.DataRoot(), GamePath("Faces/Custom", bare));
+        tries.emplace_back(m_folders.UserRoot(), GamePath("Faces/Custom", bare));
         if (skinSet) {
-            tries.emplace_back(CurrentSkinFolder(), candidate);
-            tries.emplace_back(CurrentSkinFolder(), "\\Faces\\" + bare);
+            tries.emplace_back(CurrentSkinFolder(), game);
+            tries.emplace_back(CurrentSkinFolder(), GamePath("Faces", bare));
         } else {
             for (const std::string& plugin : activePlugins) {
                 if (!IsSafeNameComponent(plugin)) continue;
-                tries.emplace_back(PluginsFolder() / plugin, candidate);
-                tries.emplace_back(PluginsFolder() / plugin, "\\Faces\\" + bare);
+                tries.emplace_back(PluginsFolder() / plugin, game);
+                tries.emplace_back(PluginsFolder() / plugin, GamePath("Faces", bare));
             }
         }
         for (const fs::path& root : {m_folders.UserRoot(), m_folders.DataRoot()}) {
-            tries.emplace_back(root, candidate);
-            tries.emplace_back(root, "\\Faces\\" + bare);
+            tries.emplace_back(root, game);
+            tries.emplace_back(root, GamePath("Faces", bare));
         }
-        tries.emplace_back(m_folders.UserRoot() / "Common Files", candidate);
-        tries.emplace_back(m_folders.UserRoot() / "Common Files", "\\Faces\\" + bare);
-        tries.emplace_back(m_folders.UserRoot() / "Common Files", "\\Skins\\Faces\\" + bare);
-        tries.emplace_back(m_folders.DataRoot(), "\\Faces\\Online\\" + bare);
+        tries.emplace_back(m_folders.UserRoot() / "Common Files", game);
+        tries.emplace_back(m_folders.UserRoot() / "Common Files", GamePath("Faces", bare));
+        tries.emplace_back(m_folders.UserRoot() / "Common Files", GamePath("Skins/Faces", bare));
+        tries.emplace_back(m_folders.DataRoot(), GamePath("Faces/Online", bare));
         for (const auto& [root, rel] : tries)
             if (std::string found = FindIn(root, rel); !found.empty()) return found;
     }
@@ -152,32 +169,33 @@ std::string GameFiles::FindGameFile(std::string_view name) {
     m_lastSearched = std::string(name);
     if (name.empty()) return "";
     const std::string text(name);
+    const std::string form = ParsedForm(name);
 
     // Saved games of this game live one folder further down.
-    if (text.find("SaveGame\\") != std::string::npos) {
-        std::string hearts = text;
+    if (form.find("SaveGame/") != std::string::npos) {
+        std::string hearts = form;
         const size_t at = FoldedAscii(hearts).find("savegame");
-        hearts.replace(at, 8, "SaveGame\\Hearts");
-        if (auto found = m_folders.Find(hearts)) return found->string();
+        hearts.replace(at, 8, "SaveGame/Hearts");
+        if (auto found = m_folders.Find(GameNameOf(hearts))) return found->string();
     }
     // A full path of a file that exists stands as given.
     if (!text.empty() && text[0] == '/' && FileExists(text)) return text;
 
-    if (text.find("\\Faces") != std::string::npos ||
-        (text.find('.') == std::string::npos && text.find('\\') == std::string::npos)) {
-        if (std::string found = FindIn(m_folders.UserRoot(), text); !found.empty()) return found;
-        if (std::string found = FindIn(SkinsFolder(), text); !found.empty()) return found;
-        std::string online = text;
-        if (const size_t at = online.find("\\Faces"); at != std::string::npos) online.erase(at, 6);
-        if (std::string found = FindIn(m_folders.DataRoot(), "\\Faces\\Online\\" + online); !found.empty())
+    if (form.find("/Faces") != std::string::npos ||
+        (form.find('.') == std::string::npos && form.find('/') == std::string::npos)) {
+        const std::string game = GameNameOf(form);
+        if (std::string found = FindIn(m_folders.UserRoot(), game); !found.empty()) return found;
+        if (std::string found = FindIn(SkinsFolder(), game); !found.empty()) return found;
+        std::string online = form;
+        if (const size_t at = online.find("/Faces"); at != std::string::npos) online.erase(at, 6);
+        if (std::string found = FindIn(m_folders.DataRoot(), GamePath("Faces/Online", online));
+            !found.empty())
             return found;
-        return FindFacePicture(text);
+        return FindFacePicture(name);
     }
 
-    std::string_view rest = name;
-    if (!rest.empty() && rest[0] == '\\') rest.remove_prefix(1);
     for (const fs::path& folder : GameSearchPath())
-        if (std::string found = FindIn(folder, rest); !found.empty()) return found;
+        if (std::string found = FindIn(folder, GameNameOf(form)); !found.empty()) return found;
     return "";
 }
 
@@ -198,6 +216,7 @@ int GameFiles::ListGameFiles(std::vector<std::string>& list, std::string_view pa
     const size_t firstAdded = list.size();
     for (const fs::path& folder : GameSearchPath()) {
         const GameFolders single(folder, fs::path());
+        // The folder itself can only be named "\": a name starting with "/" is absolute.
         const std::vector<std::string> names = folderPart.empty() || folderPart == "\\"
                                                    ? single.ListFolder("\\")
                                                    : single.ListFolder(folderPart);

@@ -1,6 +1,7 @@
 // Where game files are looked for, and loading pictures so that a damaged file cannot bring
-// the program down. Game names are written Windows-style ("\Images\butBrassTall.gif"); a
-// picture name also finds the PNG of the same base name.
+// the program down. Game names are written "Images/butBrassTall.gif" (older ones from settings
+// and skins "\Images\butBrassTall.gif", read alike); a picture name also finds the PNG of the
+// same base name.
 //
 // The program folder of the game is two roots (design): the read-only data root and the user
 // root. The search path maps them so that the player's own files come first, a skin's files
@@ -38,7 +39,7 @@ public:
     std::string FindGameFile(std::string_view name);
     // Face pictures of skins and plug-ins and the program's own faces folder; "" when none.
     std::string FindFacePicture(std::string_view name) const;
-    // Adds the media files matching a pattern ("\Decks\*.gif") from every search folder, each
+    // Adds the media files matching a pattern ("Decks/*.gif") from every search folder, each
     // base name once and never a large ("150") variant, sorts what it added and answers the
     // count of entries in the list.
     int ListGameFiles(std::vector<std::string>& list, std::string_view pattern, size_t capacity = 1000) const;

@@ -12,6 +12,7 @@
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
 #include "model/view_options.h"
+#include "platform/game_folders.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "rules/scorecard.h"
@@ -286,7 +287,8 @@ void ScorepadPainter::LoadArrows() {
     const ViewOptions& options = m_game.ViewOptions();
     for (size_t seat = 0; seat < 4; ++seat) {
         Surface picture;
-        if (!m_view.Files().SafeFindLoadPicture(picture, "\\Images\\" + options.m_arrowPicture[seat], false))
+        if (!m_view.Files().SafeFindLoadPicture(picture, GamePath("Images", options.m_arrowPicture[seat]),
+                                                false))
             continue;
         if (s != 1)
             picture = ::Scaled(picture, std::max(1, RoundToInt(picture.Width() * s)),

@@ -257,13 +257,13 @@ void TableView::LoadSeatFace(int seat) {
     Surface& face = m_faces[size_t(seat)];
     Surface& happy = m_happyFaces[size_t(seat)];
     const std::string name = SeatFaceName(m_game, seat);
-    const std::string file = m_files.FindGameFile("\\Faces\\" + name);
+    const std::string file = m_files.FindGameFile(GamePath("Faces", name));
     if (file.empty() && seat != 0) return;
-    if (!m_files.SafeFindLoadPicture(face, "\\Faces\\" + name, false)) {
-        m_files.SafeFindLoadPicture(face, "\\Faces\\Unknown.gif", false);
+    if (!m_files.SafeFindLoadPicture(face, GamePath("Faces", name), false)) {
+        m_files.SafeFindLoadPicture(face, GamePath("Faces", "Unknown.gif"), false);
     }
     happy.tag.clear();
-    if (!m_files.SafeFindLoadPicture(happy, "\\Faces\\Happy\\" + name, false)) happy = face;
+    if (!m_files.SafeFindLoadPicture(happy, GamePath("Faces/Happy", name), false)) happy = face;
 }
 
 void TableView::LoadFaces() {
@@ -300,13 +300,13 @@ void TableView::LoadImageSet(bool buttonsOnly) {
     bool goOn = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         LoadFaces();
-        if (m_files.FindGameFile("\\Images\\" + table.m_picFrameFname).empty() &&
+        if (m_files.FindGameFile(GamePath("Images", table.m_picFrameFname)).empty() &&
             (table.m_picFrameFname == "PicFrame.gif" || table.m_picFrameFname == "H_PicFrame.gif"))
             table.m_picFrameFname = "BrassFrame.gif";
         if ((table.m_picTrickCrdFname == "Trickcrd.gif" || table.m_picTrickCrdFname == "H_Trickcrd.gif") &&
-            m_files.FindGameFile("\\Images\\" + table.m_picTrickCrdFname).empty())
+            m_files.FindGameFile(GamePath("Images", table.m_picTrickCrdFname)).empty())
             table.m_picTrickCrdFname = "Notepad.gif";
-        if (goOn || !m_files.FindGameFile("\\Images\\" + table.m_picFrameFname).empty()) break;
+        if (goOn || !m_files.FindGameFile(GamePath("Images", table.m_picFrameFname)).empty()) break;
 
         const std::string message =
             std::string(kAppTitle) + " was unable to load " + m_files.LastSearchedName() + " from " +
@@ -323,20 +323,21 @@ void TableView::LoadImageSet(bool buttonsOnly) {
     }
 
     log("Loading pictures: the trick card... ");
-    if (m_files.SafeFindLoadPicture(m_trickCardPicture, "\\Images\\" + table.m_picTrickCrdFname, true))
+    if (m_files.SafeFindLoadPicture(m_trickCardPicture, GamePath("Images", table.m_picTrickCrdFname), true))
         MakeMask(m_trickCardPicture, m_trickCardMask, 0);
     log("Loading pictures: the seat frames... ");
-    m_files.SafeFindLoadPicture(m_framePicture, "\\Images\\" + table.m_picFrameFname, true);
+    m_files.SafeFindLoadPicture(m_framePicture, GamePath("Images", table.m_picFrameFname), true);
 
     log("Loading pictures: the table... ");
     std::string tableName = table.m_picTableFname;
     if (m_files.FindGameFile(tableName).empty())
-        tableName = m_files.FindGameFile("\\Tables\\" + tableName).empty() ? "\\Tables\\Blue.gif"
-                                                                           : "\\Tables\\" + tableName;
+        tableName = m_files.FindGameFile(GamePath("Tables", tableName)).empty()
+                        ? GamePath("Tables", "Blue.gif")
+                        : GamePath("Tables", tableName);
     m_files.SafeFindLoadPicture(m_tablePicture, tableName, true);
 
     log("Loading pictures: the card faces... ");
-    const std::string cards = "\\Cards\\" + table.m_picCardFrontFname;
+    const std::string cards = GamePath("Cards", table.m_picCardFrontFname);
     const std::string cardsFile = m_files.FindGameFile(cards);
     if (!cardsFile.empty()) {
         std::string wanted = cards;
@@ -350,27 +351,29 @@ void TableView::LoadImageSet(bool buttonsOnly) {
             deck.m_cardY = int16_t(m_cardFaces.Height() / 4);
         }
     } else {
-        m_files.SafeFindLoadPicture(m_cardFaces, "\\Cards\\Classic.gif", deck.m_scaleFactor >= 1.5f);
+        m_files.SafeFindLoadPicture(m_cardFaces, GamePath("Cards", "Classic.gif"),
+                                    deck.m_scaleFactor >= 1.5f);
         deck.m_cardX = 71;
         deck.m_cardY = 96;
     }
     m_cardPicture.Resize(deck.m_cardX, deck.m_cardY);
 
     log("Loading pictures: the deck back... ");
-    const std::string back = "\\Decks\\" + table.m_deckFname;
+    const std::string back = GamePath("Decks", table.m_deckFname);
     if (m_files.FindGameFile(back).empty())
-        m_files.SafeFindLoadPicture(m_deckBack, "\\Decks\\Classic.gif", deck.m_scaleFactor >= 1.5f);
+        m_files.SafeFindLoadPicture(m_deckBack, GamePath("Decks", "Classic.gif"), deck.m_scaleFactor >= 1.5f);
     else
         m_files.SafeFindLoadPicture(m_deckBack, back, deck.m_scaleFactor >= 1.5f);
 
     static const char* const kSuits[] = {"Diamonds", "Clubs", "Hearts", "Spades"};
     for (size_t suit = 0; suit < 4; ++suit) {
         if (m_files.SafeFindLoadPicture(m_suitPictures[suit],
-                                        std::string("\\Images\\frmSuit") + kSuits[suit] + ".gif", false))
+                                        GamePath("Images", std::string("frmSuit") + kSuits[suit] + ".gif"),
+                                        false))
             MakeMask(m_suitPictures[suit], m_suitMasks[suit], 0);
     }
     log("Loading pictures: the dealer button and masks... ");
-    if (m_files.SafeFindLoadPicture(m_dealerPicture, "\\Images\\frmDealIcon.gif", true))
+    if (m_files.SafeFindLoadPicture(m_dealerPicture, GamePath("Images", "frmDealIcon.gif"), true))
         MakeMask(m_dealerPicture, m_dealerMask, 0);
 
     m_loadingImages = false;

@@ -135,8 +135,8 @@ TEST(AssetCatalog, CardCornersMeasureAsRounded) {
     }
 }
 
-// Names exactly as the game writes them: backslashes, any case, .gif and .jpg extensions
-// that the lookup answers with our PNGs.
+// Names the game asks for, spelt as older settings and skins spell them: backslashes, any case,
+// .gif and .jpg extensions that the lookup answers with our PNGs.
 TEST(AssetCatalog, NamesTheGameUsesResolveToDrawnPictures) {
     const char* const kGameNames[] = {
         "\\Images\\butBrassTall.gif",

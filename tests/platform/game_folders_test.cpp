@@ -95,6 +95,62 @@ TEST(GameFolders, SplitGameNameRefusesNamesThatCouldLeaveTheFolder) {
     }
 }
 
+TEST(GameFolders, GamePathJoinsWithASlashIntoANameTheLookupTakes) {
+    struct Case {
+        std::string folder;
+        std::string name;
+        std::string joined;
+        std::vector<std::string> components;
+    };
+    const Case kCases[] = {
+        {"Images", "butBrassTall.gif", "Images/butBrassTall.gif", {"Images", "butBrassTall.gif"}},
+        {"Faces/Happy", "Sam.gif", "Faces/Happy/Sam.gif", {"Faces", "Happy", "Sam.gif"}},
+        {"Common Files/Skins", "Glass", "Common Files/Skins/Glass", {"Common Files", "Skins", "Glass"}},
+        {"", "Sam.gif", "Sam.gif", {"Sam.gif"}},
+        {"", "Happy/Sam.gif", "Happy/Sam.gif", {"Happy", "Sam.gif"}},
+    };
+    for (const Case& c : kCases) {
+        const std::string joined = GamePath(c.folder, c.name);
+        EXPECT_EQ(joined, c.joined) << c.folder << " + " << c.name;
+        std::string error;
+        auto parts = SplitGameName(joined, &error);
+        ASSERT_TRUE(parts) << joined << ": " << error;
+        EXPECT_EQ(*parts, c.components) << joined;
+    }
+}
+
+TEST(GameFolders, SlashedGameNameSpellsOlderNamesAsOursWithoutChangingWhatTheyName) {
+    const struct {
+        std::string name;
+        std::string slashed;
+    } kCases[] = {
+        {"\\Images\\WQStartup.gif", "Images/WQStartup.gif"},
+        {"Images/WQStartup.gif", "Images/WQStartup.gif"},
+        {"SaveGame\\Hearts\\Sam.txt", "SaveGame/Hearts/Sam.txt"},
+        {"\\Faces/Happy\\Sam.gif", "Faces/Happy/Sam.gif"},
+        {"Common Files\\Skins\\", "Common Files/Skins/"},
+        {"Blue.gif", "Blue.gif"},
+        {"\\Blue.gif", "Blue.gif"},
+        {"\\\\server\\x", "/server/x"},
+        {"/etc/passwd", "/etc/passwd"},
+        {"", ""},
+    };
+    for (const auto& c : kCases) {
+        const std::string slashed = SlashedGameName(c.name);
+        EXPECT_EQ(slashed, c.slashed) << c.name;
+        if (c.name.empty()) continue;
+        // Whatever the older spelling named, the new one names too, and what it refused stays refused.
+        const auto before = SplitGameName(c.name);
+        const auto after = SplitGameName(slashed);
+        EXPECT_EQ(after.has_value(), before.has_value()) << c.name;
+        if (before && after) {
+            EXPECT_EQ(*after, *before) << c.name;
+        }
+    }
+    for (const std::string& name : kRefusedNames)
+        EXPECT_FALSE(SplitGameName(SlashedGameName(name))) << name;
+}
+
 class GameFoldersTest : public ::testing::Test {
 protected:
     TempFolder dir;

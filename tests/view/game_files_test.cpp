@@ -89,6 +89,38 @@ TEST(GameFiles, FacesComeFromTheProgramFolderUnlessTheSkinHasItsOwn) {
               (r.user / "Common Files" / "Skins" / "Glass" / "Faces" / "Amber.png").string());
 }
 
+TEST(GameFiles, OurSpellingOfANameFindsWhatTheOlderSpellingFinds) {
+    Roots r;
+    r.settings.Set("Skin", "Current", "Glass");
+    const fs::path skin = r.user / "Common Files" / "Skins" / "Glass";
+    WritePicture(r.data / "Images" / "Frame.png", 2, 2, kWhite);
+    WritePicture(r.data / "Cards" / "Classic.png", 2, 2, kWhite);
+    WritePicture(r.data / "Faces" / "Amber.png", 2, 2, kWhite);
+    WritePicture(skin / "Faces" / "Amber.png", 2, 2, kWhite);
+    WritePicture(r.data / "Faces" / "Happy" / "Amber.png", 2, 2, kWhite);
+    WritePicture(r.data / "Faces" / "Bob.png", 2, 2, kWhite);
+    WritePicture(r.user / "Faces" / "Custom" / "Bob.png", 2, 2, kWhite);
+    WritePicture(r.data / "Faces" / "Online" / "Cy.png", 2, 2, kWhite);
+    WriteBytes(r.data / "SaveGame" / "Hearts" / "Sam.txt", "x");
+    const struct {
+        const char* older;
+        const char* ours;
+        fs::path expected;
+    } cases[] = {
+        {"\\Images\\Frame.gif", "Images/Frame.gif", r.data / "Images" / "Frame.png"},
+        {"\\Cards\\Classic.gif", "Cards/Classic.gif", r.data / "Cards" / "Classic.png"},
+        {"\\Faces\\Amber.gif", "Faces/Amber.gif", skin / "Faces" / "Amber.png"},
+        {"\\Faces\\Happy\\Amber.gif", "Faces/Happy/Amber.gif", r.data / "Faces" / "Happy" / "Amber.png"},
+        {"\\Faces\\Bob.gif", "Faces/Bob.gif", r.user / "Faces" / "Custom" / "Bob.png"},
+        {"\\Faces\\Cy.gif", "Faces/Cy.gif", r.data / "Faces" / "Online" / "Cy.png"},
+        {"SaveGame\\Sam.txt", "SaveGame/Sam.txt", r.data / "SaveGame" / "Hearts" / "Sam.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(r.files.FindGameFile(c.older), c.expected.string()) << c.older;
+        EXPECT_EQ(r.files.FindGameFile(c.ours), c.expected.string()) << c.ours;
+    }
+}
+
 TEST(GameFiles, LargeVariantsAreUsedFromScaleOneAndAHalfAndNeverListed) {
     EXPECT_EQ(GameFiles::LargeImageName("Classic.gif"), "Classic150.gif");
     EXPECT_EQ(GameFiles::LargeImageName("/x/Cards/Modern.png"), "/x/Cards/Modern150.png");
