@@ -86,7 +86,6 @@ public:
     bool m_hinting = false;
     bool m_ignoreHintText = false;
     int32_t m_callsToPlay = 0;
-    int32_t m_perfTimer = 0;
 
 private:
     bool HeartAllowed(Seat seat, int suit) const;

@@ -38,7 +38,6 @@ public:
     // Kept in the play state, which the hands and the trick record read.
     bool& m_replayToRound;
     int16_t m_roundToPlayTo = kNone;
-    bool m_replayWithOffset = false;
     Seat m_forcePlay = kNoSeat;
     int16_t m_forcePlayCard = kNone;
     Seat m_forceWinner = kNoSeat;
@@ -46,7 +45,6 @@ public:
     bool& m_playoutGame;
     bool m_wasPlayout = false;
     bool m_wasPlayoutGame = false;
-    bool m_wasAutoTestMode = false;
     bool m_autoplayMode = false;
     int16_t m_autoplayModeLast = 0;
     float m_delaySecs = 1.0f;

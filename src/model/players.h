@@ -57,7 +57,6 @@ public:
     const std::string& GetMyOfflineName() const { return m_myOfflineName; }
     void SetMyOfflineName(const std::string& name) { m_myOfflineName = name; }
 
-    std::string m_autoSaveFn;
     bool m_viewAvatar = true;
     bool m_viewFaces = true;
     // The option text of each computer seat ("Wes-4(S1M2P2A1)"): what its seated player reads

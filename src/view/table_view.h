@@ -112,15 +112,12 @@ public:
     Surface m_windowPicture;
     Surface m_tableBuffer;
     Surface m_tablePicture;
-    Surface m_backBuffer;
     Surface m_cardFaces;
     Surface m_deckBack;
     Surface m_cardPicture;
     Surface m_framePicture;
     std::array<Surface, 4> m_faces;
     std::array<Surface, 4> m_happyFaces;
-    Surface m_scratch;
-    Surface m_scratch2;
     std::array<Surface, 2> m_helpPictures;
     Surface m_trickCardPicture;
     Surface m_trickCardMask;
