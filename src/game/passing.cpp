@@ -1,8 +1,9 @@
 #include "game/passing.h"
-#include "ai/roster.h"
 
+#include <cassert>
 #include <vector>
 
+#include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "game/engine.h"
@@ -107,12 +108,13 @@ void ExchangePassedCards(Game& game) {
         const int passed = hand.CountPassedCards(passer);
         if (passed == 0 || receiver == passer) continue;
         if (hand.CountCards(receiver) + incoming[size_t(receiver)] > 13) {
+            assert(false && "passed cards that would give a seat more than thirteen");
             host.ShowMsgBox(
-                players.GetName(receiver) + " unable to distribute " +
-                    hand.GetCardsPassedBufferString(passer) + " since they already have " +
-                    std::to_string(hand.CountCards(receiver)) + " cards (" + hand.GetCardsString(receiver) +
-                    ").  If you get this warning frequently, please send a Badhand and report this.",
+                players.GetName(receiver) + " cannot take " + hand.GetCardsPassedBufferString(passer) +
+                    " on top of " + std::to_string(hand.CountCards(receiver)) + " cards (" +
+                    hand.GetCardsString(receiver) + "), which cannot happen, so the hand is dealt again.",
                 MsgBoxButtons::Ok, "TambHearts");
+            engine.m_redealHand = true;
             return;
         }
     }
