@@ -1,6 +1,4 @@
 #include "ai/roster.h"
-#include "ai/ai_context.h"
-#include "platform/ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,9 +6,11 @@
 #include <optional>
 #include <unordered_set>
 
+#include "ai/ai_context.h"
 #include "ai/keyed_text.h"
 #include "ai/toolkit.h"
 #include "model/players.h"
+#include "platform/ascii.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 #include "rules/option_text.h"

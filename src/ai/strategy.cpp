@@ -1,8 +1,8 @@
 #include "ai/strategy.h"
-#include "ai/ai_context.h"
 
 #include <algorithm>
 
+#include "ai/ai_context.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
 #include "rules/scorecard.h"

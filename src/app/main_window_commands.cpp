@@ -1,8 +1,8 @@
 #include "app/main_window_commands.h"
-#include "ai/roster.h"
 
 #include <SDL.h>
 
+#include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "app/sdl_host.h"

@@ -1,6 +1,6 @@
 #include "game/engine.h"
-#include "ai/roster.h"
 
+#include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "cards/random_source.h"

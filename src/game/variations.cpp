@@ -1,7 +1,9 @@
-#include "rules/variations.h"
-#include "game/game.h"
+// The numbered variations as the options store applies them, and the text that sums up the rules.
 #include "game/options.h"
+
+#include "game/game.h"
 #include "rules/scorecard.h"
+#include "rules/variations.h"
 
 // The rules and scoring of the default game; the handicap is the player's own and stays.
 void Options::ResetVariation() {
