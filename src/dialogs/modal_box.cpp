@@ -64,9 +64,9 @@ std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
 
 }  // namespace
 
-void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& win32) {
-    const int buttonW = std::max(win32.GetBrassButtonWidth(brassSize), 60);
-    const int buttonH = std::max(win32.GetBrassButtonHeight(brassSize), 24);
+void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing) {
+    const int buttonW = std::max(drawing.GetBrassButtonWidth(brassSize), 60);
+    const int buttonH = std::max(drawing.GetBrassButtonHeight(brassSize), 24);
     const int maxText = std::clamp(windowWidth - 120, 200, 560);
     m_wrapped.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -94,9 +94,9 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& w
     }
 }
 
-void ModalBox::Draw(Surface& window, const DrawingToolkit& win32) const {
+void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
     BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
-    win32.DrawShadow(window, x, y, w, h, 8, 0);
+    drawing.DrawShadow(window, x, y, w, h, 8, 0);
     FillRect(window, x, y, w, h, kBorder);
     FillRect(window, x + 2, y + 2, w - 4, h - 4, kPanel);
     const int titleH = TextHeight(TitleFont()) + 10;
@@ -110,8 +110,8 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& win32) const {
         ty += m_lineHeight;
     }
     for (const ModalButton& b : buttons) {
-        if (win32.GetBrassButtonWidth(brassSize) > 0) {
-            win32.DrawBrassButton(window, b.x, b.y, b.caption, brassSize);
+        if (drawing.GetBrassButtonWidth(brassSize) > 0) {
+            drawing.DrawBrassButton(window, b.x, b.y, b.caption, brassSize);
         } else {
             FillRect(window, b.x, b.y, b.w, b.h, Rgb(200, 160, 60));
             window.font = BodyFont();

@@ -27,8 +27,8 @@ public:
     int brassSize = 5;
 
     // Places the box in the middle of a window of that size.
-    void Layout(int windowWidth, int windowHeight, const DrawingToolkit& win32);
-    void Draw(Surface& window, const DrawingToolkit& win32) const;
+    void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing);
+    void Draw(Surface& window, const DrawingToolkit& drawing) const;
     // The answer of the button under a point, 0 when none.
     int ButtonAt(int x, int y) const;
     // The answer a key chooses: Enter/Space the default, Escape the cancel, a button's letter.

@@ -65,9 +65,9 @@ void ScorepadPainter::Resize() {
     if (!m_view.m_chatVisible && pad.Height() > 0)
         m_notepadHeight = std::max(1, pad.Height() - Scaled(76 - 19 * n));
 
-    const DrawingToolkit& win32 = m_view.Drawing();
-    const int bw = win32.GetBrassButtonWidth(kHintButtonSize);
-    const int bh = win32.GetBrassButtonHeight(kHintButtonSize);
+    const DrawingToolkit& drawing = m_view.Drawing();
+    const int bw = drawing.GetBrassButtonWidth(kHintButtonSize);
+    const int bh = drawing.GetBrassButtonHeight(kHintButtonSize);
     const int H = m_view.m_windowPicture.Height();
     const int chat = m_view.m_chatVisible ? m_view.m_chatHeight : 0;
     const int menuTop = H - m_notepadHeight - 4 - chat + m_notepadHeight - bh - 4;
@@ -191,12 +191,12 @@ void ScorepadPainter::DrawScorepad() {
     }
 
     // The hint bar.
-    DrawingToolkit& win32 = m_view.Drawing();
+    DrawingToolkit& drawing = m_view.Drawing();
     for (const auto& [button, caption] : {std::pair{m_hintButton, "Hint"}, std::pair{m_undoButton, "Undo"},
                                           std::pair{m_menuButton, "Menu"}}) {
         m_view.DrawRegion(button.x - 8, button.y, button.w + 8, button.h + 8);
-        if (win32.shadowsOn) win32.DrawShadow(view, button.x, button.y, button.w, button.h, 4, 4);
-        win32.DrawBrassButton(view, button.x, button.y, caption, kHintButtonSize, -2, false, -2,
+        if (drawing.shadowsOn) drawing.DrawShadow(view, button.x, button.y, button.w, button.h, 4, 4);
+        drawing.DrawBrassButton(view, button.x, button.y, caption, kHintButtonSize, -2, false, -2,
                               "Humanist 521 BT");
     }
 }
@@ -375,8 +375,8 @@ void ScorepadPainter::DrawHintText() {
     const int w = widest + 2 * (sp + 3);
     const int h = sp + lh * int(lines.size()) + 3;
     const int top = bottom - h;
-    DrawingToolkit& win32 = m_view.Drawing();
-    win32.DrawShadow(view, left, top, w, h, 8, 2 * sp);
+    DrawingToolkit& drawing = m_view.Drawing();
+    drawing.DrawShadow(view, left, top, w, h, 8, 2 * sp);
     FillRect(view, left, top, w, h, kBlack);
     FillRect(view, left + sp, top + sp, w - 2 * sp, h - 2 * sp, kHintBack);
     for (size_t i = 0; i < lines.size(); ++i)

@@ -61,7 +61,7 @@ Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
 
 void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity) {
     const Deck& deck = m_game.Deck();
-    const DrawingToolkit& win32 = m_view.Drawing();
+    const DrawingToolkit& drawing = m_view.Drawing();
     Surface& m_cardPicture = m_view.m_cardPicture;
     if (card >= 0 && card <= 51) {
         const int cX = deck.m_cardX, cY = deck.m_cardY;
@@ -83,7 +83,7 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
                 }
             }
         }
-        if (tint != kNoTint && win32.shadowsOn) {
+        if (tint != kNoTint && drawing.shadowsOn) {
             const uint32_t t = Premultiply(tint);
             for (int j = 0; j < cY; ++j) {
                 uint32_t* row = m_cardPicture.Row(j);
@@ -93,7 +93,7 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
                 }
             }
         }
-        m_view.m_cardRoundness = win32.BlitRoundedCard(surface, m_cardPicture, x, y, win32.shadowsOn ? 8 : 0,
+        m_view.m_cardRoundness = drawing.BlitRoundedCard(surface, m_cardPicture, x, y, drawing.shadowsOn ? 8 : 0,
                                                        m_view.m_cardRoundness);
     } else if (card == kCardOutline) {
         const int w = deck.m_cardX, h = deck.m_cardY;
@@ -104,7 +104,7 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
     } else {
         const Surface* back = &m_view.m_deckBack;
         Surface tinted;
-        if (shadow && tint != kNoTint && win32.shadowsOn && !win32.playoutGame) {
+        if (shadow && tint != kNoTint && drawing.shadowsOn && !drawing.playoutGame) {
             tinted = *back;
             const uint32_t t = Premultiply(tint);
             for (int j = 0; j < tinted.Height(); ++j) {
@@ -114,7 +114,7 @@ void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shado
             }
             back = &tinted;
         }
-        win32.BlitRoundedCard(surface, *back, x, y, shadow ? 8 : 0, m_view.m_cardRoundness);
+        drawing.BlitRoundedCard(surface, *back, x, y, shadow ? 8 : 0, m_view.m_cardRoundness);
     }
 }
 
@@ -309,10 +309,10 @@ void TablePainter::DrawSeat(Seat seat) {
         return;
     }
     const SeatLayout& layout = m_view.Layout();
-    const DrawingToolkit& win32 = m_view.Drawing();
+    const DrawingToolkit& drawing = m_view.Drawing();
     const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
-    if (win32.shadowsOn && !win32.playoutGame)
-        win32.DrawShadow(m_view.m_windowPicture, x, y, m_view.m_framePicture.Width(),
+    if (drawing.shadowsOn && !drawing.playoutGame)
+        drawing.DrawShadow(m_view.m_windowPicture, x, y, m_view.m_framePicture.Width(),
                          m_view.m_framePicture.Height(), 8, 0);
     DrawPlayerFrame(seat, m_view.m_windowPicture, x, y);
 }
@@ -320,11 +320,11 @@ void TablePainter::DrawSeat(Seat seat) {
 void TablePainter::DrawTakenLabel(Seat seat) {
     const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
-    DrawingToolkit& win32 = m_view.Drawing();
+    DrawingToolkit& drawing = m_view.Drawing();
     const std::string text =
         TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
-    const int labelHeight = win32.GetBrassButtonHeight(7);
-    const int labelWidth = win32.GetBrassButtonWidth(7);
+    const int labelHeight = drawing.GetBrassButtonHeight(7);
+    const int labelWidth = drawing.GetBrassButtonWidth(7);
     const int step = RoundToInt(deck.m_cardY * deck.m_cardYPercent);
     int bottom = 0, left = 0;
     if (seat == kNorth) {
@@ -335,7 +335,7 @@ void TablePainter::DrawTakenLabel(Seat seat) {
         left = seat == kEast ? m_view.m_windowPicture.Width() - 12 - labelWidth
                              : layout.cardsLeft[size_t(seat)] + 1;
     }
-    win32.DrawBrassButton(m_view.m_windowPicture, left, bottom - 4 - labelHeight, text, 7, -2, false, -2,
+    drawing.DrawBrassButton(m_view.m_windowPicture, left, bottom - 4 - labelHeight, text, 7, -2, false, -2,
                           "Arial");
 }
 

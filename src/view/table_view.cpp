@@ -62,19 +62,19 @@ TableView::TableView(Game& game)
       m_painter(std::make_unique<TablePainter>(*this)),
       m_scorepad(std::make_unique<ScorepadPainter>(*this)) {
     m_windowPicture.font.name = game.ViewOptions().m_fontName;
-    m_windowPicture.font.size = ScaleFontSize(10, m_win32.dpi);
+    m_windowPicture.font.size = ScaleFontSize(10, m_drawing.dpi);
     for (Surface& pane : m_helpPictures) {
         pane.backColour = kButtonFace;
-        pane.font.size = ScaleFontSize(9, m_win32.dpi);
+        pane.font.size = ScaleFontSize(9, m_drawing.dpi);
     }
 }
 
 TableView::~TableView() = default;
 
 void TableView::SyncDrawingSwitches() {
-    m_win32.shadowsOn = m_game.ViewOptions().m_drawShadows;
-    m_win32.playoutGame = m_game.Engine().m_playoutGame;
-    m_win32.gfxScale = m_gfxScale;
+    m_drawing.shadowsOn = m_game.ViewOptions().m_drawShadows;
+    m_drawing.playoutGame = m_game.Engine().m_playoutGame;
+    m_drawing.gfxScale = m_gfxScale;
     m_files.gfxScale = m_gfxScale;
 }
 
@@ -212,7 +212,7 @@ void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float wi
 void TableView::ScaleBitmapBuffers() {
     const ViewOptions& view = m_game.ViewOptions();
     m_windowPicture.font.name = view.m_fontName;
-    m_windowPicture.font.size = ScaleFontSize(10 * m_gfxScale, m_win32.dpi);
+    m_windowPicture.font.size = ScaleFontSize(10 * m_gfxScale, m_drawing.dpi);
     if (!view.m_scaleGraphics) m_gfxScale = 1;
     SyncDrawingSwitches();
     if (m_game.Engine().IsState(GameState::Startup)) return;
@@ -228,10 +228,10 @@ void TableView::ScaleBitmapBuffers() {
         if (!m_dealerPicture.IsEmpty()) MakeMask(m_dealerPicture, m_dealerMask, 0);
         for (int size = 4; size <= DrawingToolkit::kBrassSizes; ++size) {
             if (size == 10 || size == 11) continue;
-            ScaleBitmapBuffer(m_win32.BrassPicture(size), -2, -2, false);
-            if (size != 12 && !m_win32.BrassPicture(size).IsEmpty())
-                MakeMask(m_win32.BrassPicture(size), m_win32.BrassMask(size),
-                         Unpremultiply(m_win32.BrassPicture(size).Pixel(0, 0)) & 0xFFFFFF);
+            ScaleBitmapBuffer(m_drawing.BrassPicture(size), -2, -2, false);
+            if (size != 12 && !m_drawing.BrassPicture(size).IsEmpty())
+                MakeMask(m_drawing.BrassPicture(size), m_drawing.BrassMask(size),
+                         Unpremultiply(m_drawing.BrassPicture(size).Pixel(0, 0)) & 0xFFFFFF);
         }
     }
     // Every face fills the frame's face area.
@@ -287,10 +287,10 @@ void TableView::LoadImageSet(bool buttonsOnly) {
     };
 
     for (int size = 1; size <= DrawingToolkit::kBrassSizes; ++size) {
-        Surface& button = m_win32.BrassPicture(size);
+        Surface& button = m_drawing.BrassPicture(size);
         m_files.SafeFindLoadPicture(button, DrawingToolkit::BrassPictureName(size), true);
         if (size != 12 && !button.IsEmpty())
-            MakeMask(button, m_win32.BrassMask(size), Unpremultiply(button.Pixel(0, 0)) & 0xFFFFFF);
+            MakeMask(button, m_drawing.BrassMask(size), Unpremultiply(button.Pixel(0, 0)) & 0xFFFFFF);
     }
     if (buttonsOnly) {
         m_loadingImages = false;
@@ -690,7 +690,7 @@ void TableView::DrawPrompt() {
     const float s = m_gfxScale;
     Surface& view = m_windowPicture;
     const FontSpec saved = view.font;
-    view.font = FontSpec{"Comic Sans MS", ScaleFontSize(15, m_win32.dpi) * s, false, false, false};
+    view.font = FontSpec{"Comic Sans MS", ScaleFontSize(15, m_drawing.dpi) * s, false, false, false};
 
     const Players& players = m_game.Players();
     const int maxWidth = !players.IsNotPlaying(kWest)
@@ -723,8 +723,8 @@ void TableView::DrawPrompt() {
     m_promptW = w;
     m_promptH = boxHeight;
 
-    if (m_win32.shadowsOn) {
-        m_win32.DrawShadow(view, x, y, w, boxHeight, 8, 0);
+    if (m_drawing.shadowsOn) {
+        m_drawing.DrawShadow(view, x, y, w, boxHeight, 8, 0);
         BlendFill(view, x, y, w, boxHeight, Rgb(128, 128, 128), 164);
     } else {
         FillRect(view, x, y, w, boxHeight, Rgb(128, 128, 128));
@@ -737,7 +737,7 @@ void TableView::DrawPrompt() {
     for (int i = 0; i < n; ++i) {
         const int tx = middle - TextWidth(view, lines[size_t(i)]) / 2;
         const int ty = y + 2 * n + i * lineHeight;
-        if (m_win32.shadowsOn) DrawText(view, tx - 2, ty + 2, lines[size_t(i)], kBlack);
+        if (m_drawing.shadowsOn) DrawText(view, tx - 2, ty + 2, lines[size_t(i)], kBlack);
         DrawText(view, tx, ty, lines[size_t(i)], kWhite);
     }
     view.font = saved;

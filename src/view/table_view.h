@@ -54,7 +54,7 @@ public:
     void TableDraw(bool force);  // rebuilds m_tableBuffer when the size changed (or forced)
     void DrawRegion(int x, int y, int w, int h);
     int HintBarLeft() const { return 14; }
-    int HintBarWidth() const { return m_win32.GetBrassButtonWidth(4); }
+    int HintBarWidth() const { return m_drawing.GetBrassButtonWidth(4); }
 
     // --- Painting ---
     // Asks for a full repaint at the next chance (the window's refresh).
@@ -104,8 +104,8 @@ public:
     int PromptY() const { return m_promptY; }
     int PromptWidth() const { return m_promptW; }
     int PromptHeight() const { return m_promptH; }
-    DrawingToolkit& Drawing() { return m_win32; }
-    const DrawingToolkit& Drawing() const { return m_win32; }
+    DrawingToolkit& Drawing() { return m_drawing; }
+    const DrawingToolkit& Drawing() const { return m_drawing; }
     float GfxScale() const { return m_gfxScale; }
 
     // Surfaces of the window.
@@ -146,7 +146,7 @@ private:
 
     Game& m_game;
     GameFiles m_files;
-    DrawingToolkit m_win32;
+    DrawingToolkit m_drawing;
     std::unique_ptr<TablePainter> m_painter;
     std::unique_ptr<ScorepadPainter> m_scorepad;
     int m_promptX = 0, m_promptY = 0, m_promptW = 0, m_promptH = 0;

@@ -12,9 +12,9 @@ int Grey(const Surface& s, int x, int y) {
 }
 
 TEST(DrawingToolkit, DropShadowFadesOutOverItsDepth) {
-    DrawingToolkit win32;
+    DrawingToolkit drawing;
     Surface s(100, 100, kWhite);
-    win32.DrawShadow(s, 20, 20, 40, 40, 8, 0);
+    drawing.DrawShadow(s, 20, 20, 40, 40, 8, 0);
     // Line i below the rectangle is black at opacity 168, 144, ... 0.
     for (int i = 0; i < 8; ++i) {
         const int opacity = 168 - 24 * i;
@@ -24,8 +24,8 @@ TEST(DrawingToolkit, DropShadowFadesOutOverItsDepth) {
     EXPECT_EQ(Grey(s, 61, 40), 255) << "and not to the right";
 
     Surface off(100, 100, kWhite);
-    win32.shadowsOn = false;
-    win32.DrawShadow(off, 20, 20, 40, 40, 8, 0);
+    drawing.shadowsOn = false;
+    drawing.DrawShadow(off, 20, 20, 40, 40, 8, 0);
     EXPECT_EQ(Grey(off, 40, 60), 255);
 }
 
@@ -38,10 +38,10 @@ TEST(DrawingToolkit, CardRoundnessIsMeasuredFromTheTopRow) {
     EXPECT_EQ(MeasureCardRoundness(plain), 3) << "a whole row of one colour counts as 3";
 
     // An opaque card's corner triangles keep what lay underneath.
-    DrawingToolkit win32;
+    DrawingToolkit drawing;
     Surface table(50, 50, kBlack);
     Surface white(20, 20, kWhite);
-    EXPECT_EQ(win32.BlitRoundedCard(table, white, 10, 10, 0, 4), 4);
+    EXPECT_EQ(drawing.BlitRoundedCard(table, white, 10, 10, 0, 4), 4);
     EXPECT_EQ(table.ColourAt(10, 10), kBlack);
     EXPECT_EQ(table.ColourAt(13, 10), kBlack);
     EXPECT_EQ(table.ColourAt(14, 10), kWhite);
@@ -85,38 +85,38 @@ std::pair<int, int> InkColumns(const Surface& s, Colour plain) {
 }
 
 TEST(DrawingToolkit, BrassButtonsPlaceLabelChoiceAndDisabledShade) {
-    DrawingToolkit win32;
+    DrawingToolkit drawing;
     const Colour brass = Rgb(200, 160, 60);
-    win32.BrassPicture(7) = Surface(150, 26, brass);
-    EXPECT_EQ(win32.GetBrassButtonWidth(7), 150);
-    EXPECT_EQ(win32.GetBrassButtonHeight(13), 0) << "unknown sizes are 0";
+    drawing.BrassPicture(7) = Surface(150, 26, brass);
+    EXPECT_EQ(drawing.GetBrassButtonWidth(7), 150);
+    EXPECT_EQ(drawing.GetBrassButtonHeight(13), 0) << "unknown sizes are 0";
 
     Surface labelled(150, 26, kBlack);
-    win32.DrawBrassButton(labelled, 0, 0, "Sound: On", 7);
+    drawing.DrawBrassButton(labelled, 0, 0, "Sound: On", 7);
     const auto [first, last] = InkColumns(labelled, brass);
     EXPECT_NEAR(first, 12, 2) << "the label starts 12 pixels in";
     EXPECT_NEAR(last, 150 - 12 - 1, 2) << "the choice ends 12 pixels before the right edge";
 
     Surface centred(150, 26, kBlack);
-    win32.DrawBrassButton(centred, 0, 0, "&OK", 7);
+    drawing.DrawBrassButton(centred, 0, 0, "&OK", 7);
     const auto [cl, cr] = InkColumns(centred, brass);
     EXPECT_NEAR(cl + cr, 149, 3) << "a text without a colon is centred";
 
     Surface disabled(150, 26, kBlack);
-    win32.DrawBrassButton(disabled, 0, 0, "^Undo", 7);
+    drawing.DrawBrassButton(disabled, 0, 0, "^Undo", 7);
     EXPECT_LT(ColourRed(disabled.ColourAt(2, 2)), 200) << "darkened";
     Surface enabled(150, 26, kBlack);
-    win32.DrawBrassButton(enabled, 0, 0, "Undo", 7);
+    drawing.DrawBrassButton(enabled, 0, 0, "Undo", 7);
     EXPECT_EQ(InkColumns(disabled, disabled.ColourAt(2, 2)), InkColumns(enabled, brass))
         << "the same text without the mark";
 }
 
 TEST(DrawingToolkit, ButtonControlsCarryTheirLookInTheirTag) {
-    DrawingToolkit win32;
+    DrawingToolkit drawing;
     for (int size = 5; size <= 9; ++size)
-        win32.BrassPicture(size) = Surface(60 + 40 * (size - 5), 26, kWhite);
+        drawing.BrassPicture(size) = Surface(60 + 40 * (size - 5), 26, kWhite);
     ButtonControl ok;
-    win32.MakeBrassButton(ok, "OK", 5);
+    drawing.MakeBrassButton(ok, "OK", 5);
     EXPECT_EQ(ok.tag, "5,[-2,-2]OK");
     EXPECT_EQ(ok.width, 60);
     const ButtonTag tag = ParseButtonTag("12,[54,9.5]Menu: On");
@@ -125,12 +125,12 @@ TEST(DrawingToolkit, ButtonControlsCarryTheirLookInTheirTag) {
     EXPECT_DOUBLE_EQ(tag.fontSize, 9.5);
     EXPECT_EQ(tag.text, "Menu: On");
 
-    EXPECT_EQ(win32.CalcSmallBrassButtonConst(60), 5);
-    EXPECT_EQ(win32.CalcSmallBrassButtonConst(61), 6);
-    EXPECT_EQ(win32.CalcSmallBrassButtonConst(1000), 9);
+    EXPECT_EQ(drawing.CalcSmallBrassButtonConst(60), 5);
+    EXPECT_EQ(drawing.CalcSmallBrassButtonConst(61), 6);
+    EXPECT_EQ(drawing.CalcSmallBrassButtonConst(1000), 9);
     Surface table(10, 10);
-    EXPECT_EQ(win32.GetSmallBrassButtonWidth(table, "OK"), 60);
-    EXPECT_EQ(win32.GetSmallBrassButtonWidth(table, std::string(80, 'W')), 220) << "the widest small button";
+    EXPECT_EQ(drawing.GetSmallBrassButtonWidth(table, "OK"), 60);
+    EXPECT_EQ(drawing.GetSmallBrassButtonWidth(table, std::string(80, 'W')), 220) << "the widest small button";
 }
 
 TEST(DrawingToolkit, FontScalingAndColourCount) {
