@@ -50,10 +50,10 @@ void RestoreCards(Game& game, bool usePlayed) {
         return;
     }
     if (usePlayed && field.GetRoundsLeft() > 0) {
-        for (int seat = 0; seat < kSeats; ++seat) {
+        for (Seat seat : AllSeats()) {
             ReturnToHand(game, Seat(seat), field.ReturnCard(Seat(seat)));
         }
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int round = 1; round < field.GetRound(); ++round)
                 ReturnToHand(game, Seat(seat), field.GetHistory(round, seat));
         hand.SortHands();
@@ -66,7 +66,7 @@ Seat TakeBackTrick(Game& game, Seat seat) {
     TrickRecord& field = game.TrickRecord();
     if (field.GetRound() <= 1) return kNoSeat;
     Hands& hand = game.Hands();
-    for (int s = 0; s < kSeats; ++s)
+    for (Seat s : AllSeats())
         ReturnToHand(game, Seat(s), field.ReturnCard(Seat(s)));
 
     // The trick stands as it was when the seat was to play: its card and those after it go back.

@@ -89,7 +89,7 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
     if (key == "Players") {
         if (set) {
             const int16_t count = OptionNumber(value);
-            for (int seat = 0; seat < kSeats; ++seat)
+            for (Seat seat : AllSeats())
                 players.SetNotPlaying(seat, false);
             if (count == 2) {
                 players.SetNotPlaying(kWest, true);
@@ -157,7 +157,7 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
         // Only a restored game brings its own passing cycle; a new one starts from the deal.
         if (set && m_restoring) {
             const int16_t dealer = OptionNumber(value);
-            score.m_leadHeartsDealer = dealer >= 0 && dealer <= 3 ? dealer : kNoSeat;
+            score.m_leadHeartsDealer = dealer >= 0 && dealer <= 3 ? Seat(dealer) : kNoSeat;
         }
         return std::to_string(score.m_leadHeartsDealer);
     }

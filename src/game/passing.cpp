@@ -98,11 +98,11 @@ void ExchangePassedCards(Game& game) {
 
     // Every receiver must have room before any card moves.
     std::array<int, kSeats> incoming{};
-    for (int passer = 0; passer < kSeats; ++passer)
+    for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i)
             if (hand.GetCardsPassedBuffer(passer, i) != kNoCard)
                 ++incoming[size_t(PassReceiver(players, Seat(passer), direction, i))];
-    for (int passer = 0; passer < kSeats; ++passer) {
+    for (Seat passer : AllSeats()) {
         const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
         const int passed = hand.CountPassedCards(passer);
         if (passed == 0 || receiver == passer) continue;
@@ -117,7 +117,7 @@ void ExchangePassedCards(Game& game) {
         }
     }
 
-    for (int passer = 0; passer < kSeats; ++passer) {
+    for (Seat passer : AllSeats()) {
         const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
         if (receiver == passer || direction == kPassHold) {
             engine.m_passReceiveString = "No cards were passed this round.";
@@ -145,7 +145,7 @@ void ExchangePassedCards(Game& game) {
                 engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " + cards + ".";
         }
     }
-    for (int passer = 0; passer < kSeats; ++passer)
+    for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i) {
             const Card c = hand.GetCardsPassedBuffer(passer, i);
             ReturnToHand(game, PassReceiver(players, Seat(passer), direction, i), c);
@@ -192,7 +192,7 @@ void Engine::NewPass() {
     SetState(GameState::NewPass);
     m_replayHand = false;
     m_game.TrickRecord().m_queenOfSpadesPlayed = false;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         m_game.Scorecard().SetHandPoints(seat, 0);
     if (PassingInterrupted()) return;
 

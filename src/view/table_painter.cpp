@@ -369,7 +369,7 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
         BlendFill(surface, x + m, y + m, faceW, faceH, kDimFace, 128);
 
     // The name on the frame's plate.
-    const std::string name = !nameOverride.empty() ? nameOverride : m_game.Players().GetName(faceSeat);
+    const std::string name = !nameOverride.empty() ? nameOverride : m_game.Players().GetName(Seat(faceSeat));
     const Colour colour = GetRatingColor(seat == kSouth ? "" : "Robot");
     const FontSpec saved = surface.font;
     surface.font = m_view.m_windowPicture.font;

@@ -237,7 +237,7 @@ void TableView::ScaleBitmapBuffers() {
     // Every face fills the frame's face area.
     const int inset = RoundToInt(8 * m_gfxScale);
     const int faceSize = std::max(1, m_framePicture.Width() - 2 * inset);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         for (Surface* face : {&m_faces[size_t(seat)], &m_happyFaces[size_t(seat)]}) {
             if (face->IsEmpty() || (face->Width() == faceSize && face->Height() == faceSize)) continue;
             ScaleBitmapBuffer(*face, float(faceSize), float(faceSize), true);
