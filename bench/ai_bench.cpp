@@ -39,7 +39,7 @@ struct Position {
             }
         for (int trick = 0; trick < 3; ++trick) {
             for (Seat seat : AllSeats())
-                field.AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
+                field.AddCard(seat, deck[size_t(seat * 13 + trick)]);
             field.TrickTaken(kSouth, field.CalcTrickWinner());
             field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
             field.m_suitLed = kNone;

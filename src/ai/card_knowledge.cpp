@@ -92,7 +92,7 @@ int16_t AiToolkit::BelowRankCount(Seat seat, int suit, int rank) const {
     if (seat == -1) {
         int16_t n = 0;
         for (Seat s : AllSeats())
-            n = int16_t(n + BelowRankCount(Seat(s), suit, rank));
+            n = int16_t(n + BelowRankCount(s, suit, rank));
         return n;
     }
     if (!ValidSeat(seat) || suit == kNone) return 0;
@@ -110,7 +110,7 @@ int16_t AiToolkit::AboveRankCount(Seat seat, int suit, int rank) const {
         const Players& players = m_game.Players();
         int16_t n = 0;
         for (Seat s : AllSeats())
-            if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(Seat(s), suit, rank));
+            if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(s, suit, rank));
         return n;
     }
     if (!ValidSeat(seat)) return 0;

@@ -56,7 +56,7 @@ bool Strategy::IsExitCard(Seat seat, Card card) const {
     const int suit = CardSuit(card);
     for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card low = ai.PickLowRank(Seat(other), suit);
+        const Card low = ai.PickLowRank(other, suit);
         if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
     }
     if (card == kKingOfSpades || card == kAceOfSpades) {
@@ -140,8 +140,8 @@ bool Strategy::IsHeartDiscardOk(Seat seat) {
     if (hearts == 1 && (IsPointsSplit() || ai.GetSkill(ai.GetPers(seat)) == 0)) return true;
     Seat shooter = kSouth;
     for (Seat s : AllSeats()) {
-        if (IsSeatShooting(Seat(s))) {
-            shooter = Seat(s);
+        if (IsSeatShooting(s)) {
+            shooter = s;
             break;
         }
     }

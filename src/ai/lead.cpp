@@ -26,7 +26,7 @@ int HandSize(const Decision& d) {
 // A seat other than the deciding one holds a card of the suit below the rank.
 bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
     for (Seat other : AllSeats())
-        if (other != d.seat && d.ai.BelowRankCount(Seat(other), suit, rank) > 0) return true;
+        if (other != d.seat && d.ai.BelowRankCount(other, suit, rank) > 0) return true;
     return false;
 }
 
@@ -215,7 +215,7 @@ Card Strategy::ChooseLead(Seat seat) {
         if (othersSpades == topSpades) {
             for (Seat other : AllSeats()) {
                 if (other == seat || (d.Teams() && other == d.Partner())) continue;
-                if (d.ai.AboveRankCount(Seat(other), kSpades, kRankQueen) >= topSpades)
+                if (d.ai.AboveRankCount(other, kSpades, kRankQueen) >= topSpades)
                     return d.Play(kQueenOfSpades, "lead the deadly ",
                                   " off onto the poor player with the solo outstanding KS or AS");
             }

@@ -56,9 +56,9 @@ bool Strategy::IsPointsSplit() {
 
     Seat holder = kNoSeat;
     for (Seat seat : AllSeats()) {
-        if (!HasPointsForShot(Seat(seat))) continue;
+        if (!HasPointsForShot(seat)) continue;
         if (holder == kNoSeat || (teams && seat == WrapSeat(holder + 2)))
-            holder = Seat(seat);
+            holder = seat;
         else
             return true;
     }
@@ -130,7 +130,7 @@ bool Strategy::IsSeatShooting(Seat seat) {
 
 Seat Strategy::WhoIsShooting() {
     for (Seat seat : AllSeats())
-        if (IsSeatShooting(Seat(seat))) return Seat(seat);
+        if (IsSeatShooting(seat)) return seat;
     return kNoSeat;
 }
 
@@ -150,7 +150,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const bool teams = score.m_teams;
     const Seat partner = teams ? WrapSeat(seat + 2) : kNoSeat;
     for (Seat other : AllSeats()) {
-        if (other == seat || !HasPointsForShot(Seat(other))) continue;
+        if (other == seat || !HasPointsForShot(other)) continue;
         // Under reverse scoring an opponent's points are there to be taken back.
         return score.m_reverse && other != partner;
     }
@@ -282,7 +282,7 @@ int16_t Strategy::ChooseShotPoints(Seat shooter, int16_t points) const {
     if (score.m_gateBonusAmount <= -10) {
         // Adding would land another seat exactly on a gate and hand it that bonus.
         for (Seat seat : AllSeats())
-            if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(Seat(seat)) == points)
+            if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(seat) == points)
                 return take;
     }
     if (shooter == score.GetLoser(false) && lowmanScore != 0) return take;

@@ -205,7 +205,7 @@ void InputScript::Run(const std::string& line) {
             out << CardName(p.card) << (game.Table().IsValidPlay(p.slot, kSouth, false) ? "* " : " ");
         out << "\ntrick ";
         for (Seat seat : AllSeats())
-            out << SeatName(seat) << "=" << CardName(game.TrickRecord().GetCard(Seat(seat))) << " ";
+            out << SeatName(seat) << "=" << CardName(game.TrickRecord().GetCard(seat)) << " ";
         out << "\nscores ";
         for (Seat seat : AllSeats())
             out << game.Scorecard().GetScore(seat) << " ";

@@ -51,11 +51,11 @@ void RestoreCards(Game& game, bool usePlayed) {
     }
     if (usePlayed && field.GetRoundsLeft() > 0) {
         for (Seat seat : AllSeats()) {
-            ReturnToHand(game, Seat(seat), field.ReturnCard(Seat(seat)));
+            ReturnToHand(game, seat, field.ReturnCard(seat));
         }
         for (Seat seat : AllSeats())
             for (int round = 1; round < field.GetRound(); ++round)
-                ReturnToHand(game, Seat(seat), field.GetHistory(round, seat));
+                ReturnToHand(game, seat, field.GetHistory(round, seat));
         hand.SortHands();
         return;
     }
@@ -67,7 +67,7 @@ Seat TakeBackTrick(Game& game, Seat seat) {
     if (field.GetRound() <= 1) return kNoSeat;
     Hands& hand = game.Hands();
     for (Seat s : AllSeats())
-        ReturnToHand(game, Seat(s), field.ReturnCard(Seat(s)));
+        ReturnToHand(game, s, field.ReturnCard(s));
 
     // The trick stands as it was when the seat was to play: its card and those after it go back.
     std::array<TrickRecord::ReturnedCard, 4> back{};

@@ -64,7 +64,7 @@ void HandLog::CardsPassed(const Game& game) {
             if (hand.GetCardsPassedBuffer(seat, i) == kNoCard) continue;
             cards.push_back(hand.GetCardsPassedBuffer(seat, i));
             to += (to.empty() ? "" : ",") +
-                  std::to_string(PassReceiver(game.Players(), Seat(seat), game.Engine().m_dirToPass, i));
+                  std::to_string(PassReceiver(game.Players(), seat, game.Engine().m_dirToPass, i));
         }
         // Scatter sends each card to its own seat, so "to" lists one receiver per card.
         m_passes.push_back("{\"from\":" + std::to_string(seat) + ",\"to\":[" + to +

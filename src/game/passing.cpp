@@ -101,9 +101,9 @@ void ExchangePassedCards(Game& game) {
     for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i)
             if (hand.GetCardsPassedBuffer(passer, i) != kNoCard)
-                ++incoming[size_t(PassReceiver(players, Seat(passer), direction, i))];
+                ++incoming[size_t(PassReceiver(players, passer, direction, i))];
     for (Seat passer : AllSeats()) {
-        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+        const Seat receiver = PassReceiver(players, passer, direction, 0);
         const int passed = hand.CountPassedCards(passer);
         if (passed == 0 || receiver == passer) continue;
         if (hand.CountCards(receiver) + incoming[size_t(receiver)] > 13) {
@@ -118,7 +118,7 @@ void ExchangePassedCards(Game& game) {
     }
 
     for (Seat passer : AllSeats()) {
-        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+        const Seat receiver = PassReceiver(players, passer, direction, 0);
         if (receiver == passer || direction == kPassHold) {
             engine.m_passReceiveString = "No cards were passed this round.";
             continue;
@@ -136,7 +136,7 @@ void ExchangePassedCards(Game& game) {
                 "Gave " + cards + " to " + First8(players.GetName(receiver)) + " for ";
         // South's summary names the seat whose cards it received (for scatter: each seat's card).
         for (int i = 0; i < 3; ++i) {
-            if (PassReceiver(players, Seat(passer), direction, i) != kSouth) continue;
+            if (PassReceiver(players, passer, direction, i) != kSouth) continue;
             if (hand.GetCardsPassedBuffer(passer, i) == kNoCard) continue;
             if (direction == kPassScatter)
                 engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " +
@@ -148,7 +148,7 @@ void ExchangePassedCards(Game& game) {
     for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i) {
             const Card c = hand.GetCardsPassedBuffer(passer, i);
-            ReturnToHand(game, PassReceiver(players, Seat(passer), direction, i), c);
+            ReturnToHand(game, PassReceiver(players, passer, direction, i), c);
         }
     if (!engine.AnyPlayout()) host.SetStatusText(engine.m_passReceiveString, false);
 

@@ -102,7 +102,7 @@ void SimulationObserver::HandScored(const Game& g) {
         if (seat == queenTaker) ++p.queens;
         if (seat == shooter) ++p.moonsMade;
         if (shooter != kNoSeat && seat != shooter && seat != players.GetPartner(shooter)) ++p.moonsSuffered;
-        if (MoonShotTried(g, Seat(seat))) ++p.moonsTried;
+        if (MoonShotTried(g, seat)) ++p.moonsTried;
     }
 }
 
@@ -221,8 +221,7 @@ std::string FormatReportText(const SimulationReport& report) {
     text += "  seat   points/hand\n";
     for (const SeatReport& seat : report.seats) {
         if (seat.hands == 0) continue;
-        std::snprintf(line, sizeof line, "  %-6s %9.3f\n", SeatName(Seat(seat.seat)).c_str(),
-                      seat.AvgPoints());
+        std::snprintf(line, sizeof line, "  %-6s %9.3f\n", SeatName(seat.seat).c_str(), seat.AvgPoints());
         text += line;
     }
     std::snprintf(line, sizeof line, "%.0f hands per second\n", report.HandsPerSecond());

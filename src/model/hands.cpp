@@ -107,7 +107,7 @@ int16_t Hands::HasCardValueCount(Seat seat, Card v) const {
 
 Seat Hands::WhoHasCardValue(Card v) const {
     for (Seat seat : AllSeats())
-        if (HasCardValue(seat, v)) return Seat(seat);
+        if (HasCardValue(seat, v)) return seat;
     return kNoSeat;
 }
 

@@ -108,7 +108,7 @@ Card TrickRecord::HighCard() const {
 Seat TrickRecord::IsCardInTrick(Card card) const {
     if (card == kNoCard) return kNoSeat;
     for (Seat seat : AllSeats())
-        if (m_trick[size_t(seat)] == card) return Seat(seat);
+        if (m_trick[size_t(seat)] == card) return seat;
     return kNoSeat;
 }
 

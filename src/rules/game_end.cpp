@@ -94,7 +94,7 @@ Seat Scorecard::GetPointLeader() const {
     for (Seat seat : AllSeats()) {
         if (m_handPoints[size_t(seat)] > best) {
             best = m_handPoints[size_t(seat)];
-            leader = Seat(seat);
+            leader = seat;
         }
     }
     return leader;

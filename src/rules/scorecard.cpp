@@ -74,7 +74,7 @@ void Scorecard::SetHandPoints(Seat pos, int points) {
 
 void Scorecard::UpdateHandPoints() {
     for (Seat seat : AllSeats())
-        m_handPoints[size_t(seat)] = CalcHandPoints(Seat(seat), nullptr);
+        m_handPoints[size_t(seat)] = CalcHandPoints(seat, nullptr);
 }
 
 bool Scorecard::HandComplete() const {
@@ -107,7 +107,7 @@ Seat Scorecard::WhoShotMoon() const {
 Seat Scorecard::WhoShotSun() const {
     if (!m_game.State().Is(GameState::NewTrick)) return kNoSeat;
     for (Seat seat : AllSeats())
-        if (m_game.TricksTaken().GetTaken(seat) == 13) return Seat(seat);
+        if (m_game.TricksTaken().GetTaken(seat) == 13) return seat;
     return kNoSeat;
 }
 

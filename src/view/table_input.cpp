@@ -692,7 +692,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
                 MsgBoxButtons::Ok, "Debug cheat");
             return;
         }
-        m_game.Requests().Post({RequestKind::ForcePlay, Seat(seat), slot});
+        m_game.Requests().Post({RequestKind::ForcePlay, seat, slot});
         host.ShowMsgBox(
             "When " + name + " plays next, they will be forced to play the " + CardName(card) + ".",
             MsgBoxButtons::Ok, "Debug cheat");

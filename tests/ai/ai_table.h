@@ -52,7 +52,7 @@ struct AiTable : TestGame {
         game.Engine().SetState(GameState::NewTrick);
         game.TrickRecord().ClearHand();
         for (Seat seat : AllSeats())
-            SetHand(Seat(seat), "");
+            SetHand(seat, "");
     }
 
     AiToolkit& ai() { return game.AiToolkit(); }

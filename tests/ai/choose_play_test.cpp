@@ -161,7 +161,7 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
             }
         for (int trick = 0; trick < played; ++trick) {
             for (Seat seat : AllSeats())
-                t.field().AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
+                t.field().AddCard(seat, deck[size_t(seat * 13 + trick)]);
             t.field().TrickTaken(kSouth, t.field().CalcTrickWinner());
             t.field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
             t.field().m_suitLed = kNone;

@@ -53,7 +53,7 @@ TEST(MoonShot, WithoutAMoonBonusNobodyShootsAndASuitLedTwiceSplits) {
     t.SetTrick(kSouth, "TC");
     EXPECT_TRUE(t.hearts().IsPointsSplit());
     for (Seat seat : AllSeats())
-        EXPECT_FALSE(t.hearts().IsShootingAppropriate(Seat(seat))) << SeatName(seat);
+        EXPECT_FALSE(t.hearts().IsShootingAppropriate(seat)) << SeatName(seat);
 }
 
 // --- Suspected shooters ---

@@ -26,7 +26,7 @@ void DealAround(AiTable& t, Seat seat, const char* list) {
         ++next;
     }
     for (Seat s : AllSeats())
-        if (s != seat) t.SetHand(Seat(s), others[size_t(s)]);
+        if (s != seat) t.SetHand(s, others[size_t(s)]);
 }
 
 struct Passed {

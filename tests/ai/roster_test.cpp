@@ -468,7 +468,7 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
                 std::string hand;
                 for (int i = played; i < 13; ++i)
                     hand += (hand.empty() ? "" : ",") + CardName(deck[size_t(seat * 13 + i)]);
-                t.SetHand(Seat(seat), hand);
+                t.SetHand(seat, hand);
             }
             for (int trick = 0; trick < played; ++trick) {
                 std::string cards;
