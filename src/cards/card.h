@@ -1,22 +1,21 @@
-// Cards, suits, ranks and seats as small integers, and their text forms.
+// Cards and seats as types of their own, suits and ranks as small integers, and their text forms.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include <array>
-#include <compare>
-
-// A seat and a card are both small numbers, and a seat handed over where a card belongs (or the
-// reverse) once went unnoticed. Each is its own type: made from a number only on purpose, read
-// back as a number freely, never taken for the other.
+// A seat and a card are both small numbers, and as plain integers one handed over for the other
+// compiles without a word. Each is its own type: made from a number only on purpose, read back as
+// a number freely (arithmetic, indexing, printing), never taken for the other. Default
+// construction leaves the value unset, as the integer did, so arrays of them cost nothing more.
 class Seat {
 public:
     Seat() = default;
     constexpr explicit Seat(int value) : m_value(int16_t(value)) {}
     constexpr operator int16_t() const { return m_value; }
-    constexpr int16_t Value() const { return m_value; }
     friend constexpr bool operator==(Seat, Seat) = default;
     friend constexpr auto operator<=>(Seat, Seat) = default;
 
@@ -31,7 +30,6 @@ public:
     // Not even on purpose: a card made from a seat is always a mistake.
     explicit Card(Seat) = delete;
     constexpr operator int16_t() const { return m_value; }
-    constexpr int16_t Value() const { return m_value; }
     friend constexpr bool operator==(Card, Card) = default;
     friend constexpr auto operator<=>(Card, Card) = default;
     friend bool operator==(Card, Seat) = delete;
