@@ -1,7 +1,6 @@
 // Cards and seats as types of their own, suits and ranks as small integers, and their text forms.
 #pragma once
 
-#include <array>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -93,9 +92,29 @@ inline constexpr bool ValidSeat(Seat seat) {
     return seat >= 0 && seat < kSeats;
 }
 
-// The four seats in table order, for loops over every seat.
-inline constexpr std::array<Seat, kSeats> AllSeats() {
-    return {kSouth, kWest, kNorth, kEast};
+// The four seats in table order, for loops over every seat. It counts like a plain loop, with
+// no array behind it, so the compiler treats these loops as it did the counting ones.
+class SeatRange {
+public:
+    class Iterator {
+    public:
+        constexpr explicit Iterator(int n) : m_n(n) {}
+        constexpr Seat operator*() const { return Seat(m_n); }
+        constexpr Iterator& operator++() {
+            ++m_n;
+            return *this;
+        }
+        friend constexpr bool operator==(Iterator, Iterator) = default;
+
+    private:
+        int m_n;
+    };
+    constexpr Iterator begin() const { return Iterator(0); }
+    constexpr Iterator end() const { return Iterator(kSeats); }
+};
+
+inline constexpr SeatRange AllSeats() {
+    return {};
 }
 
 int16_t CardSuit(Card v);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "ai/strategy.h"
 #include "cards/card.h"
@@ -84,10 +85,10 @@ static_assert(!std::is_invocable_v<decltype(&Strategy::IsExitCard), const Strate
 
 // Loops over the table rely on this order: it is the order the seats play in.
 TEST(SeatHelpers, AllSeatsWalksTheTableInPlayingOrder) {
-    const auto seats = AllSeats();
-    ASSERT_EQ(seats.size(), size_t(kSeats));
-    for (int i = 0; i < kSeats; ++i)
-        EXPECT_EQ(seats[size_t(i)], Seat(i)) << i;
+    std::vector<Seat> seats;
+    for (Seat seat : AllSeats())
+        seats.push_back(seat);
+    EXPECT_EQ(seats, (std::vector<Seat>{kSouth, kWest, kNorth, kEast}));
 }
 
 }  // namespace
