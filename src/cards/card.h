@@ -14,12 +14,14 @@ class Seat {
 public:
     Seat() = default;
     constexpr explicit Seat(int value) : m_value(int16_t(value)) {}
-    constexpr operator int16_t() const { return m_value; }
+    constexpr operator int() const { return m_value; }
     friend constexpr bool operator==(Seat, Seat) = default;
     friend constexpr auto operator<=>(Seat, Seat) = default;
 
 private:
-    int16_t m_value;
+    // Held at full register width, as the seat parameters always were: compared as a short, a
+    // seat against the team codes (100, 200) costs a slow instruction form on common processors.
+    int m_value;
 };
 
 class Card {

@@ -37,9 +37,9 @@ static_assert(!EqualityComparable<Seat, Card>);
 
 // Reading one stays as cheap as the number it holds.
 static_assert(std::is_convertible_v<Card, int16_t>);
-static_assert(std::is_convertible_v<Seat, int16_t>);
+static_assert(std::is_convertible_v<Seat, int>);
 static_assert(sizeof(Card) == sizeof(int16_t) && std::is_trivially_copyable_v<Card>);
-static_assert(sizeof(Seat) == sizeof(int16_t) && std::is_trivially_copyable_v<Seat>);
+static_assert(sizeof(Seat) == sizeof(int) && std::is_trivially_copyable_v<Seat>);
 static_assert(EqualityComparable<Card, Card> && EqualityComparable<Seat, Seat>);
 
 // The helpers. Each refusal sits beside the call that must work, so a changed signature cannot
