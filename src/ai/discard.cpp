@@ -218,7 +218,7 @@ Card Strategy::DiscardHigh(Seat seat) {
 
     d = ai.PickHighRank(seat, kAnySuit);
     if (d == kQueenOfSpades && (!heartsOk || (teams && w == partner) ||
-                                (n == 1 && teams && ai.PickClosestLoser(partner, led, Card{0}) == kNoCard))) {
+                                (n == 1 && teams && ai.PickClosestLoser(partner, led, kNoCard) == kNoCard))) {
         hand.UnHideAllCards(seat);
         hand.HideCardValue(seat, kQueenOfSpades);
         d = ai.PickHighRank(seat, kAnySuit);

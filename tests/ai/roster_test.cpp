@@ -427,7 +427,7 @@ std::vector<int> WestAnswers(AiTable& t) {
     for (int suit = kDiamonds; suit <= kAnySuit; ++suit) {
         answers.push_back(ai.PickMedRank(kWest, suit));
         answers.push_back(ai.PickHighRank(kWest, suit));
-        answers.push_back(ai.PickClosestLoser(kWest, suit, Card{0}));
+        answers.push_back(ai.PickClosestLoser(kWest, suit, kNoCard));
         t.hand().UnHideAllCards(kWest);
     }
     answers.push_back(ai.HatedSuit(kWest));

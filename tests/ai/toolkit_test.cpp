@@ -178,10 +178,10 @@ TEST(Pickers, ChooseTheCardOfTheKindAskedFor) {
                 got = ai.PickHighestInRun(kWest, C(c.ref));
                 break;
             case Pick::Winner:
-                got = ai.PickClosestWinner(kWest, c.suit, *c.ref ? C(c.ref) : Card{0});
+                got = ai.PickClosestWinner(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
                 break;
             case Pick::Loser:
-                got = ai.PickClosestLoser(kWest, c.suit, *c.ref ? C(c.ref) : Card{0});
+                got = ai.PickClosestLoser(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
                 break;
         }
         EXPECT_EQ(CardName(got), *c.expected ? c.expected : "??") << c.what;
@@ -210,7 +210,7 @@ TEST(Pickers, AVoidLoserRestoresEverythingTheSeatHadSetAside) {
     t.SetTrick(kSouth, "9C");
     t.hearts().CalcHeartPlayOk(kWest);
     t.hand().HideCard(kWest, t.SlotOf(kWest, "KD"));
-    EXPECT_EQ(t.ai().PickClosestLoser(kWest, kClubs, Card{0}), C("5H")) << "the King was out of sight";
+    EXPECT_EQ(t.ai().PickClosestLoser(kWest, kClubs, kNoCard), C("5H")) << "the King was out of sight";
     EXPECT_EQ(t.hand().CountHiddenCards(kWest), 0);
 }
 

@@ -12,8 +12,8 @@ struct NameCase {
 
 TEST(CardNames, ParseReadsOnlyExactTwoCharacterUpperCaseNames) {
     const NameCase cases[] = {
-        {"TH", Card{34}},        {"th", kNoCard},     {"10H", kNoCard}, {"QS", kQueenOfSpades},
-        {"JD", kJackOfDiamonds}, {"2C", kTwoOfClubs}, {"AS", Card{51}}, {"2D", Card{0}},
+        {"TH", Card(34)},        {"th", kNoCard},     {"10H", kNoCard}, {"QS", kQueenOfSpades},
+        {"JD", kJackOfDiamonds}, {"2C", kTwoOfClubs}, {"AS", Card(51)}, {"2D", Card(0)},
         {"LJ", kLowJoker},       {"HJ", kHighJoker},  {"", kNoCard},    {"Q", kNoCard},
         {" S", kNoCard},         {"QX", kNoCard},     {"1S", kNoCard},  {"Qs", kNoCard},
     };
