@@ -87,7 +87,7 @@ PadRect ScorepadPainter::TrickcardRect() const {
     return {m_view.m_windowPicture.Width() - w - 4, 4, w, m_notepadHeight};
 }
 
-int ScorepadPainter::GetTopPos(int seat) const {
+int ScorepadPainter::GetTopPos(Seat seat) const {
     const Players& players = m_game.Players();
     if (seat < 0 || seat > 3 || players.IsNotPlaying(Seat(seat))) return -2;
     if (m_game.Scorecard().m_teams) {

@@ -157,7 +157,7 @@ bool TableInput::HandClick(int x, int y, bool) {
 
 // --- Pointer ---
 
-bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
+bool TableInput::InsideSeatFrame(Seat seat, int x, int y) const {
     const Players& players = m_game.Players();
     if (players.IsNotPlaying(Seat(seat)) || !players.m_viewFaces) return false;
     if (seat == kSouth && !players.m_viewAvatar) return false;
@@ -332,7 +332,7 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
                      pad.HintButton().Contains(x, y) || pad.ScorepadRect().Contains(x, y) ||
                      pad.TrickcardRect().Contains(x, y);
     for (int seat = 0; seat < 4 && !handShape; ++seat)
-        handShape = InsideSeatFrame(seat, x, y);
+        handShape = InsideSeatFrame(Seat(seat), x, y);
     if (!handShape && Contains(m_view.Prompt(), "lick here") && m_view.PromptWidth() > 0)
         handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
                     y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
