@@ -32,14 +32,14 @@ struct Position {
         Hands& hand = game.Hands();
         TrickRecord& field = game.TrickRecord();
         field.ClearHand();
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot) {
                 hand.SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
                 hand.SetCard(seat, slot, slot < 3 ? kNoCard : deck[size_t(seat * 13 + slot)]);
             }
         for (int trick = 0; trick < 3; ++trick) {
-            for (int seat = 0; seat < kSeats; ++seat)
-                field.AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
+            for (Seat seat : AllSeats())
+                field.AddCard(seat, deck[size_t(seat * 13 + trick)]);
             field.TrickTaken(kSouth, field.CalcTrickWinner());
             field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
             field.m_suitLed = kNone;

@@ -91,8 +91,8 @@ int16_t AiToolkit::HighestMeanSuit(Seat seat) const {
 int16_t AiToolkit::BelowRankCount(Seat seat, int suit, int rank) const {
     if (seat == -1) {
         int16_t n = 0;
-        for (int s = 0; s < kSeats; ++s)
-            n = int16_t(n + BelowRankCount(Seat(s), suit, rank));
+        for (Seat s : AllSeats())
+            n = int16_t(n + BelowRankCount(s, suit, rank));
         return n;
     }
     if (!ValidSeat(seat) || suit == kNone) return 0;
@@ -109,8 +109,8 @@ int16_t AiToolkit::AboveRankCount(Seat seat, int suit, int rank) const {
     if (seat == -1) {
         const Players& players = m_game.Players();
         int16_t n = 0;
-        for (int s = 0; s < kSeats; ++s)
-            if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(Seat(s), suit, rank));
+        for (Seat s : AllSeats())
+            if (!players.IsNotPlaying(s)) n = int16_t(n + AboveRankCount(s, suit, rank));
         return n;
     }
     if (!ValidSeat(seat)) return 0;
@@ -129,7 +129,7 @@ int16_t AiToolkit::AboveRankCount(Seat seat, int suit, int rank) const {
 bool AiToolkit::HighestNotPlayed(Card card) const {
     if (card == kNoCard) return false;
     const TrickRecord& field = m_game.TrickRecord();
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const Card c = field.GetCard(seat);
         if (c != kNoCard && CardSuit(c) == CardSuit(card) && CardRank(c) > CardRank(card)) return false;
     }

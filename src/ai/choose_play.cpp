@@ -15,9 +15,9 @@ namespace {
 
 // The seat with the highest game score; of equal scores the later seat.
 Seat HighestScorer(const Scorecard& score) {
-    Seat high = 0;
+    Seat high = kSouth;
     for (int seat = 1; seat < kSeats; ++seat)
-        if (score.GetScore(seat) >= score.GetScore(high)) high = Seat(seat);
+        if (score.GetScore(Seat(seat)) >= score.GetScore(high)) high = Seat(seat);
     return high;
 }
 
@@ -54,9 +54,9 @@ bool Strategy::IsExitCard(Seat seat, Card card) const {
     if (card == kNoCard) return false;
     const AiToolkit& ai = m_game.AiToolkit();
     const int suit = CardSuit(card);
-    for (int other = 0; other < kSeats; ++other) {
+    for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card low = ai.PickLowRank(Seat(other), suit);
+        const Card low = ai.PickLowRank(other, suit);
         if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
     }
     if (card == kKingOfSpades || card == kAceOfSpades) {
@@ -138,10 +138,10 @@ bool Strategy::IsHeartDiscardOk(Seat seat) {
     if (hearts >= 2 || (hearts > 0 && hearts == hand.CountCards(seat))) return true;
     AiToolkit& ai = m_game.AiToolkit();
     if (hearts == 1 && (IsPointsSplit() || ai.GetSkill(ai.GetPers(seat)) == 0)) return true;
-    Seat shooter = 0;
-    for (int s = 0; s < kSeats; ++s) {
-        if (IsSeatShooting(Seat(s))) {
-            shooter = Seat(s);
+    Seat shooter = kSouth;
+    for (Seat s : AllSeats()) {
+        if (IsSeatShooting(s)) {
+            shooter = s;
             break;
         }
     }
@@ -299,8 +299,8 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
                 if (holder != kNoSeat && field.GetCard(holder) != kNoCard) stop();
                 continue;
             }
-            const int lowman = score.GetWinner(false);
-            const int loser = score.GetLoser(false);
+            const Seat lowman = score.GetWinner(false);
+            const Seat loser = score.GetLoser(false);
             const int mine = score.GetScore(seat);
             if (seat != lowman && s == loser && mine + 26 < score.GetScore(s)) {
                 ai.AddHintText("help loser's possible moonshot attempt and ", kNoCard, "");
@@ -379,7 +379,7 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     if (!ai.HighestNotPlayed(card)) {
         Card x = card;
         while (CardRank(x) > 0 && hand.HasCardValue(seat, Card(x - 1)))
-            --x;
+            x = Card(x - 1);
         return x;
     }
     if (hand.AllSuitCount(suit) == count) {

@@ -55,13 +55,13 @@ Card Strategy::DiscardHigh(Seat seat) {
     const bool heartsOk = IsHeartPlayOk(seat);
     // Refreshes m_splitThisTrick for this trick as well.
     const bool split = IsPointsSplit();
-    const int lowman = score.GetWinner(false);
-    const int loser = score.GetLoser(false);
-    auto total = [&](int who) { return score.GetScore(who) + score.GetHandPoints(who); };
+    const Seat lowman = score.GetWinner(false);
+    const Seat loser = score.GetLoser(false);
+    auto total = [&](Seat who) { return score.GetScore(who) + score.GetHandPoints(who); };
 
     // The seat expected to take the trick; the opponents' team code when the seat before this
     // one is winning (or, in team play, the next seat), since the cards fall to the other side.
-    int w = winner;
+    Seat w = winner;
     if (n == 2 && ai.PickClosestWinner(next, led, high) != kNoCard) w = next;
     if (n == 1 && ai.PickClosestWinner(partner, led, high) != kNoCard) w = partner;
     if (w == WrapSeat(seat + 3) || (teams && w == next))
@@ -218,7 +218,7 @@ Card Strategy::DiscardHigh(Seat seat) {
 
     d = ai.PickHighRank(seat, kAnySuit);
     if (d == kQueenOfSpades && (!heartsOk || (teams && w == partner) ||
-                                (n == 1 && teams && ai.PickClosestLoser(partner, led, 0) == kNoCard))) {
+                                (n == 1 && teams && ai.PickClosestLoser(partner, led, kNoCard) == kNoCard))) {
         hand.UnHideAllCards(seat);
         hand.HideCardValue(seat, kQueenOfSpades);
         d = ai.PickHighRank(seat, kAnySuit);

@@ -23,9 +23,9 @@ bool Strategy::CanBeOvertaken(Seat seat, Card card, int suit) {
     if (card == kNoCard) return false;
     if (suit == kNone) suit = CardSuit(card);
     AiToolkit& ai = m_game.AiToolkit();
-    for (int other = 0; other < kSeats; ++other) {
+    for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card high = ai.PickHighRank(Seat(other), suit);
+        const Card high = ai.PickHighRank(other, suit);
         if (high != kNoCard && CardRank(high) > CardRank(card)) return true;
     }
     if (CardSuit(card) == kSpades && CardRank(card) < kRankQueen) {
@@ -54,7 +54,7 @@ int16_t Strategy::GuaranteedWinCards(Seat seat, bool concede) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Card c = hand.GetCard(who, slot);
             if (c == kNoCard) continue;
-            if (ai.AboveRankCount(-1, CardSuit(c), CardRank(c)) !=
+            if (ai.AboveRankCount(kEverySeat, CardSuit(c), CardRank(c)) !=
                 ai.AboveRankCount(who, CardSuit(c), CardRank(c)))
                 return false;
         }

@@ -25,8 +25,8 @@ int HandSize(const Decision& d) {
 
 // A seat other than the deciding one holds a card of the suit below the rank.
 bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
-    for (int other = 0; other < kSeats; ++other)
-        if (other != d.seat && d.ai.BelowRankCount(Seat(other), suit, rank) > 0) return true;
+    for (Seat other : AllSeats())
+        if (other != d.seat && d.ai.BelowRankCount(other, suit, rank) > 0) return true;
     return false;
 }
 
@@ -58,14 +58,14 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     }
     if (d.Count(kHearts) == 1 && d.OthersHold(kHearts)) {
         const Card heart = d.Low(kHearts);
-        if (d.ai.BelowRankCount(-1, kHearts, CardRank(heart)) == 0)
+        if (d.ai.BelowRankCount(kEverySeat, kHearts, CardRank(heart)) == 0)
             return d.Play(heart, "lead the low ", " to exit lead and giveaway points");
     }
     for (int s : {kClubs, kHearts, kSpades}) {
         if (s == kSpades && (suit != kSpades || d.HoldsQS())) continue;
         if (d.Count(s) != 1 || d.hand.AllSuitCount(s) < 2) continue;
         const Card c = d.Low(s);
-        if (c == kNoCard || d.ai.BelowRankCount(-1, s, CardRank(c)) != 0) continue;
+        if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, s, CardRank(c)) != 0) continue;
         if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(int16_t(s)));
         return c;
     }
@@ -213,9 +213,9 @@ Card Strategy::ChooseLead(Seat seat) {
     if (d.QSVisible()) {
         const int othersSpades = d.hand.AllSuitCount(kSpades) - d.Count(kSpades);
         if (othersSpades == topSpades) {
-            for (int other = 0; other < kSeats; ++other) {
+            for (Seat other : AllSeats()) {
                 if (other == seat || (d.Teams() && other == d.Partner())) continue;
-                if (d.ai.AboveRankCount(Seat(other), kSpades, kRankQueen) >= topSpades)
+                if (d.ai.AboveRankCount(other, kSpades, kRankQueen) >= topSpades)
                     return d.Play(kQueenOfSpades, "lead the deadly ",
                                   " off onto the poor player with the solo outstanding KS or AS");
             }
@@ -443,7 +443,8 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
     if (mine && d.HeartsOk()) {
         const Card top = d.High(kHearts);
         if (top != kNoCard && d.Boss(top) &&
-            d.ai.AboveRankCount(seat, kHearts, kRankQueen) == d.ai.AboveRankCount(-1, kHearts, kRankQueen)) {
+            d.ai.AboveRankCount(seat, kHearts, kRankQueen) ==
+                d.ai.AboveRankCount(kEverySeat, kHearts, kRankQueen)) {
             const Card c = LowestEquivalentCard(seat, top);
             if (c != kNoCard) return d.Play(c, "lead the ", ", your lowest guaranteed Heart");
         }

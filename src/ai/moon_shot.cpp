@@ -55,10 +55,10 @@ bool Strategy::IsPointsSplit() {
     if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(field.m_suitLed) >= 2) return true;
 
     Seat holder = kNoSeat;
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (!HasPointsForShot(Seat(seat))) continue;
+    for (Seat seat : AllSeats()) {
+        if (!HasPointsForShot(seat)) continue;
         if (holder == kNoSeat || (teams && seat == WrapSeat(holder + 2)))
-            holder = Seat(seat);
+            holder = seat;
         else
             return true;
     }
@@ -129,8 +129,8 @@ bool Strategy::IsSeatShooting(Seat seat) {
 }
 
 Seat Strategy::WhoIsShooting() {
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (IsSeatShooting(Seat(seat))) return Seat(seat);
+    for (Seat seat : AllSeats())
+        if (IsSeatShooting(seat)) return seat;
     return kNoSeat;
 }
 
@@ -149,8 +149,8 @@ bool Strategy::ShootingAppropriate(Seat seat) {
 
     const bool teams = score.m_teams;
     const Seat partner = teams ? WrapSeat(seat + 2) : kNoSeat;
-    for (int other = 0; other < kSeats; ++other) {
-        if (other == seat || !HasPointsForShot(Seat(other))) continue;
+    for (Seat other : AllSeats()) {
+        if (other == seat || !HasPointsForShot(other)) continue;
         // Under reverse scoring an opponent's points are there to be taken back.
         return score.m_reverse && other != partner;
     }
@@ -180,7 +180,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     }
 
     const int led = field.m_suitLed;
-    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, 0) == kNoCard) return false;
+    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
 
     int hearts = 0;
     bool onlyHearts = true;
@@ -195,7 +195,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (onlyHearts && hearts > 0) {
         if (field.PlayedCards() == 0) return sure + GuaranteedWinCards(seat) >= 2 - heartRounds;
         if (led != kHearts && led != kSpades) return false;
-        if (ai.PickClosestWinner(seat, led, 0) == kNoCard) return false;
+        if (ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
     }
     hearts = hand.SuitCount(seat, kHearts);
     const int heartsLeft = hand.AllSuitCount(kHearts);
@@ -208,7 +208,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const Card top = ai.PickHighRank(seat, kHearts);
     if (hearts > 0 && LeadsLookLikeShoot(seat) && !ai.HighestNotPlayed(top)) return false;
 
-    const int royals = passing ? 3 : ai.AboveRankCount(-1, kHearts, kRankJack);
+    const int royals = passing ? 3 : ai.AboveRankCount(kEverySeat, kHearts, kRankJack);
     if (hearts >= 5 - heartRounds && ai.AboveRankCount(seat, kHearts, kRankJack) == royals && !queenShort)
         return true;
 
@@ -252,7 +252,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (aggress == 0 && !enough) return false;
 
     if (trick > 5) {
-        for (int other = 0; other < kSeats; ++other) {
+        for (Seat other : AllSeats()) {
             if (other != seat && hand.HasCard(other, kHearts, kRankAce) && hand.SuitCount(other, kHearts) > 2)
                 return false;
         }
@@ -281,12 +281,12 @@ int16_t Strategy::ChooseShotPoints(Seat shooter, int16_t points) const {
 
     if (score.m_gateBonusAmount <= -10) {
         // Adding would land another seat exactly on a gate and hand it that bonus.
-        for (int seat = 0; seat < kSeats; ++seat)
-            if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(Seat(seat)) == points)
+        for (Seat seat : AllSeats())
+            if (seat != shooter && !players.IsNotPlaying(seat) && PointsToNextGate(seat) == points)
                 return take;
     }
     if (shooter == score.GetLoser(false) && lowmanScore != 0) return take;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (seat == shooter || players.IsNotPlaying(seat)) continue;
         if (score.GetScore(seat) + points >= score.m_gameEndScore)
             return (shooter == score.GetWinner(false) || own < lowmanScore + points) ? give : take;

@@ -75,8 +75,8 @@ struct Decision {
     Card High(int suit) { return ai.PickHighRank(seat, suit); }
     Card Med(int suit) { return ai.PickMedRank(seat, suit); }
     // The cheapest card of the suit over the trick's high card, and the dearest one under it.
-    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, suit, 0); }
-    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, suit, 0); }
+    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, suit, kNoCard); }
+    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, suit, kNoCard); }
 
     void Hide(Card c) {
         const int16_t slot = hand.Card2Index(seat, c);

@@ -172,7 +172,7 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
         hand.m_highLight = kNone;
         Refresh(view, host);
     } else if (command == "Popup:Details" || command == "View Player &Details...") {
-        const int who = seat >= 0 && seat < 4 ? seat : 0;
+        const Seat who{seat >= 0 && seat < 4 ? seat : 0};
         host.ShowMsgBox(players.GetName(who) + (who == kSouth ? " (you)" : " (computer player)"),
                         MsgBoxButtons::Ok, "Player details");
     }

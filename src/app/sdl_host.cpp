@@ -438,7 +438,7 @@ void SdlHost::Present() {
     SDL_UpdateWindowSurface(m_window);
 }
 
-void SdlHost::Redraw(TablePart, int16_t) {
+void SdlHost::Redraw(TablePart, Seat) {
     // Every change repaints the whole table from its background: one copy and the seats, well
     // within a frame even at full screen.
     if (m_view) m_view->RedrawTable();

@@ -67,7 +67,7 @@ public:
     void Sleep(int64_t ms) override;
     bool IsMainWindowMinimised() const override;
 
-    void Redraw(TablePart part, int16_t seat) override;
+    void Redraw(TablePart part, Seat seat) override;
     void PresentTable() override;
     void SetStatusText(const std::string& text, bool contrast) override;
     void SetPrompt(const std::string& text) override;

@@ -204,10 +204,10 @@ void InputScript::Run(const std::string& line) {
         for (const CardPlace& p : m_session.view.Painter().HandPlaces(kSouth))
             out << CardName(p.card) << (game.Table().IsValidPlay(p.slot, kSouth, false) ? "* " : " ");
         out << "\ntrick ";
-        for (int seat = 0; seat < 4; ++seat)
-            out << SeatName(seat) << "=" << CardName(game.TrickRecord().GetCard(Seat(seat))) << " ";
+        for (Seat seat : AllSeats())
+            out << SeatName(seat) << "=" << CardName(game.TrickRecord().GetCard(seat)) << " ";
         out << "\nscores ";
-        for (int seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             out << game.Scorecard().GetScore(seat) << " ";
         out << "\nhand " << game.Scorecard().GetHandNumInGame() << "\n";
     }

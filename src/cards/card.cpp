@@ -107,7 +107,7 @@ Seat WrapSeat(int n) {
     return Seat(((n % 4) + 4) % 4);
 }
 
-std::string SeatName(int seat) {
+std::string SeatName(Seat seat) {
     switch (seat) {
         case 0:
             return "South";

@@ -1,16 +1,47 @@
-// Cards, suits, ranks and seats as small integers, and their text forms.
+// Cards and seats as types of their own, suits and ranks as small integers, and their text forms.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-using Card = int16_t;
-using Seat = int16_t;
+// A seat and a card are both small numbers, and as plain integers one handed over for the other
+// compiles without a word. Each is its own type: made from a number only on purpose, read back as
+// a number freely (arithmetic, indexing, printing), never taken for the other. Default
+// construction leaves the value unset, as the integer did, so arrays of them cost nothing more.
+class Seat {
+public:
+    Seat() = default;
+    constexpr explicit Seat(int value) : m_value(int16_t(value)) {}
+    constexpr operator int() const { return m_value; }
+    friend constexpr bool operator==(Seat, Seat) = default;
+    friend constexpr auto operator<=>(Seat, Seat) = default;
+
+private:
+    // Held at full register width, as the seat parameters always were: compared as a short, a
+    // seat against the team codes (100, 200) costs a slow instruction form on common processors.
+    int m_value;
+};
+
+class Card {
+public:
+    Card() = default;
+    constexpr explicit Card(int value) : m_value(int16_t(value)) {}
+    // Not even on purpose: a card made from a seat is always a mistake.
+    explicit Card(Seat) = delete;
+    constexpr operator int16_t() const { return m_value; }
+    friend constexpr bool operator==(Card, Card) = default;
+    friend constexpr auto operator<=>(Card, Card) = default;
+    friend bool operator==(Card, Seat) = delete;
+
+private:
+    int16_t m_value;
+};
 
 inline constexpr int16_t kNone = -2;  // no card, no seat, nothing found
-inline constexpr Card kNoCard = -2;
-inline constexpr Seat kNoSeat = -2;
+inline constexpr Card kNoCard{-2};
+inline constexpr Seat kNoSeat{-2};
 
 inline constexpr int16_t kDiamonds = 0;
 inline constexpr int16_t kClubs = 1;
@@ -33,33 +64,59 @@ inline constexpr int16_t kRankQueen = 10;
 inline constexpr int16_t kRankKing = 11;
 inline constexpr int16_t kRankAce = 12;
 
-inline constexpr Card kJackOfDiamonds = 9;
-inline constexpr Card kTwoOfClubs = 13;
-inline constexpr Card kQueenOfDiamonds = 10;
-inline constexpr Card kKingOfDiamonds = 11;
-inline constexpr Card kAceOfDiamonds = 12;
-inline constexpr Card kKingOfHearts = 37;
-inline constexpr Card kAceOfHearts = 38;
-inline constexpr Card kQueenOfSpades = 49;
-inline constexpr Card kKingOfSpades = 50;
-inline constexpr Card kAceOfSpades = 51;
-inline constexpr Card kLowJoker = 52;
-inline constexpr Card kHighJoker = 53;
-inline constexpr Card kUnknownCard = 54;
+inline constexpr Card kJackOfDiamonds{9};
+inline constexpr Card kTwoOfClubs{13};
+inline constexpr Card kQueenOfDiamonds{10};
+inline constexpr Card kKingOfDiamonds{11};
+inline constexpr Card kAceOfDiamonds{12};
+inline constexpr Card kKingOfHearts{37};
+inline constexpr Card kAceOfHearts{38};
+inline constexpr Card kQueenOfSpades{49};
+inline constexpr Card kKingOfSpades{50};
+inline constexpr Card kAceOfSpades{51};
+inline constexpr Card kLowJoker{52};
+inline constexpr Card kHighJoker{53};
+inline constexpr Card kUnknownCard{54};
 
-inline constexpr Seat kSouth = 0;
-inline constexpr Seat kWest = 1;
-inline constexpr Seat kNorth = 2;
-inline constexpr Seat kEast = 3;
-inline constexpr Seat kTeamWestEast = 100;
-inline constexpr Seat kTeamNorthSouth = 200;
+inline constexpr Seat kSouth{0};
+inline constexpr Seat kWest{1};
+inline constexpr Seat kNorth{2};
+inline constexpr Seat kEast{3};
+inline constexpr Seat kEverySeat{-1};  // questions asked of all four seats at once
+inline constexpr Seat kTeamWestEast{100};
+inline constexpr Seat kTeamNorthSouth{200};
 
 inline constexpr int kSeats = 4;
 inline constexpr int kSlots = 17;       // slots of one seat's hand; 13 dealt, room for picked-up cards
 inline constexpr int kDealtSlots = 13;  // the slots that hold a dealt hand
 
-inline constexpr bool ValidSeat(int seat) {
+inline constexpr bool ValidSeat(Seat seat) {
     return seat >= 0 && seat < kSeats;
+}
+
+// The four seats in table order, for loops over every seat. It counts like a plain loop, with
+// no array behind it, so the compiler treats these loops as it did the counting ones.
+class SeatRange {
+public:
+    class Iterator {
+    public:
+        constexpr explicit Iterator(int n) : m_n(n) {}
+        constexpr Seat operator*() const { return Seat(m_n); }
+        constexpr Iterator& operator++() {
+            ++m_n;
+            return *this;
+        }
+        friend constexpr bool operator==(Iterator, Iterator) = default;
+
+    private:
+        int m_n;
+    };
+    constexpr Iterator begin() const { return Iterator(0); }
+    constexpr Iterator end() const { return Iterator(kSeats); }
+};
+
+inline constexpr SeatRange AllSeats() {
+    return {};
 }
 
 int16_t CardSuit(Card v);
@@ -73,7 +130,7 @@ std::string SuitWord(int16_t suit);
 std::string SuitLetter(int16_t suit);
 int16_t SuitBaseOfLetter(std::string_view text);
 Seat WrapSeat(int n);
-std::string SeatName(int seat);
+std::string SeatName(Seat seat);
 Seat SeatOfLetter(std::string_view text);
 
 // Card lists: names joined by "," without blanks. Unknown names parse as kNoCard.

@@ -190,12 +190,12 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
         set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
         for (int s = 1; s < 4; ++s)
             set("Pie:" + std::to_string(s), [&](MenuItem& i) {
-                i.caption = game.Players().GetName(s);
-                i.visible = !game.Players().IsNotPlaying(s);
+                i.caption = game.Players().GetName(Seat(s));
+                i.visible = !game.Players().IsNotPlaying(Seat(s));
             });
     } else if (name == "Scorepad menu") {
         set("Popup:Details",
-            [&](MenuItem& i) { i.caption = "Show Details for " + game.Players().GetName(seat); });
+            [&](MenuItem& i) { i.caption = "Show Details for " + game.Players().GetName(Seat(seat)); });
         set("Last ha&nd scoring", [&](MenuItem& i) { i.enabled = !tutorial; });
         set("Sc&ore history", [&](MenuItem& i) { i.enabled = !tutorial; });
     } else if (name == "Trick card menu") {

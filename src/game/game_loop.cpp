@@ -34,7 +34,7 @@ void AnnounceWinner(Game& game) {
     const Scorecard& score = game.Scorecard();
     const Engine& engine = game.Engine();
     Host& host = game.GetHost();
-    const int16_t winner = score.GetWinner(false);
+    const Seat winner = score.GetWinner(false);
     WinnerInfo info;
     info.text = score.WinnerText(winner, &info.fontSize);
     const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
@@ -187,7 +187,7 @@ void Deal(Game& game) {
             engine.m_passedCards.clear();
             engine.m_passedCards2.clear();
         }
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             game.Scorecard().SetHandPoints(seat, 0);
         game.TricksTaken().SetAllTaken(0);
         game.TrickRecord().SetView(false);
@@ -280,7 +280,7 @@ Seat PlayTrick(Game& game, Seat leader) {
     Seat i = leader >= 0 && leader < kSeats ? leader : Seat(0);
     Seat trickLeader = i;
     auto anyCardsLeft = [&] {
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             if (hand.CountCards(seat) > 0) return true;
         return false;
     };
@@ -300,10 +300,10 @@ Seat PlayTrick(Game& game, Seat leader) {
         const Seat r = engine.PlayCard(i);
         i = WrapSeat(i + 1);
         if (r != kNoSeat) {
-            i = 1;
+            i = Seat(1);
             trickLeader = r;
         }
-        if (engine.HandInterrupted() || engine.m_shuttingDown) return 0;
+        if (engine.HandInterrupted() || engine.m_shuttingDown) return Seat(0);
         ShowTurn(game, i);
         // A seat that could not play leaves its place empty; stop once every seat has had its go.
         if (i == trickLeader && field.PlayedCards() < playing && r == kNoSeat) break;
@@ -333,7 +333,7 @@ Seat PlayTrick(Game& game, Seat leader) {
         // One seat other than South reacts to the trick.
         Seat reacting;
         do {
-            reacting = game.Random().RandomInt(0, 3, 0);
+            reacting = Seat(game.Random().RandomInt(0, 3, 0));
         } while (reacting == kSouth || players.IsNotPlaying(reacting));
         if (field.PointsInTrick() != 0 && game.Strategy().m_needSplitSound)
             host.PlaySoundSlot(SoundSlot::PointsSplit);
@@ -412,7 +412,7 @@ void FinishHand(Game& game) {
             info.caption = "Scoring results for hand #" + std::to_string(score.GetHandNumInGame());
             for (int i = 0; i < 8; ++i)
                 if (!score.GetScoreText(i).empty()) info.lines.push_back(score.GetScoreText(i));
-            for (int seat = 0; seat < kSeats; ++seat) {
+            for (Seat seat : AllSeats()) {
                 const bool plays = !game.Players().IsNotPlaying(seat);
                 info.names.push_back(plays ? game.Players().GetName(seat) : "");
                 info.scores.push_back(score.GetScore(seat));

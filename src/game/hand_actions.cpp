@@ -50,12 +50,12 @@ void RestoreCards(Game& game, bool usePlayed) {
         return;
     }
     if (usePlayed && field.GetRoundsLeft() > 0) {
-        for (int seat = 0; seat < kSeats; ++seat) {
-            ReturnToHand(game, Seat(seat), field.ReturnCard(Seat(seat)));
+        for (Seat seat : AllSeats()) {
+            ReturnToHand(game, seat, field.ReturnCard(seat));
         }
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int round = 1; round < field.GetRound(); ++round)
-                ReturnToHand(game, Seat(seat), field.GetHistory(round, seat));
+                ReturnToHand(game, seat, field.GetHistory(round, seat));
         hand.SortHands();
         return;
     }
@@ -66,8 +66,8 @@ Seat TakeBackTrick(Game& game, Seat seat) {
     TrickRecord& field = game.TrickRecord();
     if (field.GetRound() <= 1) return kNoSeat;
     Hands& hand = game.Hands();
-    for (int s = 0; s < kSeats; ++s)
-        ReturnToHand(game, Seat(s), field.ReturnCard(Seat(s)));
+    for (Seat s : AllSeats())
+        ReturnToHand(game, s, field.ReturnCard(s));
 
     // The trick stands as it was when the seat was to play: its card and those after it go back.
     std::array<TrickRecord::ReturnedCard, 4> back{};

@@ -47,7 +47,7 @@ std::string JsonString(const std::string& text) {
 void HandLog::HandDealt(const Game& game) {
     m_seed = game.Random().GetDealSeed();
     m_dealer = game.Players().GetDealer();
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         m_dealt[size_t(seat)] = game.Hands().GetCardsDealtString(seat);
     m_passes.clear();
     m_tricks.clear();
@@ -56,7 +56,7 @@ void HandLog::HandDealt(const Game& game) {
 void HandLog::CardsPassed(const Game& game) {
     m_passes.clear();
     const Hands& hand = game.Hands();
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (hand.CountPassedCards(seat) == 0) continue;
         std::vector<Card> cards;
         std::string to;
@@ -64,7 +64,7 @@ void HandLog::CardsPassed(const Game& game) {
             if (hand.GetCardsPassedBuffer(seat, i) == kNoCard) continue;
             cards.push_back(hand.GetCardsPassedBuffer(seat, i));
             to += (to.empty() ? "" : ",") +
-                  std::to_string(PassReceiver(game.Players(), Seat(seat), game.Engine().m_dirToPass, i));
+                  std::to_string(PassReceiver(game.Players(), seat, game.Engine().m_dirToPass, i));
         }
         // Scatter sends each card to its own seat, so "to" lists one receiver per card.
         m_passes.push_back("{\"from\":" + std::to_string(seat) + ",\"to\":[" + to +
@@ -90,13 +90,13 @@ void HandLog::HandScored(const Game& game) {
         "{\"game\":" + std::to_string(gameNumber) + ",\"hand\":" + std::to_string(score.GetHandNumInGame()) +
         ",\"seed\":" + std::to_string(m_seed) + ",\"dealer\":" + std::to_string(m_dealer) + ",\"playing\":[";
     bool first = true;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (players.IsNotPlaying(seat)) continue;
         line += (first ? "" : ",") + std::to_string(seat);
         first = false;
     }
     line += "],\"dealt\":[";
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         line += (seat ? "," : "") + JsonString(m_dealt[size_t(seat)]);
     line += "],\"passes\":[";
     for (size_t i = 0; i < m_passes.size(); ++i)
@@ -108,10 +108,10 @@ void HandLog::HandScored(const Game& game) {
                 ",\"cards\":" + CardArray(t.cards) + ",\"winner\":" + std::to_string(t.winner) + "}";
     }
     line += "],\"hand_points\":[";
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         line += (seat ? "," : "") + std::to_string(score.GetHandPoints(seat));
     line += "],\"scores\":[";
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         line += (seat ? "," : "") + std::to_string(score.GetScore(seat));
     const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     line += "],\"shooter\":" + SeatOrNull(shooter) + "}\n";

@@ -27,7 +27,7 @@ private:
     };
     std::ostream& m_out;
     int32_t m_seed = 0;
-    Seat m_dealer = 0;
+    Seat m_dealer = kSouth;
     std::array<std::string, 4> m_dealt;
     std::vector<std::string> m_passes;
     std::vector<Trick> m_tricks;

@@ -42,7 +42,7 @@ void HeadlessHost::Sleep(int64_t ms) {
     m_now += ms > 0 ? ms : 0;
 }
 
-void HeadlessHost::Redraw(TablePart, int16_t) {
+void HeadlessHost::Redraw(TablePart, Seat) {
     ++redraws;
 }
 

@@ -27,7 +27,7 @@ public:
     int64_t TickCount() const override { return m_now; }
     void Sleep(int64_t ms) override;
 
-    void Redraw(TablePart part, int16_t seat) override;
+    void Redraw(TablePart part, Seat seat) override;
     void PresentTable() override { ++presents; }
     void SetStatusText(const std::string& text, bool contrast) override;
     void SetPrompt(const std::string& text) override;

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 
+#include "cards/card.h"
 #include "model/sound_slot.h"
 
 #include <cstdint>
@@ -68,7 +69,7 @@ public:
 class TableRedraw {
 public:
     virtual ~TableRedraw() = default;
-    virtual void Redraw(TablePart part, int16_t seat = -2) = 0;
+    virtual void Redraw(TablePart part, Seat seat = kNoSeat) = 0;
     virtual void PresentTable() = 0;
     virtual void SetStatusText(const std::string& text, bool contrast) = 0;
     virtual void SetPrompt(const std::string& text) = 0;

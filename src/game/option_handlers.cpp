@@ -56,7 +56,7 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
 }
 
 // Seats the option keys "N", "W" and "E" address.
-int SeatOfKey(std::string_view key) {
+Seat SeatOfKey(std::string_view key) {
     if (key == "N") return kNorth;
     if (key == "W") return kWest;
     if (key == "E") return kEast;
@@ -89,7 +89,7 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
     if (key == "Players") {
         if (set) {
             const int16_t count = OptionNumber(value);
-            for (int seat = 0; seat < kSeats; ++seat)
+            for (Seat seat : AllSeats())
                 players.SetNotPlaying(seat, false);
             if (count == 2) {
                 players.SetNotPlaying(kWest, true);
@@ -157,7 +157,7 @@ std::string Options::SetRulesOpt(std::string_view key, std::string_view value) {
         // Only a restored game brings its own passing cycle; a new one starts from the deal.
         if (set && m_restoring) {
             const int16_t dealer = OptionNumber(value);
-            score.m_leadHeartsDealer = dealer >= 0 && dealer <= 3 ? dealer : kNoSeat;
+            score.m_leadHeartsDealer = dealer >= 0 && dealer <= 3 ? Seat(dealer) : kNoSeat;
         }
         return std::to_string(score.m_leadHeartsDealer);
     }
@@ -216,7 +216,7 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
 
     if (key == "D" || key == "*D") return Number(table.m_difficultyLevel, value, 0, kDifficultyLevels - 1);
     if (key == "Menu") return Flag(engine.m_menuOnStartup, value);
-    if (const int seat = SeatOfKey(key); seat != kNoSeat) return SetSeat(seat, value);
+    if (const Seat seat = SeatOfKey(key); seat != kNoSeat) return SetSeat(seat, value);
     if (key == "De") {
         if (set) {
             engine.m_delaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
@@ -305,18 +305,18 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
     return "0";  // PN, NGS and FS ride along in the default text only
 }
 
-std::string Options::SetSeat(int seat, std::string_view value) {
+std::string Options::SetSeat(Seat seat, std::string_view value) {
     std::string& setup = m_game.Players().m_seatSetup[size_t(seat)];
     Roster& bot = m_game.Roster();
     // The name part picks face pictures and taunt files, so a value that could form a path is
     // refused whole.
     if (!value.empty() && IsSafeNameComponent(value)) {
         setup = std::string(value);
-        bot.ApplySeatValue(Seat(seat), value,
+        bot.ApplySeatValue(seat, value,
                            [&](Seat s, const std::string& name) { m_game.Table().SetAIPlayer(s, name); });
     }
     // A seated computer player reads back as it now plays; a seat not seated yet keeps its text.
-    const std::string seated = bot.SeatValue(Seat(seat));
+    const std::string seated = bot.SeatValue(seat);
     if (!seated.empty() && IsSafeNameComponent(seated)) setup = seated;
     return setup;
 }

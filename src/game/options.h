@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card.h"
+
 class Game;
 
 // Options never live here: each key reads and writes through to the member of the object that
@@ -103,7 +105,7 @@ private:
     bool IsBuiltinName(std::string_view name) const;
     bool IsRulesOrScoringKey(std::string_view key) const;
     std::string SoundCode() const;
-    std::string SetSeat(int seat, std::string_view value);
+    std::string SetSeat(Seat seat, std::string_view value);
     std::string SoundAndMusic(std::string_view value);
 
     Game& m_game;

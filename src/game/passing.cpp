@@ -99,12 +99,12 @@ void ExchangePassedCards(Game& game) {
 
     // Every receiver must have room before any card moves.
     std::array<int, kSeats> incoming{};
-    for (int passer = 0; passer < kSeats; ++passer)
+    for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i)
             if (hand.GetCardsPassedBuffer(passer, i) != kNoCard)
-                ++incoming[size_t(PassReceiver(players, Seat(passer), direction, i))];
-    for (int passer = 0; passer < kSeats; ++passer) {
-        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+                ++incoming[size_t(PassReceiver(players, passer, direction, i))];
+    for (Seat passer : AllSeats()) {
+        const Seat receiver = PassReceiver(players, passer, direction, 0);
         const int passed = hand.CountPassedCards(passer);
         if (passed == 0 || receiver == passer) continue;
         if (hand.CountCards(receiver) + incoming[size_t(receiver)] > 13) {
@@ -119,8 +119,8 @@ void ExchangePassedCards(Game& game) {
         }
     }
 
-    for (int passer = 0; passer < kSeats; ++passer) {
-        const Seat receiver = PassReceiver(players, Seat(passer), direction, 0);
+    for (Seat passer : AllSeats()) {
+        const Seat receiver = PassReceiver(players, passer, direction, 0);
         if (receiver == passer || direction == kPassHold) {
             engine.m_passReceiveString = "No cards were passed this round.";
             continue;
@@ -138,7 +138,7 @@ void ExchangePassedCards(Game& game) {
                 "Gave " + cards + " to " + First8(players.GetName(receiver)) + " for ";
         // South's summary names the seat whose cards it received (for scatter: each seat's card).
         for (int i = 0; i < 3; ++i) {
-            if (PassReceiver(players, Seat(passer), direction, i) != kSouth) continue;
+            if (PassReceiver(players, passer, direction, i) != kSouth) continue;
             if (hand.GetCardsPassedBuffer(passer, i) == kNoCard) continue;
             if (direction == kPassScatter)
                 engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " +
@@ -147,10 +147,10 @@ void ExchangePassedCards(Game& game) {
                 engine.m_passReceiveString += First8(players.GetName(passer)) + "'s " + cards + ".";
         }
     }
-    for (int passer = 0; passer < kSeats; ++passer)
+    for (Seat passer : AllSeats())
         for (int i = 0; i < 3; ++i) {
             const Card c = hand.GetCardsPassedBuffer(passer, i);
-            ReturnToHand(game, PassReceiver(players, Seat(passer), direction, i), c);
+            ReturnToHand(game, PassReceiver(players, passer, direction, i), c);
         }
     if (!engine.AnyPlayout()) host.SetStatusText(engine.m_passReceiveString, false);
 
@@ -194,7 +194,7 @@ void Engine::NewPass() {
     SetState(GameState::NewPass);
     m_replayHand = false;
     m_game.TrickRecord().m_queenOfSpadesPlayed = false;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         m_game.Scorecard().SetHandPoints(seat, 0);
     if (PassingInterrupted()) return;
 

@@ -19,7 +19,7 @@ void PlayChecker::Fail(const Game& game, const std::string& what) {
 }
 
 void PlayChecker::HandDealt(const Game& game) {
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         const int expected = game.Players().IsNotPlaying(seat) ? 0 : 13;
         if (game.Hands().CountCards(seat) != expected)
             Fail(game,
@@ -32,7 +32,7 @@ int PlayChecker::TotalScore(const Game& game) const {
     const Scorecard& score = game.Scorecard();
     if (score.m_teams) return score.GetScore(kTeamNorthSouth) + score.GetScore(kTeamWestEast);
     int total = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         total += score.GetScore(seat);
     return total;
 }
@@ -46,7 +46,7 @@ void PlayChecker::CheckHandTotal(const Game& game) {
     const TrickRecord& field = game.TrickRecord();
     int expected = 0;
     for (int round = 1; round <= 13; ++round) {
-        for (int seat = 0; seat < kSeats; ++seat) {
+        for (Seat seat : AllSeats()) {
             const Card c = field.GetHistory(round, seat);
             if (CardSuit(c) == kHearts) expected += score.m_spotScoring ? CardRank(c) + 2 : 1;
             if (c == kQueenOfSpades) expected += score.m_qsBonus;
@@ -75,7 +75,7 @@ void PlayChecker::CheckAllCardsAccounted(const Game& game) {
     std::array<int, 52> seen{};
     const Hands& hand = game.Hands();
     const TrickRecord& field = game.TrickRecord();
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const Card c = hand.GetCard(seat, slot);
             if (c >= 0 && c < 52) ++seen[size_t(c)];
@@ -103,10 +103,10 @@ void PlayChecker::HandScored(const Game& game) {
     if (field.GetRound() != 14)
         Fail(game, "the hand ended after " + std::to_string(field.GetRound() - 1) + " tricks");
     int taken = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         taken += game.TricksTaken().GetTaken(seat);
     if (taken != 13) Fail(game, "the trick card counts " + std::to_string(taken) + " tricks");
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         if (game.Hands().CountCards(seat) != 0)
             Fail(game, SeatName(seat) + " still holds cards after the hand");
 }

@@ -73,10 +73,10 @@ void CarryOut(Game& game, const Request& request) {
                 hand.SwapHumanHandWith(request.seat);
             } else {
                 std::array<std::array<Card, kSlots>, kSeats> dealt{};
-                for (int seat = 0; seat < kSeats; ++seat)
+                for (Seat seat : AllSeats())
                     for (int slot = 0; slot < kSlots; ++slot)
                         dealt[size_t(seat)][size_t(slot)] = hand.GetCardDealt(seat, slot);
-                for (int seat = 0; seat < kSeats; ++seat)
+                for (Seat seat : AllSeats())
                     for (int slot = 0; slot < kSlots; ++slot)
                         hand.SetCardDealt(WrapSeat(seat + 1), slot, dealt[size_t(seat)][size_t(slot)]);
                 RestoreCards(game, false);

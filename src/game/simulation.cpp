@@ -53,7 +53,7 @@ public:
         m_checker.HandDealt(g);
         g.Strategy().m_triedShot.fill(false);
         if (m_log) m_log->HandDealt(g);
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             m_before[size_t(seat)] = g.Scorecard().GetScore(seat);
     }
     void CardsPassed(const Game& g) override {
@@ -86,7 +86,7 @@ void SimulationObserver::HandScored(const Game& g) {
     const Players& players = g.Players();
     const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     const Seat queenTaker = g.TrickRecord().CardWonBy(kQueenOfSpades);
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (players.IsNotPlaying(seat)) continue;
         const int points = score.GetScore(seat) - m_before[size_t(seat)];
         SeatReport& r = m_report.seats[size_t(seat)];
@@ -102,7 +102,7 @@ void SimulationObserver::HandScored(const Game& g) {
         if (seat == queenTaker) ++p.queens;
         if (seat == shooter) ++p.moonsMade;
         if (shooter != kNoSeat && seat != shooter && seat != players.GetPartner(shooter)) ++p.moonsSuffered;
-        if (MoonShotTried(g, Seat(seat))) ++p.moonsTried;
+        if (MoonShotTried(g, seat)) ++p.moonsTried;
     }
 }
 
@@ -168,7 +168,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     PrepareGame(game, options, report);
     if (!report.failure.empty()) return report;
     if (!SeatPersonalities(game, options.seats, 0, report.failure)) return report;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         report.seats[size_t(seat)].seat = seat;
         report.seats[size_t(seat)].name = game.Players().GetName(seat);
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/card.h"
+
 struct SimulationOptions {
     int64_t games = 1;  // whole games; with `duplicate`, single deals
     int64_t seed = 1;
@@ -20,7 +22,7 @@ struct SimulationOptions {
 };
 
 struct SeatReport {
-    int seat = 0;
+    Seat seat = kSouth;
     std::string name;
     int64_t hands = 0;
     int64_t points = 0;

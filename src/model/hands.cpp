@@ -11,6 +11,9 @@
 
 namespace {
 
+// Above every card, jokers included: the lowest card of a suit nobody holds.
+constexpr Card kAboveEveryCard{62};
+
 bool ValidSlot(int slot) {
     return slot >= 0 && slot < kSlots;
 }
@@ -30,7 +33,7 @@ Hands::Hands(const RuleSet& rules, const TrickRecord& tricks, const Players& pla
     for (auto& p : m_passed)
         p.fill(kNoCard);
     m_highestInSuit.fill(kNoCard);
-    m_lowestInSuit.fill(62);
+    m_lowestInSuit.fill(kAboveEveryCard);
 }
 
 void Hands::ClearCards() {
@@ -42,27 +45,27 @@ void Hands::ClearCards() {
         s.fill(kNoCard);
 }
 
-Card Hands::GetCard(int seat, int slot) const {
+Card Hands::GetCard(Seat seat, int slot) const {
     if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
     return m_cards[size_t(seat)][size_t(slot)];
 }
 
-void Hands::SetCard(int seat, int slot, Card v) {
+void Hands::SetCard(Seat seat, int slot, Card v) {
     if (!ValidSeat(seat) || !ValidSlot(slot)) return;
     m_cards[size_t(seat)][size_t(slot)] = v;
 }
 
-bool Hands::CardExists(int seat, int slot) const {
+bool Hands::CardExists(Seat seat, int slot) const {
     return GetCard(seat, slot) != kNoCard;
 }
 
-int16_t Hands::CountCards(int seat) const {
+int16_t Hands::CountCards(Seat seat) const {
     if (!ValidSeat(seat)) return 0;
     return int16_t(std::count_if(m_cards[size_t(seat)].begin(), m_cards[size_t(seat)].end(),
                                  [](Card c) { return c != kNoCard; }));
 }
 
-int16_t Hands::SuitCount(int seat, int suit) const {
+int16_t Hands::SuitCount(Seat seat, int suit) const {
     if (suit == kAnySuit) return CountCards(seat);
     if (suit < 0 || !ValidSeat(seat)) return 0;
     int16_t n = 0;
@@ -73,12 +76,12 @@ int16_t Hands::SuitCount(int seat, int suit) const {
 
 int16_t Hands::AllSuitCount(int suit) const {
     int16_t n = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         n = int16_t(n + SuitCount(seat, suit));
     return n;
 }
 
-int16_t Hands::SuitCountDealt(int seat, int suit) const {
+int16_t Hands::SuitCountDealt(Seat seat, int suit) const {
     if (!ValidSeat(seat) || suit == kNone) return 0;
     int16_t n = 0;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -88,27 +91,27 @@ int16_t Hands::SuitCountDealt(int seat, int suit) const {
     return n;
 }
 
-bool Hands::HasCard(int seat, int suit, int rank) const {
+bool Hands::HasCard(Seat seat, int suit, int rank) const {
     if (seat == kNone || suit == kNone || rank == kNone) return false;
     return HasCardValue(seat, Card(rank + suit * 13));
 }
 
-bool Hands::HasCardValue(int seat, Card v) const {
+bool Hands::HasCardValue(Seat seat, Card v) const {
     return HasCardValueCount(seat, v) > 0;
 }
 
-int16_t Hands::HasCardValueCount(int seat, Card v) const {
+int16_t Hands::HasCardValueCount(Seat seat, Card v) const {
     if (!ValidSeat(seat)) return 0;
     return int16_t(std::count(m_cards[size_t(seat)].begin(), m_cards[size_t(seat)].end(), v));
 }
 
 Seat Hands::WhoHasCardValue(Card v) const {
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (HasCardValue(seat, v)) return Seat(seat);
+    for (Seat seat : AllSeats())
+        if (HasCardValue(seat, v)) return seat;
     return kNoSeat;
 }
 
-int16_t Hands::Card2Index(int seat, Card v) const {
+int16_t Hands::Card2Index(Seat seat, Card v) const {
     if (!ValidSeat(seat) || v == kNoCard) return kNone;
     for (int slot = 0; slot < kSlots; ++slot)
         if (m_cards[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
@@ -117,19 +120,19 @@ int16_t Hands::Card2Index(int seat, Card v) const {
     return kNone;
 }
 
-int16_t Hands::CardDealt2Index(int seat, Card v) const {
+int16_t Hands::CardDealt2Index(Seat seat, Card v) const {
     if (!ValidSeat(seat) || v == kNoCard) return kNone;
     for (int slot = 0; slot < kSlots; ++slot)
         if (m_dealt[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
     return kNone;
 }
 
-Card Hands::GetCardDealt(int seat, int slot) const {
+Card Hands::GetCardDealt(Seat seat, int slot) const {
     if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
     return m_dealt[size_t(seat)][size_t(slot)];
 }
 
-void Hands::SetCardDealt(int seat, int slot, Card v, bool alsoHeld) {
+void Hands::SetCardDealt(Seat seat, int slot, Card v, bool alsoHeld) {
     assert(ValidSlot(slot) && "a dealt card outside the hand's slots");
     if (!ValidSeat(seat) || !ValidSlot(slot)) return;
     m_dealt[size_t(seat)][size_t(slot)] = v;
@@ -138,13 +141,13 @@ void Hands::SetCardDealt(int seat, int slot, Card v, bool alsoHeld) {
 }
 
 void Hands::SaveDealtHands() {
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         m_dealt[size_t(seat)] = m_cards[size_t(seat)];
         m_hidden[size_t(seat)].fill(kNoCard);
     }
 }
 
-bool Hands::AddCard(int seat, Card v) {
+bool Hands::AddCard(Seat seat, Card v) {
     if (v == kNoCard || !ValidSeat(seat)) return false;
     if (HasCardValue(seat, v)) return true;
     for (auto& slot : m_cards[size_t(seat)]) {
@@ -156,7 +159,7 @@ bool Hands::AddCard(int seat, Card v) {
     return false;
 }
 
-void Hands::HideCard(int seat, int slot) {
+void Hands::HideCard(Seat seat, int slot) {
     if (!ValidSeat(seat) || !ValidSlot(slot)) return;
     Card& held = m_cards[size_t(seat)][size_t(slot)];
     if (held == kNoCard) return;
@@ -164,7 +167,7 @@ void Hands::HideCard(int seat, int slot) {
     held = kNoCard;
 }
 
-void Hands::UnHideCard(int seat, int slot) {
+void Hands::UnHideCard(Seat seat, int slot) {
     if (!ValidSeat(seat) || !ValidSlot(slot)) return;
     Card& hidden = m_hidden[size_t(seat)][size_t(slot)];
     Card& held = m_cards[size_t(seat)][size_t(slot)];
@@ -178,18 +181,18 @@ void Hands::UnHideCard(int seat, int slot) {
     hidden = kNoCard;
 }
 
-void Hands::HideCardValue(int seat, Card v) {
+void Hands::HideCardValue(Seat seat, Card v) {
     if (v == kNoCard) return;
     const int16_t slot = Card2Index(seat, v);
     if (slot != kNone && GetCard(seat, slot) == v) HideCard(seat, slot);
 }
 
-void Hands::UnHideCardValue(int seat, Card v) {
+void Hands::UnHideCardValue(Seat seat, Card v) {
     const int16_t slot = IsCardHidden(seat, v);
     if (slot != kNone) UnHideCard(seat, slot);
 }
 
-void Hands::HideSuit(int seat, int suit) {
+void Hands::HideSuit(Seat seat, int suit) {
     if (suit == kNone) return;
     for (int slot = 0; slot < kSlots; ++slot) {
         Card c = GetCard(seat, slot);
@@ -197,63 +200,63 @@ void Hands::HideSuit(int seat, int suit) {
     }
 }
 
-void Hands::UnHideAllCards(int seat) {
+void Hands::UnHideAllCards(Seat seat) {
     for (int slot = 0; slot < kSlots; ++slot)
         UnHideCard(seat, slot);
 }
 
-int16_t Hands::IsCardHidden(int seat, Card v) const {
+int16_t Hands::IsCardHidden(Seat seat, Card v) const {
     if (!ValidSeat(seat) || v == kNoCard) return kNone;
     for (int slot = 0; slot < kSlots; ++slot)
         if (m_hidden[size_t(seat)][size_t(slot)] == v) return int16_t(slot);
     return kNone;
 }
 
-bool Hands::IsSuitHidden(int seat, int suit) const {
+bool Hands::IsSuitHidden(Seat seat, int suit) const {
     if (!ValidSeat(seat)) return false;
     for (Card c : m_hidden[size_t(seat)])
         if (c != kNoCard && CardSuit(c) == suit) return true;
     return false;
 }
 
-int16_t Hands::CountHiddenCards(int seat) const {
+int16_t Hands::CountHiddenCards(Seat seat) const {
     if (!ValidSeat(seat)) return 0;
     return int16_t(std::count_if(m_hidden[size_t(seat)].begin(), m_hidden[size_t(seat)].end(),
                                  [](Card c) { return c != kNoCard; }));
 }
 
-std::string Hands::GetCardsString(int seat) const {
+std::string Hands::GetCardsString(Seat seat) const {
     if (!ValidSeat(seat)) return "";
     return CardList(m_cards[size_t(seat)]);
 }
 
-std::string Hands::GetCardsDealtString(int seat) const {
+std::string Hands::GetCardsDealtString(Seat seat) const {
     if (!ValidSeat(seat)) return "";
     return CardList(m_dealt[size_t(seat)]);
 }
 
-Card Hands::GetCardsPassedBuffer(int seat, int i) const {
+Card Hands::GetCardsPassedBuffer(Seat seat, int i) const {
     if (!ValidSeat(seat) || i < 0 || i > 2) return kNoCard;
     return m_passed[size_t(seat)][size_t(i)];
 }
 
-void Hands::SetCardsPassedBuffer(int seat, int i, Card v) {
+void Hands::SetCardsPassedBuffer(Seat seat, int i, Card v) {
     if (!ValidSeat(seat) || i < 0 || i > 2) return;
     m_passed[size_t(seat)][size_t(i)] = v;
 }
 
-int16_t Hands::CountPassedCards(int seat) const {
+int16_t Hands::CountPassedCards(Seat seat) const {
     if (!ValidSeat(seat)) return 0;
     return int16_t(std::count_if(m_passed[size_t(seat)].begin(), m_passed[size_t(seat)].end(),
                                  [](Card c) { return c != kNoCard; }));
 }
 
-std::string Hands::GetCardsPassedBufferString(int seat) const {
+std::string Hands::GetCardsPassedBufferString(Seat seat) const {
     if (!ValidSeat(seat)) return "";
     return CardList(m_passed[size_t(seat)]);
 }
 
-void Hands::SetCardsPassedBufferString(int seat, std::string_view text) {
+void Hands::SetCardsPassedBufferString(Seat seat, std::string_view text) {
     if (!ValidSeat(seat)) return;
     const bool notYet = text == "NOTYET";
     for (int i = 0; i < 3; ++i) {
@@ -327,7 +330,7 @@ bool Hands::HighestNotPlayed(Card v) const {
     const Seat holder = WhoHasCardValue(v);
     if (holder != kNoSeat && SuitCount(holder, suit) == AllSuitCount(suit)) return true;
     const Players& players = *m_players;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (players.IsNotPlaying(seat)) continue;
         for (int slot = 0; slot < kDealtSlots; ++slot) {
             Card c = m_cards[size_t(seat)][size_t(slot)];
@@ -339,8 +342,8 @@ bool Hands::HighestNotPlayed(Card v) const {
 
 void Hands::PrecalcHighestInSuit() {
     m_highestInSuit.fill(kNoCard);
-    m_lowestInSuit.fill(62);
-    for (int seat = 0; seat < kSeats; ++seat) {
+    m_lowestInSuit.fill(kAboveEveryCard);
+    for (Seat seat : AllSeats()) {
         for (Card c : m_cards[size_t(seat)]) {
             if (c == kNoCard || c >= 52) continue;
             const size_t i = size_t(seat * 4 + CardSuit(c));
@@ -350,17 +353,17 @@ void Hands::PrecalcHighestInSuit() {
     }
 }
 
-Card Hands::HighestInSuit(int seat, int suit) const {
+Card Hands::HighestInSuit(Seat seat, int suit) const {
     if (!ValidSeat(seat) || suit < 0 || suit > 3) return kNoCard;
     return m_highestInSuit[size_t(seat * 4 + suit)];
 }
 
-Card Hands::LowestInSuit(int seat, int suit) const {
-    if (!ValidSeat(seat) || suit < 0 || suit > 3) return 62;
+Card Hands::LowestInSuit(Seat seat, int suit) const {
+    if (!ValidSeat(seat) || suit < 0 || suit > 3) return kAboveEveryCard;
     return m_lowestInSuit[size_t(seat * 4 + suit)];
 }
 
-int16_t Hands::GetVisibleCardIdx(int seat, Card v) const {
+int16_t Hands::GetVisibleCardIdx(Seat seat, Card v) const {
     const int16_t slot = Card2Index(seat, v);
     if (slot == kNone) return kNone;
     int16_t before = 0;
@@ -378,7 +381,7 @@ void Hands::SetSortHandAlgo(int mode) {
 void Hands::SortHands() {
     if (m_play->m_replayingToRound || m_sortSuit == kSortManual) return;
     if (m_sortSuit == kNone) m_sortSuit = kSortSpades;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (m_sortSuit >= kSortDiamonds && m_sortSuit <= kSortSpades)
             SortSeatBySuit(seat, m_sortSuit);
         else if (m_sortSuit == kSortRank)
@@ -388,7 +391,7 @@ void Hands::SortHands() {
     }
 }
 
-void Hands::SortSeatBySuit(int seat, int mode) {
+void Hands::SortSeatBySuit(Seat seat, int mode) {
     const int s = mode;
     int g = (s + 1) % 4;
     int h = (s + 3) % 4;
@@ -409,7 +412,7 @@ void Hands::SortSeatBySuit(int seat, int mode) {
     }
 }
 
-void Hands::SortSeatByRank(int seat) {
+void Hands::SortSeatByRank(Seat seat) {
     Slots& cards = m_cards[size_t(seat)];
     std::vector<Card> held;
     for (Card c : cards)
@@ -424,9 +427,9 @@ void Hands::SortSeatByRank(int seat) {
 // Suits grouped, colours alternating, and the suit that needs watching at the end of the hand
 // where the eye finds it: spades when the hand holds the Queen, King or Ace of spades (the
 // Queen's danger), otherwise hearts.
-void Hands::SortSeatSmart(int seat) {
-    const bool watchSpades = HasCardValue(seat, kQueenOfSpades) || HasCardValue(seat, kQueenOfSpades + 1) ||
-                             HasCardValue(seat, 51);
+void Hands::SortSeatSmart(Seat seat) {
+    const bool watchSpades = HasCardValue(seat, kQueenOfSpades) || HasCardValue(seat, kKingOfSpades) ||
+                             HasCardValue(seat, kAceOfSpades);
     const std::array<int, 4> order = watchSpades ? std::array<int, 4>{kDiamonds, kClubs, kHearts, kSpades}
                                                  : std::array<int, 4>{kClubs, kDiamonds, kSpades, kHearts};
     std::array<int, 4> place{};
@@ -463,14 +466,14 @@ void Hands::ShowPointCardsWon(bool withJack) {
 }
 
 void Hands::RestoreDealt() {
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         m_cards[size_t(seat)] = m_dealt[size_t(seat)];
 }
 
-void Hands::SwapHumanHandWith(int seat) {
+void Hands::SwapHumanHandWith(Seat seat) {
     if (seat == -1) {
         const auto old = m_dealt;
-        for (int s = 0; s < kSeats; ++s)
+        for (Seat s : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot)
                 m_dealt[size_t(s)][size_t(slot)] = old[size_t(WrapSeat(s - 1))][size_t(slot)];
     } else if (ValidSeat(seat)) {
@@ -479,7 +482,7 @@ void Hands::SwapHumanHandWith(int seat) {
     } else {
         return;
     }
-    for (int s = 0; s < kSeats; ++s)
+    for (Seat s : AllSeats())
         for (int slot = 0; slot < kDealtSlots; ++slot)
             m_cards[size_t(s)][size_t(slot)] = m_dealt[size_t(s)][size_t(slot)];
 }

@@ -25,46 +25,46 @@ public:
     Hands(const RuleSet& rules, const TrickRecord& tricks, const Players& players, const PlayState& play);
 
     void ClearCards();
-    Card GetCard(int seat, int slot) const;
-    void SetCard(int seat, int slot, Card v);
-    bool CardExists(int seat, int slot) const;
-    int16_t CountCards(int seat) const;
-    int16_t SuitCount(int seat, int suit) const;
+    Card GetCard(Seat seat, int slot) const;
+    void SetCard(Seat seat, int slot, Card v);
+    bool CardExists(Seat seat, int slot) const;
+    int16_t CountCards(Seat seat) const;
+    int16_t SuitCount(Seat seat, int suit) const;
     int16_t AllSuitCount(int suit) const;
-    int16_t SuitCountDealt(int seat, int suit) const;
-    bool HasCard(int seat, int suit, int rank) const;
-    bool HasCardValue(int seat, Card v) const;
-    int16_t HasCardValueCount(int seat, Card v) const;
+    int16_t SuitCountDealt(Seat seat, int suit) const;
+    bool HasCard(Seat seat, int suit, int rank) const;
+    bool HasCardValue(Seat seat, Card v) const;
+    int16_t HasCardValueCount(Seat seat, Card v) const;
     Seat WhoHasCardValue(Card v) const;
-    int16_t Card2Index(int seat, Card v) const;
-    int16_t CardDealt2Index(int seat, Card v) const;
-    Card GetCardDealt(int seat, int slot) const;
+    int16_t Card2Index(Seat seat, Card v) const;
+    int16_t CardDealt2Index(Seat seat, Card v) const;
+    Card GetCardDealt(Seat seat, int slot) const;
     // alsoHeld off changes only the hand as dealt (a pass decision weighing the cards it gives).
-    void SetCardDealt(int seat, int slot, Card v, bool alsoHeld = true);
+    void SetCardDealt(Seat seat, int slot, Card v, bool alsoHeld = true);
     void SaveDealtHands();
     // False when the seat has no free slot: the hand is broken and must be dealt again.
-    bool AddCard(int seat, Card v);
+    bool AddCard(Seat seat, Card v);
 
-    void HideCard(int seat, int slot);
-    void UnHideCard(int seat, int slot);
+    void HideCard(Seat seat, int slot);
+    void UnHideCard(Seat seat, int slot);
     // The same by card value: nothing happens unless the seat holds (or has set aside) the card.
-    void HideCardValue(int seat, Card v);
-    void UnHideCardValue(int seat, Card v);
-    void HideSuit(int seat, int suit);
-    void UnHideAllCards(int seat);
-    int16_t IsCardHidden(int seat, Card v) const;
-    bool IsSuitHidden(int seat, int suit) const;
-    int16_t CountHiddenCards(int seat) const;
+    void HideCardValue(Seat seat, Card v);
+    void UnHideCardValue(Seat seat, Card v);
+    void HideSuit(Seat seat, int suit);
+    void UnHideAllCards(Seat seat);
+    int16_t IsCardHidden(Seat seat, Card v) const;
+    bool IsSuitHidden(Seat seat, int suit) const;
+    int16_t CountHiddenCards(Seat seat) const;
 
-    std::string GetCardsString(int seat) const;
-    std::string GetCardsDealtString(int seat) const;
+    std::string GetCardsString(Seat seat) const;
+    std::string GetCardsDealtString(Seat seat) const;
 
-    Card GetCardsPassedBuffer(int seat, int i) const;
-    void SetCardsPassedBuffer(int seat, int i, Card v);
-    int16_t CountPassedCards(int seat) const;
-    std::string GetCardsPassedBufferString(int seat) const;
-    std::string DumpPassedCards(int seat) const { return GetCardsPassedBufferString(seat); }
-    void SetCardsPassedBufferString(int seat, std::string_view text);
+    Card GetCardsPassedBuffer(Seat seat, int i) const;
+    void SetCardsPassedBuffer(Seat seat, int i, Card v);
+    int16_t CountPassedCards(Seat seat) const;
+    std::string GetCardsPassedBufferString(Seat seat) const;
+    std::string DumpPassedCards(Seat seat) const { return GetCardsPassedBufferString(seat); }
+    void SetCardsPassedBufferString(Seat seat, std::string_view text);
 
     int16_t GetPassSelections(int i) const;
     void SetPassSelections(int i, int slot);
@@ -78,9 +78,9 @@ public:
 
     bool HighestNotPlayed(Card v) const;
     void PrecalcHighestInSuit();
-    Card HighestInSuit(int seat, int suit) const;
-    Card LowestInSuit(int seat, int suit) const;
-    int16_t GetVisibleCardIdx(int seat, Card v) const;
+    Card HighestInSuit(Seat seat, int suit) const;
+    Card LowestInSuit(Seat seat, int suit) const;
+    int16_t GetVisibleCardIdx(Seat seat, Card v) const;
 
     void SortHands();
     void SetSortHandAlgo(int mode);
@@ -90,7 +90,7 @@ public:
     // After the hand: each seat holds the point cards it won, for the table to show.
     void ShowPointCardsWon(bool withJack);
     // South trades its dealt hand with the seat (-1: every hand moves one seat on).
-    void SwapHumanHandWith(int seat);
+    void SwapHumanHandWith(Seat seat);
 
     int16_t m_highLight = kNone;
     int16_t m_sortSuit = 2;
@@ -99,9 +99,9 @@ public:
 
 private:
     using Slots = std::array<Card, kSlots>;
-    void SortSeatBySuit(int seat, int mode);
-    void SortSeatByRank(int seat);
-    void SortSeatSmart(int seat);
+    void SortSeatBySuit(Seat seat, int mode);
+    void SortSeatByRank(Seat seat);
+    void SortSeatSmart(Seat seat);
 
     const RuleSet* m_rules;
     const TrickRecord* m_tricks;

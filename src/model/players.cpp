@@ -11,15 +11,15 @@ Players::Players(const RuleSet& rules) : m_rules(&rules) {
     m_seats[0].from.clear();
 }
 
-std::string Players::GetName(int pos) const {
-    if (pos == kTeamNorthSouth) return GetName(0) + " and " + GetName(2);
-    if (pos == kTeamWestEast) return GetName(1) + " and " + GetName(3);
+std::string Players::GetName(Seat pos) const {
+    if (pos == kTeamNorthSouth) return GetName(kSouth) + " and " + GetName(kNorth);
+    if (pos == kTeamWestEast) return GetName(kWest) + " and " + GetName(kEast);
     if (pos == 0) return m_myOfflineName;
     if (pos >= 1 && pos <= 19) return m_seats[size_t(pos)].name;
     return SeatName(pos);
 }
 
-void Players::SetName(int pos, const std::string& name) {
+void Players::SetName(Seat pos, const std::string& name) {
     if (pos < 0 || pos > 19) return;
     std::string cleaned = name;
     for (size_t at; (at = cleaned.find("and ")) != std::string::npos;)
@@ -28,9 +28,9 @@ void Players::SetName(int pos, const std::string& name) {
     m_seats[size_t(pos)].name = cleaned.substr(0, 12);
 }
 
-bool Players::IsNotPlaying(int pos) const {
+bool Players::IsNotPlaying(Seat pos) const {
     if (pos == -1) {
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             if (m_seats[size_t(seat)].notPlaying) return true;
         return false;
     }
@@ -38,22 +38,22 @@ bool Players::IsNotPlaying(int pos) const {
     return m_seats[size_t(pos)].notPlaying;
 }
 
-void Players::SetNotPlaying(int pos, bool flag) {
+void Players::SetNotPlaying(Seat pos, bool flag) {
     if (pos >= 0 && pos < 20) m_seats[size_t(pos)].notPlaying = flag;
 }
 
-bool Players::DoesPlayerExist(int pos) const {
+bool Players::DoesPlayerExist(Seat pos) const {
     return pos >= 0 && pos < kSeats && !IsNotPlaying(pos);
 }
 
 int16_t Players::GetNumPlaying() const {
     int16_t n = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         if (!m_seats[size_t(seat)].notPlaying) ++n;
     return n;
 }
 
-Seat Players::NextPlayer(int pos) const {
+Seat Players::NextPlayer(Seat pos) const {
     Seat seat = WrapSeat(pos);
     for (int i = 0; i < kSeats; ++i) {
         seat = WrapSeat(seat + 1);
@@ -62,7 +62,7 @@ Seat Players::NextPlayer(int pos) const {
     return WrapSeat(pos + 1);
 }
 
-Seat Players::PreviousPlayer(int pos) const {
+Seat Players::PreviousPlayer(Seat pos) const {
     Seat seat = WrapSeat(pos);
     for (int i = 0; i < kSeats; ++i) {
         seat = WrapSeat(seat - 1);
@@ -71,45 +71,45 @@ Seat Players::PreviousPlayer(int pos) const {
     return WrapSeat(pos - 1);
 }
 
-Seat Players::GetPartner(int pos) const {
+Seat Players::GetPartner(Seat pos) const {
     if (!m_rules->m_teams) return kNoSeat;
     return WrapSeat(pos + 2);
 }
 
-bool Players::IsRobot(int pos) const {
+bool Players::IsRobot(Seat pos) const {
     if (pos < 0 || pos >= 20) return false;
     return m_seats[size_t(pos)].from == "Robotland" && !IsNotPlaying(pos);
 }
 
-int16_t Players::GetStyle(int pos) const {
+int16_t Players::GetStyle(Seat pos) const {
     if (pos < 0 || pos >= 20) return kNone;
     return m_seats[size_t(pos)].style;
 }
 
-void Players::SetStyle(int pos, int16_t style) {
+void Players::SetStyle(Seat pos, int16_t style) {
     if (pos < 0 || pos >= 20) return;
     m_seats[size_t(pos)].style = style;
 }
 
-int16_t Players::GetOldStyle(int pos) const {
+int16_t Players::GetOldStyle(Seat pos) const {
     if (pos < 0 || pos >= 20) return kNone;
     return m_seats[size_t(pos)].oldStyle;
 }
 
-void Players::SetOldStyle(int pos, int16_t style) {
+void Players::SetOldStyle(Seat pos, int16_t style) {
     if (pos >= 0 && pos < 20) m_seats[size_t(pos)].oldStyle = style;
 }
 
-std::string Players::GetFrom(int pos) const {
+std::string Players::GetFrom(Seat pos) const {
     if (pos < 0 || pos >= 20) return "";
     return m_seats[size_t(pos)].from;
 }
 
-void Players::SetFrom(int pos, const std::string& from) {
+void Players::SetFrom(Seat pos, const std::string& from) {
     if (pos > 0 && pos < 20) m_seats[size_t(pos)].from = from;
 }
 
-void Players::SetPosition(int pos, const std::string& name, bool forceNetwork) {
+void Players::SetPosition(Seat pos, const std::string& name, bool forceNetwork) {
     if (pos < 0 || pos >= 20) return;
     SeatInfo& seat = m_seats[size_t(pos)];
     if (IsRobot(pos) && seat.style != kPersonalityRemote) {
@@ -127,7 +127,7 @@ void Players::SetPosition(int pos, const std::string& name, bool forceNetwork) {
     }
 }
 
-void Players::RestoreAIPlayer(int pos) {
+void Players::RestoreAIPlayer(Seat pos) {
     if (pos <= 0 || pos >= 20) return;
     SeatInfo& seat = m_seats[size_t(pos)];
     assert(m_directory && "computer seats before the roster is known");

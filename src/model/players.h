@@ -29,29 +29,29 @@ public:
     explicit Players(const RuleSet& rules);
     void SetDirectory(const PersonalityDirectory& directory) { m_directory = &directory; }
 
-    std::string GetName(int pos) const;
-    void SetName(int pos, const std::string& name);
-    bool IsNotPlaying(int pos) const;
-    void SetNotPlaying(int pos, bool flag);
-    bool DoesPlayerExist(int pos) const;
+    std::string GetName(Seat pos) const;
+    void SetName(Seat pos, const std::string& name);
+    bool IsNotPlaying(Seat pos) const;
+    void SetNotPlaying(Seat pos, bool flag);
+    bool DoesPlayerExist(Seat pos) const;
     int16_t GetNumPlaying() const;
-    Seat NextPlayer(int pos) const;
-    Seat PreviousPlayer(int pos) const;
-    Seat GetPartner(int pos) const;
+    Seat NextPlayer(Seat pos) const;
+    Seat PreviousPlayer(Seat pos) const;
+    Seat GetPartner(Seat pos) const;
     Seat GetMyPos() const { return kSouth; }
-    bool IsRobot(int pos) const;
-    int16_t GetStyle(int pos) const;
-    void SetStyle(int pos, int16_t style);
-    int16_t GetOldStyle(int pos) const;
-    void SetOldStyle(int pos, int16_t style);
-    std::string GetFrom(int pos) const;
-    void SetFrom(int pos, const std::string& from);
+    bool IsRobot(Seat pos) const;
+    int16_t GetStyle(Seat pos) const;
+    void SetStyle(Seat pos, int16_t style);
+    int16_t GetOldStyle(Seat pos) const;
+    void SetOldStyle(Seat pos, int16_t style);
+    std::string GetFrom(Seat pos) const;
+    void SetFrom(Seat pos, const std::string& from);
     // Seats a player: South stays the human; any other seat becomes a computer player whose
     // personality follows its name.
-    void SetPosition(int pos, const std::string& name, bool forceNetwork);
+    void SetPosition(Seat pos, const std::string& name, bool forceNetwork);
     // A computer seat's personality from its name: the roster personality of that name, else
     // one fitting the difficulty level. An empty name takes the personality's name.
-    void RestoreAIPlayer(int pos);
+    void RestoreAIPlayer(Seat pos);
     Seat GetDealer() const { return m_dealer; }
     void SetDealer(Seat seat) { m_dealer = WrapSeat(seat); }
     const std::string& GetMyOfflineName() const { return m_myOfflineName; }

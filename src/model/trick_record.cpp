@@ -97,7 +97,7 @@ int16_t TrickRecord::PlayedCards() const {
     return n;
 }
 
-Card TrickRecord::GetCard(int seat) const {
+Card TrickRecord::GetCard(Seat seat) const {
     return ValidSeat(seat) ? m_trick[size_t(seat)] : kNoCard;
 }
 
@@ -107,18 +107,18 @@ Card TrickRecord::HighCard() const {
 
 Seat TrickRecord::IsCardInTrick(Card card) const {
     if (card == kNoCard) return kNoSeat;
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (m_trick[size_t(seat)] == card) return Seat(seat);
+    for (Seat seat : AllSeats())
+        if (m_trick[size_t(seat)] == card) return seat;
     return kNoSeat;
 }
 
-Card TrickRecord::GetHistory(int round, int seat) const {
-    if (seat == kNoSeat) return 0;
+Card TrickRecord::GetHistory(int round, Seat seat) const {
+    if (seat == kNoSeat) return Card{0};
     if (!ValidRound(round) || !ValidSeat(seat)) return kNoCard;
     return m_history[size_t(round)][size_t(seat)];
 }
 
-void TrickRecord::SetHistory(int round, int seat, Card card) {
+void TrickRecord::SetHistory(int round, Seat seat, Card card) {
     if (ValidRound(round) && ValidSeat(seat)) m_history[size_t(round)][size_t(seat)] = card;
 }
 

@@ -28,11 +28,11 @@ public:
     int16_t PlayedCards() const;
     int16_t GetRound() const { return m_round; }
     int16_t GetRoundsLeft() const { return int16_t(14 - m_round); }
-    Card GetCard(int seat) const;
+    Card GetCard(Seat seat) const;
     Card HighCard() const;
     Seat IsCardInTrick(Card card) const;
-    Card GetHistory(int round, int seat) const;
-    void SetHistory(int round, int seat, Card card);
+    Card GetHistory(int round, Seat seat) const;
+    void SetHistory(int round, Seat seat, Card card);
     Seat GetLeader(int round) const;
     Seat GetWinner(int round) const;
     Seat CardWonBy(Card card) const;
@@ -66,7 +66,7 @@ private:
     const Players* m_players;
     const PlayState* m_play;
     std::array<Card, 4> m_trick{kNoCard, kNoCard, kNoCard, kNoCard};
-    Seat m_leader = 0;
+    Seat m_leader = kSouth;
     Seat m_winner = kNoSeat;
     int16_t m_round = 1;
     std::array<std::array<Card, 4>, kHistoryRounds> m_history{};

@@ -4,17 +4,19 @@
 #include <array>
 #include <cstdint>
 
+#include "cards/card.h"
+
 class TricksTaken {
 public:
     void SetAllTaken(int16_t n) { m_taken.fill(n); }
-    void AddTaken(int seat) {
+    void AddTaken(Seat seat) {
         if (seat >= 0 && seat < 4) ++m_taken[size_t(seat)];
     }
-    void SubTaken(int seat) {
+    void SubTaken(Seat seat) {
         if (seat >= 0 && seat < 4 && m_taken[size_t(seat)] > 0) --m_taken[size_t(seat)];
     }
-    int16_t GetTaken(int seat) const { return seat >= 0 && seat < 4 ? m_taken[size_t(seat)] : 0; }
-    void SetTaken(int seat, int16_t n) {
+    int16_t GetTaken(Seat seat) const { return seat >= 0 && seat < 4 ? m_taken[size_t(seat)] : 0; }
+    void SetTaken(Seat seat, int16_t n) {
         if (seat >= 0 && seat < 4) m_taken[size_t(seat)] = n;
     }
 

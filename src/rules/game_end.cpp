@@ -23,13 +23,13 @@ std::string PadCenter(const std::string& text, int width) {
     return cell;
 }
 
-int16_t Scorecard::ValueForRanking(int seat) const {
+int16_t Scorecard::ValueForRanking(Seat seat) const {
     const TrickRecord& field = m_game.TrickRecord();
     const bool handRunning = field.GetRoundsLeft() >= 0 && field.GetRound() <= 13;
     return int16_t(GetScore(seat) + (handRunning ? GetHandPoints(seat) : 0));
 }
 
-int16_t Scorecard::GetWinner(bool humansOnly) const {
+Seat Scorecard::GetWinner(bool humansOnly) const {
     if (m_teams) {
         const int ns = GetScore(kTeamNorthSouth);
         const int we = GetScore(kTeamWestEast);
@@ -37,8 +37,8 @@ int16_t Scorecard::GetWinner(bool humansOnly) const {
         return ns < we ? kTeamNorthSouth : kTeamWestEast;
     }
     const Players& players = m_game.Players();
-    int candidate = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    Seat candidate = kSouth;
+    for (Seat seat : AllSeats()) {
         if (humansOnly && players.IsRobot(seat)) continue;
         if (players.IsNotPlaying(seat)) continue;
         const int value = ValueForRanking(seat);
@@ -48,37 +48,37 @@ int16_t Scorecard::GetWinner(bool humansOnly) const {
         if (GetScore(seat) == GetScore(candidate) && players.IsRobot(candidate) && !players.IsRobot(seat))
             candidate = seat;
     }
-    return int16_t(candidate);
+    return candidate;
 }
 
-int16_t Scorecard::GetLoser(bool humansOnly) const {
+Seat Scorecard::GetLoser(bool humansOnly) const {
     if (m_teams)
         return GetScore(kTeamWestEast) >= GetScore(kTeamNorthSouth) ? kTeamWestEast : kTeamNorthSouth;
     const Players& players = m_game.Players();
-    int candidate = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    Seat candidate = kSouth;
+    for (Seat seat : AllSeats()) {
         if (players.IsNotPlaying(seat) || (humansOnly && players.IsRobot(seat))) continue;
         if (GetScore(seat) > GetScore(candidate)) candidate = seat;
     }
-    return int16_t(candidate);
+    return candidate;
 }
 
-int16_t Scorecard::GetSecondPlace(bool humansOnly) const {
+Seat Scorecard::GetSecondPlace(bool humansOnly) const {
     const Players& players = m_game.Players();
     if (players.GetNumPlaying() < 3 || m_teams) return GetLoser(humansOnly);
-    const int w = GetWinner(humansOnly);
-    int candidate = humansOnly ? w : (w + 1) % 4;
-    for (int seat = 0; seat < 4; ++seat) {
+    const Seat w = GetWinner(humansOnly);
+    Seat candidate = humansOnly ? w : Seat((w + 1) % 4);
+    for (Seat seat : AllSeats()) {
         if (seat == w || (humansOnly && players.IsRobot(seat))) continue;
         if (GetScore(seat) <= GetScore(candidate)) candidate = seat;
     }
-    return int16_t(candidate);
+    return candidate;
 }
 
-int16_t Scorecard::GetPlace(int pos) const {
+int16_t Scorecard::GetPlace(Seat pos) const {
     if (m_teams) {
-        const int winner = GetWinner(false);
-        const int team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
+        const Seat winner = GetWinner(false);
+        const Seat team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
         return int16_t(team == winner ? 1 : 2);
     }
     if (pos == GetWinner(false)) return 1;
@@ -91,10 +91,10 @@ int16_t Scorecard::GetPlace(int pos) const {
 Seat Scorecard::GetPointLeader() const {
     Seat leader = kNoSeat;
     int best = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (m_handPoints[size_t(seat)] > best) {
             best = m_handPoints[size_t(seat)];
-            leader = Seat(seat);
+            leader = seat;
         }
     }
     return leader;
@@ -124,13 +124,13 @@ GameEndResult Scorecard::EndOfHandTest() {
         result.u = GetScore(kSouth);
         // Only seats at the table count: a seat sitting out keeps a score nobody sees.
         int v = -32768;
-        for (int seat : {int(kWest), int(kNorth), int(kEast)})
+        for (Seat seat : {kWest, kNorth, kEast})
             if (!players.IsNotPlaying(seat)) v = std::max<int>(v, GetScore(seat));
         result.v = int16_t(v == -32768 ? 0 : v);
         result.over = n >= limit || result.u >= m_gameEndScore || v >= m_gameEndScore;
         if (result.over) {
-            const int winner = GetWinner(false);
-            for (int seat = 0; seat < 4; ++seat) {
+            const Seat winner = GetWinner(false);
+            for (Seat seat : AllSeats()) {
                 if (seat == winner || players.IsNotPlaying(seat) || GetScore(seat) != GetScore(winner))
                     continue;
                 result.over = false;
@@ -148,15 +148,15 @@ GameEndResult Scorecard::EndOfHandTest() {
     return result;
 }
 
-std::string Scorecard::WinnerText(int16_t w, float* fontSize) const {
+std::string Scorecard::WinnerText(Seat w, float* fontSize) const {
     const Players& players = m_game.Players();
     const int limit = GetMaxHands();
     const bool limitReached = m_maxHandsPlayed >= limit;
     float size = 12;
     std::string text;
     if (m_teams) {
-        const int l = w == kTeamNorthSouth ? kTeamWestEast : kTeamNorthSouth;
-        auto teamName = [&](int team) {
+        const Seat l = w == kTeamNorthSouth ? kTeamWestEast : kTeamNorthSouth;
+        auto teamName = [&](Seat team) {
             std::string a = players.GetName(team == kTeamNorthSouth ? kSouth : kWest);
             std::string b = players.GetName(team == kTeamNorthSouth ? kNorth : kEast);
             if (a.size() >= 9 && b.size() >= 9) {
@@ -214,11 +214,11 @@ void Scorecard::SetEndScoreHistory() {
     m_endScoreHistory = m_score;
 }
 
-int16_t Scorecard::GetEndScoreHistory(int pos) const {
+int16_t Scorecard::GetEndScoreHistory(Seat pos) const {
     return pos >= 0 && pos < 4 ? m_endScoreHistory[size_t(pos)] : 0;
 }
 
-std::string Scorecard::GetScoreHistory(int pos, int hand) const {
+std::string Scorecard::GetScoreHistory(Seat pos, int hand) const {
     if (hand < 0 || hand > kHistoryHands || pos < 0 || pos > 3) return "";
     if (m_teams && (pos == 0 || pos == 3)) return "";
     return Num(m_history[size_t(hand)][size_t(pos)]);
@@ -232,35 +232,36 @@ std::string Scorecard::ScoreHistoryText() const {
         text = PadCenter("Player:", 9) + PadCenter(players.GetName(kSouth), 9) +
                PadCenter(players.GetName(kNorth), 9) + PadCenter(players.GetName(kWest), 9) +
                PadCenter(players.GetName(kEast), 9) + "\r\n";
-        text += PadCenter("Start at:", 9) + PadCenter(GetScoreHistory(2, 0), 18) +
-                PadCenter(GetScoreHistory(1, 0), 18) + "\r\n" + rule;
+        text += PadCenter("Start at:", 9) + PadCenter(GetScoreHistory(kNorth, 0), 18) +
+                PadCenter(GetScoreHistory(kWest, 0), 18) + "\r\n" + rule;
         for (int i = 1; i < m_maxHandsPlayed && i <= kHistoryHands; ++i)
-            text += "\r\n" + PadCenter("Hand #" + Num(i) + ":", 9) + PadCenter(GetScoreHistory(2, i), 18) +
-                    PadCenter(GetScoreHistory(1, i), 18);
-        text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9) + PadCenter(Num(GetEndScoreHistory(2)), 18) +
-                PadCenter(Num(GetEndScoreHistory(1)), 18) + "\r\n";
+            text += "\r\n" + PadCenter("Hand #" + Num(i) + ":", 9) +
+                    PadCenter(GetScoreHistory(kNorth, i), 18) + PadCenter(GetScoreHistory(kWest, i), 18);
+        text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9) +
+                PadCenter(Num(GetEndScoreHistory(kNorth)), 18) +
+                PadCenter(Num(GetEndScoreHistory(kWest)), 18) + "\r\n";
         return text;
     }
-    std::vector<int> seats;
-    for (int seat = 0; seat < 4; ++seat)
+    std::vector<Seat> seats;
+    for (Seat seat : AllSeats())
         if (!players.IsNotPlaying(seat)) seats.push_back(seat);
     text = PadCenter("Player:", 9);
-    for (int seat : seats)
+    for (Seat seat : seats)
         text += PadCenter(players.GetName(seat), 9);
     text += "\r\n" + PadCenter("Start at:", 9);
-    for (int seat : seats)
+    for (Seat seat : seats)
         text += PadCenter(GetScoreHistory(seat, 0), 9);
     text += "\r\n" + rule;
     const std::string allZero = PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9) + PadCenter("0", 9);
     for (int i = 1; i < m_maxHandsPlayed && i <= kHistoryHands; ++i) {
         std::string cells;
-        for (int seat : seats)
+        for (Seat seat : seats)
             cells += PadCenter(GetScoreHistory(seat, i), 9);
         text += "\r\n" + PadCenter("Hand #" + Num(i), 9);
         text += cells == allZero ? " Old hand scoring no longer available" : cells;
     }
     text += "\r\n" + rule + "\r\n" + PadCenter("Total:", 9);
-    for (int seat : seats)
+    for (Seat seat : seats)
         text += PadCenter(Num(GetEndScoreHistory(seat)), 9);
     return text;
 }

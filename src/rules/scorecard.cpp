@@ -23,7 +23,7 @@ void Annotate(std::string* text, const std::string& note) {
 
 }  // namespace
 
-int Scorecard::SlotOf(int pos) const {
+int Scorecard::SlotOf(Seat pos) const {
     if (m_teams) {
         if (pos == kTeamWestEast || pos == kEast) return 1;
         if (pos == kTeamNorthSouth || pos == kSouth) return 2;
@@ -32,12 +32,12 @@ int Scorecard::SlotOf(int pos) const {
     return -1;
 }
 
-int16_t Scorecard::GetScore(int pos) const {
+int16_t Scorecard::GetScore(Seat pos) const {
     const int slot = SlotOf(pos);
     return slot < 0 ? 0 : m_score[size_t(slot)];
 }
 
-void Scorecard::AddScore(int pos, int points, bool history) {
+void Scorecard::AddScore(Seat pos, int points, bool history) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(m_score[size_t(slot)] + points);
@@ -47,34 +47,34 @@ void Scorecard::AddScore(int pos, int points, bool history) {
     Changed();
 }
 
-void Scorecard::SetScore(int pos, int points) {
+void Scorecard::SetScore(Seat pos, int points) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
     Changed();
 }
 
-void Scorecard::SetScoreHidden(int pos, int points) {
+void Scorecard::SetScoreHidden(Seat pos, int points) {
     const int slot = SlotOf(pos);
     if (slot < 0) return;
     m_score[size_t(slot)] = int16_t(points);
     m_handPoints[size_t(slot)] = 0;
 }
 
-int16_t Scorecard::GetHandPoints(int pos) const {
+int16_t Scorecard::GetHandPoints(Seat pos) const {
     if (pos == kTeamNorthSouth) return int16_t(m_handPoints[2] + m_handPoints[0]);
     if (pos == kTeamWestEast) return int16_t(m_handPoints[1] + m_handPoints[3]);
     if (pos < 0 || pos > 3) return 0;
     return m_handPoints[size_t(pos)];
 }
 
-void Scorecard::SetHandPoints(int pos, int points) {
+void Scorecard::SetHandPoints(Seat pos, int points) {
     if (pos >= 0 && pos < 4) m_handPoints[size_t(pos)] = int16_t(points);
 }
 
 void Scorecard::UpdateHandPoints() {
-    for (int seat = 0; seat < 4; ++seat)
-        m_handPoints[size_t(seat)] = CalcHandPoints(Seat(seat), nullptr);
+    for (Seat seat : AllSeats())
+        m_handPoints[size_t(seat)] = CalcHandPoints(seat, nullptr);
 }
 
 bool Scorecard::HandComplete() const {
@@ -106,8 +106,8 @@ Seat Scorecard::WhoShotMoon() const {
 
 Seat Scorecard::WhoShotSun() const {
     if (!m_game.State().Is(GameState::NewTrick)) return kNoSeat;
-    for (int seat = 0; seat < 4; ++seat)
-        if (m_game.TricksTaken().GetTaken(seat) == 13) return Seat(seat);
+    for (Seat seat : AllSeats())
+        if (m_game.TricksTaken().GetTaken(seat) == 13) return seat;
     return kNoSeat;
 }
 
@@ -181,7 +181,7 @@ int16_t Scorecard::CalcHandPoints(Seat p, std::string* text) const {
     for (int round = 1; round < field.GetRound() && round <= 13; ++round) {
         if (field.GetWinner(round) != p) continue;
         ++tricksWon;
-        for (int s = 0; s < 4; ++s) {
+        for (Seat s : AllSeats()) {
             const Card c = field.GetHistory(round, s);
             if (CardSuit(c) == kHearts) h += m_spotScoring ? c - 24 : 1;
         }
@@ -242,10 +242,10 @@ std::optional<SoundSlot> Scorecard::ScoreHand() {
         const int north = points(kNorth);
         AddScore(kTeamNorthSouth, south + north, true);
     } else {
-        for (Seat seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             AddScore(seat, points(seat), true);
     }
-    for (int seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         if (m_game.Players().IsNotPlaying(seat)) m_scoreText[size_t(seat)].clear();
 
     if (WhoShotMoon() == kNoSeat)

@@ -58,12 +58,12 @@ public:
     void SetWatcher(ScoreWatcher& watcher) { m_watcher = &watcher; }
 
     // --- Scores ---
-    int16_t GetScore(int pos) const;
-    void AddScore(int pos, int points, bool history);
-    void SetScore(int pos, int points);
-    void SetScoreHidden(int pos, int points);
-    int16_t GetHandPoints(int pos) const;
-    void SetHandPoints(int pos, int points);
+    int16_t GetScore(Seat pos) const;
+    void AddScore(Seat pos, int points, bool history);
+    void SetScore(Seat pos, int points);
+    void SetScoreHidden(Seat pos, int points);
+    int16_t GetHandPoints(Seat pos) const;
+    void SetHandPoints(Seat pos, int points);
     void UpdateHandPoints();
     // Scores the finished hand; answers the sound that tells South how it went.
     std::optional<SoundSlot> ScoreHand();
@@ -98,30 +98,30 @@ public:
     void SetVisible(bool visible) { m_visible = visible; }
 
     // --- Game end ---
-    int16_t GetWinner(bool humansOnly) const;
-    int16_t GetLoser(bool humansOnly) const;
-    int16_t GetSecondPlace(bool humansOnly) const;
-    int16_t GetPlace(int pos) const;
+    Seat GetWinner(bool humansOnly) const;
+    Seat GetLoser(bool humansOnly) const;
+    Seat GetSecondPlace(bool humansOnly) const;
+    int16_t GetPlace(Seat pos) const;
     Seat GetPointLeader() const;
     // The test run after every hand; also raises the hand number.
     GameEndResult EndOfHandTest();
     // The winner dialog's text and font size for the game just ended.
-    std::string WinnerText(int16_t winner, float* fontSize) const;
+    std::string WinnerText(Seat winner, float* fontSize) const;
     void ResetScoreHistory();
     void SetEndScoreHistory();
-    int16_t GetEndScoreHistory(int pos) const;
-    std::string GetScoreHistory(int pos, int hand) const;
+    int16_t GetEndScoreHistory(Seat pos) const;
+    std::string GetScoreHistory(Seat pos, int hand) const;
     std::string ScoreHistoryText() const;
 
     bool m_visible = true;
 
 private:
-    int SlotOf(int pos) const;
+    int SlotOf(Seat pos) const;
     bool HandComplete() const;
     int16_t CalcHandPoints(Seat p, std::string* text) const;
     int16_t CalcShotPoints(Seat p, Seat shooter, bool sun, std::string* text) const;
     int16_t CalcBonusPoints(Seat p, int base, std::string* text) const;
-    int16_t ValueForRanking(int seat) const;
+    int16_t ValueForRanking(Seat seat) const;
 
     void Changed() {
         if (m_watcher) m_watcher->ScoresChanged();

@@ -87,16 +87,16 @@ PadRect ScorepadPainter::TrickcardRect() const {
     return {m_view.m_windowPicture.Width() - w - 4, 4, w, m_notepadHeight};
 }
 
-int ScorepadPainter::GetTopPos(int seat) const {
+int ScorepadPainter::GetTopPos(Seat seat) const {
     const Players& players = m_game.Players();
-    if (seat < 0 || seat > 3 || players.IsNotPlaying(seat)) return -2;
+    if (seat < 0 || seat > 3 || players.IsNotPlaying(Seat(seat))) return -2;
     if (m_game.Scorecard().m_teams) {
         static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
         return GetTop() + Scaled(kTeamRows[seat]);
     }
     int k = 0;
     for (int s = 0; s < seat; ++s)
-        if (!players.IsNotPlaying(s)) ++k;
+        if (!players.IsNotPlaying(Seat(s))) ++k;
     return GetTop() + Scaled(kLine1Top) + RoundToInt(18 * m_view.GfxScale() * k);
 }
 
@@ -135,7 +135,7 @@ void ScorepadPainter::DrawScorepad() {
         const Seat last = Seat(score.GetLoser(false));
         const Seat onTurn = m_game.TurnIndicator().GetPosition();
         const bool teams = score.m_teams;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (Seat seat : AllSeats()) {
             const int top = GetTopPos(seat);
             if (top == -2) continue;
             Colour colour = kNavy;
@@ -143,7 +143,7 @@ void ScorepadPainter::DrawScorepad() {
                 if (seat == leader) colour = kGreen;
                 if (seat == last) colour = kRed;
             }
-            for (int other = 0; other < 4; ++other)
+            for (Seat other : AllSeats())
                 if (other != seat && !players.IsNotPlaying(other) &&
                     score.GetScore(other) == score.GetScore(seat) && !teams)
                     colour = kNavy;
@@ -243,7 +243,7 @@ void ScorepadPainter::DrawTrickcard() {
     // The row of each seat: in seat order, or the partners together in a team game.
     std::array<int, 4> row{};
     int k = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (teams) {
             static const int kTeamRows[] = {kLine1Top, kLine3Top, kLine2Top, kLine4Top};
             row[size_t(seat)] = T + Scaled(kTeamRows[seat]);
@@ -254,7 +254,7 @@ void ScorepadPainter::DrawTrickcard() {
     }
     const Seat onTurn = m_game.TurnIndicator().GetPosition();
     const bool newTrick = engine.IsState(GameState::NewTrick);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (players.IsNotPlaying(seat)) continue;
         const int top = row[size_t(seat)];
         DrawText(view, L + Scaled(8), top, Left(players.GetName(seat), 12), kNavy);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "cards/card.h"
 #include "platform/media/surface.h"
 
 class TableView;
@@ -31,7 +32,7 @@ public:
     void DrawHintText();
 
     // The top of a seat's score line; -2 for a seat not listed.
-    int GetTopPos(int seat) const;
+    int GetTopPos(Seat seat) const;
     int GetLeft() const { return 14; }
     int GetTop() const { return 4; }
     PadRect ScorepadRect() const;

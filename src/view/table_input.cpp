@@ -157,9 +157,9 @@ bool TableInput::HandClick(int x, int y, bool) {
 
 // --- Pointer ---
 
-bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
+bool TableInput::InsideSeatFrame(Seat seat, int x, int y) const {
     const Players& players = m_game.Players();
-    if (players.IsNotPlaying(seat) || !players.m_viewFaces) return false;
+    if (players.IsNotPlaying(Seat(seat)) || !players.m_viewFaces) return false;
     if (seat == kSouth && !players.m_viewAvatar) return false;
     const SeatLayout& layout = m_view.Layout();
     const int fx = layout.faceX[size_t(seat)], fy = layout.faceY[size_t(seat)];
@@ -169,7 +169,7 @@ bool TableInput::InsideSeatFrame(int seat, int x, int y) const {
 int TableInput::ScorepadSeatAt(int y) const {
     const ScorepadPainter& pad = m_view.Scorepad();
     int chosen = -2, best = -1;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         const int top = pad.GetTopPos(seat);
         if (top == -2 || top > y) continue;
         if (top > best) {
@@ -255,7 +255,7 @@ void TableInput::MouseDown(int button, int shift, int x, int y) {
         return;
     }
     const Players& players = m_game.Players();
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         if (!InsideSeatFrame(seat, x, y)) continue;
         if (seat != kSouth) {
             if (engine.m_tutorialStep > 0) {
@@ -332,7 +332,7 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
                      pad.HintButton().Contains(x, y) || pad.ScorepadRect().Contains(x, y) ||
                      pad.TrickcardRect().Contains(x, y);
     for (int seat = 0; seat < 4 && !handShape; ++seat)
-        handShape = InsideSeatFrame(seat, x, y);
+        handShape = InsideSeatFrame(Seat(seat), x, y);
     if (!handShape && Contains(m_view.Prompt(), "lick here") && m_view.PromptWidth() > 0)
         handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
                     y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
@@ -583,7 +583,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
     Host& host = m_game.GetHost();
     if (code == "nutkoixnifj" || code == "tmbzeroscore") {
         const int others = score.m_gameEndScore - 1;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (Seat seat : AllSeats()) {
             const bool ours = seat == kSouth || (score.m_teams && seat == kNorth);
             score.SetScore(seat, ours ? 0 : others);
         }
@@ -637,14 +637,14 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         m_game.Requests().Post({RequestKind::Demo});
         host.SetStatusText("The computer is in demo mode...", false);
     } else if (code == "mldqzanviaiotfi") {
-        for (int seat = 0; seat < 4; ++seat) {
+        for (Seat seat : AllSeats()) {
             if (players.IsNotPlaying(seat)) continue;
             const auto answer = host.InputText("Enter desired score for " + players.GetName(seat),
                                                std::to_string(score.GetScore(seat)));
             if (answer && !answer->empty()) score.SetScore(seat, std::atoi(answer->c_str()));
         }
     } else if (code == "saqiesqnkrzmx") {
-        for (int seat = 0; seat < 4; ++seat) {
+        for (Seat seat : AllSeats()) {
             const auto answer =
                 host.InputText("Enter desired tricks taken for " + players.GetName(seat) + " player",
                                std::to_string(m_game.TricksTaken().GetTaken(seat)));
@@ -655,9 +655,9 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         const auto answer = host.InputText(
             "Force which player to win this trick (0 = South, 1 = West, 2 = North, 3 = East)?", "");
         if (answer && !answer->empty()) {
-            const int seat = std::atoi(answer->c_str());
+            const Seat seat{std::atoi(answer->c_str())};
             if (seat >= 0 && seat < 4) {
-                m_game.Requests().Post({RequestKind::ForceWinner, Seat(seat)});
+                m_game.Requests().Post({RequestKind::ForceWinner, seat});
                 host.ShowMsgBox("After this trick completes, " + players.GetName(seat) +
                                     " will be forced to win this trick.",
                                 MsgBoxButtons::Ok, "Debug cheat");
@@ -672,7 +672,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         const auto seatText = host.InputText(
             "Force which player to play a card (0 = South, 1 = West, 2 = North, 3 = East)?", "2");
         if (!seatText || seatText->empty()) return;
-        const int seat = std::atoi(seatText->c_str());
+        const Seat seat{std::atoi(seatText->c_str())};
         if (seat < 1 || seat > 3 || players.IsNotPlaying(seat)) return;
         const std::string name = players.GetName(seat);
         const auto cardText = host.InputText(
@@ -692,7 +692,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
                 MsgBoxButtons::Ok, "Debug cheat");
             return;
         }
-        m_game.Requests().Post({RequestKind::ForcePlay, Seat(seat), slot});
+        m_game.Requests().Post({RequestKind::ForcePlay, seat, slot});
         host.ShowMsgBox(
             "When " + name + " plays next, they will be forced to play the " + CardName(card) + ".",
             MsgBoxButtons::Ok, "Debug cheat");

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card.h"
+
 class TableView;
 class Game;
 
@@ -99,7 +101,7 @@ private:
     bool SouthsTurn() const;
     // Chooses a slot as a click on it does: at once on South's turn, ahead of it otherwise.
     void ChooseSlot(int slot);
-    bool InsideSeatFrame(int seat, int x, int y) const;
+    bool InsideSeatFrame(Seat seat, int x, int y) const;
     int ScorepadSeatAt(int y) const;
     void LowerRaisedCards();
     void RestoreSpecialPrompt();

@@ -37,7 +37,7 @@ std::string SeatPersonalityName(std::string_view setup) {
     return std::string(setup.substr(0, std::min(dash, paren)));
 }
 
-std::string SeatFaceName(const Game& game, int seat) {
+std::string SeatFaceName(const Game& game, Seat seat) {
     if (seat <= 0 || seat >= kSeats) return "Unknown.gif";
     const std::string name = SeatPersonalityName(game.Players().m_seatSetup[size_t(seat)]);
     return name.empty() ? "Unknown.gif" : name + ".gif";
@@ -59,7 +59,8 @@ Colour TablePainter::GetRatingColor(std::string_view ratingClass) {
 
 // --- One card ---
 
-void TablePainter::DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity) {
+void TablePainter::DrawCard(Surface& surface, Card card, int x, int y, bool shadow, Colour tint,
+                            int opacity) {
     const Deck& deck = m_game.Deck();
     const DrawingToolkit& drawing = m_view.Drawing();
     Surface& m_cardPicture = m_view.m_cardPicture;
@@ -355,7 +356,7 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
 
     BlendRect(surface, x, y, frame);
 
-    const int faceSeat = seat >= 0 && seat < kSeats ? seat : 0;
+    const Seat faceSeat{seat >= 0 && seat < kSeats ? seat : 0};
     const Surface& face =
         m_view.IsSmiling(faceSeat) ? m_view.m_happyFaces[size_t(faceSeat)] : m_view.m_faces[size_t(faceSeat)];
     const int faceW = face.IsEmpty() ? fW - 2 * m : face.Width();

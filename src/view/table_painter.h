@@ -17,7 +17,7 @@ class Game;
 std::string SeatPersonalityName(std::string_view setup);
 // The face picture's bare name for a seat ("Amber.gif"; South without a profile picture
 // shows the unknown face).
-std::string SeatFaceName(const Game& game, int seat);
+std::string SeatFaceName(const Game& game, Seat seat);
 
 inline constexpr Colour kNoTint = 0;
 inline constexpr int kCardOutline = -1;
@@ -37,7 +37,7 @@ public:
     explicit TablePainter(TableView& view);
 
     // One card: a face (0..51), an outline (-1) or a back (anything else).
-    void DrawCard(Surface& surface, int card, int x, int y, bool shadow, Colour tint, int opacity);
+    void DrawCard(Surface& surface, Card card, int x, int y, bool shadow, Colour tint, int opacity);
     void DrawCards(Seat seat);
     void DrawTrick();
     // The seat's hand, then its frame.

@@ -237,7 +237,7 @@ void TableView::ScaleBitmapBuffers() {
     // Every face fills the frame's face area.
     const int inset = RoundToInt(8 * m_gfxScale);
     const int faceSize = std::max(1, m_framePicture.Width() - 2 * inset);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         for (Surface* face : {&m_faces[size_t(seat)], &m_happyFaces[size_t(seat)]}) {
             if (face->IsEmpty() || (face->Width() == faceSize && face->Height() == faceSize)) continue;
             ScaleBitmapBuffer(*face, float(faceSize), float(faceSize), true);
@@ -253,7 +253,7 @@ void TableView::ScaleBitmapBuffers() {
     m_cardRoundness = std::min(MeasureCardRoundness(m_cardPicture), 20);
 }
 
-void TableView::LoadSeatFace(int seat) {
+void TableView::LoadSeatFace(Seat seat) {
     Surface& face = m_faces[size_t(seat)];
     Surface& happy = m_happyFaces[size_t(seat)];
     const std::string name = SeatFaceName(m_game, seat);
@@ -269,9 +269,9 @@ void TableView::LoadSeatFace(int seat) {
 void TableView::LoadFaces() {
     for (int seat = 1; seat < 4; ++seat) {
         m_faces[size_t(seat)].tag.clear();
-        LoadSeatFace(seat);
+        LoadSeatFace(Seat(seat));
     }
-    LoadSeatFace(0);
+    LoadSeatFace(kSouth);
 }
 
 void TableView::LoadImageSet(bool buttonsOnly) {
@@ -639,7 +639,7 @@ void TableView::RunTimers(int64_t now) {
     }
 }
 
-void TableView::Smile(int seat) {
+void TableView::Smile(Seat seat) {
     SetSmiling(seat, true);
     RedrawTable();
     m_refreshTag = "Smiling";

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/card.h"
 #include "platform/media/surface.h"
 #include "view/drawing_toolkit.h"
 #include "view/game_files.h"
@@ -80,11 +81,11 @@ public:
     const std::string& RefreshTag() const { return m_refreshTag; }
 
     // --- Smiling faces ---
-    bool IsSmiling(int seat) const { return seat >= 0 && seat < 5 && m_smiling[size_t(seat)]; }
-    void SetSmiling(int seat, bool on) {
+    bool IsSmiling(Seat seat) const { return seat >= 0 && seat < 5 && m_smiling[size_t(seat)]; }
+    void SetSmiling(Seat seat, bool on) {
         if (seat >= 0 && seat < 5) m_smiling[size_t(seat)] = on;
     }
-    void Smile(int seat);
+    void Smile(Seat seat);
 
     // Paint-time statistics of the watchdog.
     int64_t PaintTotalMs() const { return m_paintTotalMs; }
@@ -139,7 +140,7 @@ private:
     friend class TablePainter;
     void SyncDrawingSwitches();
     void LoadFaces();
-    void LoadSeatFace(int seat);
+    void LoadSeatFace(Seat seat);
     void PaintStatusPanes();
     void DrawPrompt();
     void Watchdog(int64_t paintMs);

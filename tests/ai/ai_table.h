@@ -28,13 +28,14 @@ struct HandSnapshot {
 
     static HandSnapshot Of(const Hands& hand) {
         HandSnapshot s;
-        for (int seat = 0; seat < kSeats; ++seat) {
+        for (Seat seat : AllSeats()) {
             s.hidden[size_t(seat)].fill(kNoCard);
             for (int slot = 0; slot < kSlots; ++slot) {
                 s.cards[size_t(seat)][size_t(slot)] = hand.GetCard(seat, slot);
                 s.dealt[size_t(seat)][size_t(slot)] = hand.GetCardDealt(seat, slot);
             }
-            for (Card v = 0; v < 52; ++v) {
+            for (int n = 0; n < 52; ++n) {
+                const Card v{n};
                 const int16_t slot = hand.IsCardHidden(seat, v);
                 if (slot != kNone) s.hidden[size_t(seat)][size_t(slot)] = v;
             }
@@ -50,8 +51,8 @@ struct AiTable : TestGame {
         game.Options().ResetOptions("");
         game.Engine().SetState(GameState::NewTrick);
         game.TrickRecord().ClearHand();
-        for (int seat = 0; seat < kSeats; ++seat)
-            SetHand(Seat(seat), "");
+        for (Seat seat : AllSeats())
+            SetHand(seat, "");
     }
 
     AiToolkit& ai() { return game.AiToolkit(); }
@@ -67,7 +68,7 @@ struct AiTable : TestGame {
     // trick play: every other hand is untouched, and restoring the seat gives back its hand.
     void ExpectRestorable(const HandSnapshot& before, Seat seat, const std::string& what) {
         HandSnapshot now = Snapshot();
-        for (int s = 0; s < kSeats; ++s) {
+        for (Seat s : AllSeats()) {
             if (s == seat) continue;
             EXPECT_EQ(now.cards[size_t(s)], before.cards[size_t(s)]) << what << ": " << SeatName(s);
             EXPECT_EQ(now.hidden[size_t(s)], before.hidden[size_t(s)]) << what << ": " << SeatName(s);

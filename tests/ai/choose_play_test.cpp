@@ -154,14 +154,14 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
             deck[size_t(i)] = Card(i);
         std::shuffle(deck.begin(), deck.end(), rng);
         const int played = int(rng() % 11);  // tricks already gone, their cards set aside
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot) {
                 t.hand().SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
                 t.hand().SetCard(seat, slot, slot < played ? kNoCard : deck[size_t(seat * 13 + slot)]);
             }
         for (int trick = 0; trick < played; ++trick) {
-            for (int seat = 0; seat < kSeats; ++seat)
-                t.field().AddCard(Seat(seat), deck[size_t(seat * 13 + trick)]);
+            for (Seat seat : AllSeats())
+                t.field().AddCard(seat, deck[size_t(seat * 13 + trick)]);
             t.field().TrickTaken(kSouth, t.field().CalcTrickWinner());
             t.field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
             t.field().m_suitLed = kNone;

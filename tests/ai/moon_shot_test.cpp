@@ -52,8 +52,8 @@ TEST(MoonShot, WithoutAMoonBonusNobodyShootsAndASuitLedTwiceSplits) {
     t.RecordTrick(kSouth, "6C,7C,8C,9C");
     t.SetTrick(kSouth, "TC");
     EXPECT_TRUE(t.hearts().IsPointsSplit());
-    for (int seat = 0; seat < kSeats; ++seat)
-        EXPECT_FALSE(t.hearts().IsShootingAppropriate(Seat(seat))) << SeatName(seat);
+    for (Seat seat : AllSeats())
+        EXPECT_FALSE(t.hearts().IsShootingAppropriate(seat)) << SeatName(seat);
 }
 
 // --- Suspected shooters ---
@@ -325,7 +325,7 @@ const ShotPointsCase kShotPoints[] = {
 TEST(MoonShot, AComputerShooterChoosesHowToTakeItsBonus) {
     for (const ShotPointsCase& c : kShotPoints) {
         AiTable t;
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             t.score().SetScore(seat, c.scores[size_t(seat)]);
         t.score().m_gateBonusAmount = int16_t(c.gateBonus);
         t.score().m_gatesAtPoints = c.gateBonus ? 50 : 0;

@@ -72,7 +72,7 @@ TEST(NoAllocation, TheToolkitAndTheMoonRulesAllocateNothing) {
         sink += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
         sink += ai.PickClosestWinner(kWest, suit, C("9C")) + ai.PickClosestLoser(kWest, suit, C("9C"));
         sink += ai.LongestSuit(kWest) + ai.ShortestSuit(kWest) + ai.HighestMeanSuit(kWest);
-        sink += ai.AboveRankCount(-1, suit, kRankTen) + ai.BelowRankCount(-1, suit, kRankTen);
+        sink += ai.AboveRankCount(kEverySeat, suit, kRankTen) + ai.BelowRankCount(kEverySeat, suit, kRankTen);
         t.hand().UnHideAllCards(kWest);
     }
     sink += ai.PickHighestInRun(kWest, C("TH")) + ai.HatedSuit(kWest) + ai.GetPers(kWest) + ai.GetSkill(3);

@@ -14,7 +14,8 @@ void DealAround(AiTable& t, Seat seat, const char* list) {
     const std::vector<Card> mine = Cards(list);
     std::array<std::string, kSeats> others;
     int next = 0;
-    for (Card c = 0; c < 52; ++c) {
+    for (int n = 0; n < 52; ++n) {
+        const Card c{n};
         if (std::find(mine.begin(), mine.end(), c) != mine.end()) continue;
         Seat to = WrapSeat(seat + 1 + next % 3);
         while (others[size_t(to)].size() >= 13 * 3 - 1)
@@ -24,8 +25,8 @@ void DealAround(AiTable& t, Seat seat, const char* list) {
         text += CardName(c);
         ++next;
     }
-    for (int s = 0; s < kSeats; ++s)
-        if (s != seat) t.SetHand(Seat(s), others[size_t(s)]);
+    for (Seat s : AllSeats())
+        if (s != seat) t.SetHand(s, others[size_t(s)]);
 }
 
 struct Passed {
@@ -145,7 +146,7 @@ TEST(ChoosePass, AlwaysNamesThreeDifferentCardsTheSeatHolds) {
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
         std::shuffle(deck.begin(), deck.end(), rng);
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot) {
                 t.hand().SetCard(seat, slot, deck[size_t(seat * 13 + slot)]);
                 t.hand().SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);

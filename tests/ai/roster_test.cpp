@@ -427,7 +427,7 @@ std::vector<int> WestAnswers(AiTable& t) {
     for (int suit = kDiamonds; suit <= kAnySuit; ++suit) {
         answers.push_back(ai.PickMedRank(kWest, suit));
         answers.push_back(ai.PickHighRank(kWest, suit));
-        answers.push_back(ai.PickClosestLoser(kWest, suit, 0));
+        answers.push_back(ai.PickClosestLoser(kWest, suit, kNoCard));
         t.hand().UnHideAllCards(kWest);
     }
     answers.push_back(ai.HatedSuit(kWest));
@@ -464,15 +464,15 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
             bot.SetPredict(5, 0);
             bot.SetPredict(6, 2);
             t.game.Players().SetPosition(kWest, version == 0 ? "Starla" : "Sparky", false);
-            for (int seat = 0; seat < kSeats; ++seat) {
+            for (Seat seat : AllSeats()) {
                 std::string hand;
                 for (int i = played; i < 13; ++i)
                     hand += (hand.empty() ? "" : ",") + CardName(deck[size_t(seat * 13 + i)]);
-                t.SetHand(Seat(seat), hand);
+                t.SetHand(seat, hand);
             }
             for (int trick = 0; trick < played; ++trick) {
                 std::string cards;
-                for (int seat = 0; seat < kSeats; ++seat)
+                for (Seat seat : AllSeats())
                     cards += (seat ? "," : "") + CardName(deck[size_t(seat * 13 + trick)]);
                 t.RecordTrick(kSouth, cards);
             }

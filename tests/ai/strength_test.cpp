@@ -48,7 +48,7 @@ struct RandomPosition : AiTable {
         for (int i = 0; i < 52; ++i)
             deck[size_t(i)] = Card(i);
         std::shuffle(deck.begin(), deck.end(), rng);
-        for (int seat = 0; seat < kSeats; ++seat)
+        for (Seat seat : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot) {
                 hand().SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
                 hand().SetCard(seat, slot, deck[size_t(seat * 13 + slot)]);

@@ -45,11 +45,11 @@ const QueryCase kQueries[] = {
     {"cards below a rank", "2C,5C,9C", "3C", [](AiToolkit& a) { return a.BelowRankCount(kWest, kClubs, 5); },
      2},
     {"cards below a rank, every seat", "2C,5C,9C", "3C",
-     [](AiToolkit& a) { return a.BelowRankCount(-1, kClubs, 5); }, 3},
+     [](AiToolkit& a) { return a.BelowRankCount(kEverySeat, kClubs, 5); }, 3},
     {"cards above a rank", "QH,KH,JH,2H", "AH",
      [](AiToolkit& a) { return a.AboveRankCount(kWest, kHearts, kRankJack); }, 2},
     {"cards above a rank, every seat", "QH,KH,JH,2H", "AH",
-     [](AiToolkit& a) { return a.AboveRankCount(-1, kHearts, kRankJack); }, 3},
+     [](AiToolkit& a) { return a.AboveRankCount(kEverySeat, kHearts, kRankJack); }, 3},
     {"cards above a rank, no seat", "QH", "",
      [](AiToolkit& a) { return a.AboveRankCount(kNoSeat, kHearts, 0); }, 0},
     {"a higher card in another hand is not boss", "KH", "AH",
@@ -178,10 +178,10 @@ TEST(Pickers, ChooseTheCardOfTheKindAskedFor) {
                 got = ai.PickHighestInRun(kWest, C(c.ref));
                 break;
             case Pick::Winner:
-                got = ai.PickClosestWinner(kWest, c.suit, *c.ref ? C(c.ref) : 0);
+                got = ai.PickClosestWinner(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
                 break;
             case Pick::Loser:
-                got = ai.PickClosestLoser(kWest, c.suit, *c.ref ? C(c.ref) : 0);
+                got = ai.PickClosestLoser(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
                 break;
         }
         EXPECT_EQ(CardName(got), *c.expected ? c.expected : "??") << c.what;
@@ -210,7 +210,7 @@ TEST(Pickers, AVoidLoserRestoresEverythingTheSeatHadSetAside) {
     t.SetTrick(kSouth, "9C");
     t.hearts().CalcHeartPlayOk(kWest);
     t.hand().HideCard(kWest, t.SlotOf(kWest, "KD"));
-    EXPECT_EQ(t.ai().PickClosestLoser(kWest, kClubs, 0), C("5H")) << "the King was out of sight";
+    EXPECT_EQ(t.ai().PickClosestLoser(kWest, kClubs, kNoCard), C("5H")) << "the King was out of sight";
     EXPECT_EQ(t.hand().CountHiddenCards(kWest), 0);
 }
 

@@ -150,7 +150,7 @@ TEST_F(TablePlay, AWholeHandWithThePointerAlone) {
     ASSERT_EQ(watch.played.size(), 13u);
     EXPECT_EQ(watch.played, watch.chosen);
     int taken = 0;
-    for (int seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         taken += game->TricksTaken().GetTaken(seat);
     EXPECT_EQ(taken, 13);
 }

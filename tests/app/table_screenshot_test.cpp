@@ -104,7 +104,7 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
     auto underPad = [&](int x, int y) {
         return x >= pad.x - 8 && x < pad.x + pad.w + 8 && y - top >= pad.y && y - top < pad.y + pad.h + 8;
     };
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)] + top;
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2},
                               std::pair{frame.Width() - 4, frame.Height() / 3}}) {

@@ -12,42 +12,32 @@ struct NameCase {
 
 TEST(CardNames, ParseReadsOnlyExactTwoCharacterUpperCaseNames) {
     const NameCase cases[] = {
-        {"TH", 34},
-        {"th", kNoCard},
-        {"10H", kNoCard},
-        {"QS", kQueenOfSpades},
-        {"JD", kJackOfDiamonds},
-        {"2C", kTwoOfClubs},
-        {"AS", 51},
-        {"2D", 0},
-        {"LJ", kLowJoker},
-        {"HJ", kHighJoker},
-        {"", kNoCard},
-        {"Q", kNoCard},
-        {" S", kNoCard},
-        {"QX", kNoCard},
-        {"1S", kNoCard},
-        {"Qs", kNoCard},
+        {"TH", Card(34)},        {"th", kNoCard},     {"10H", kNoCard}, {"QS", kQueenOfSpades},
+        {"JD", kJackOfDiamonds}, {"2C", kTwoOfClubs}, {"AS", Card(51)}, {"2D", Card(0)},
+        {"LJ", kLowJoker},       {"HJ", kHighJoker},  {"", kNoCard},    {"Q", kNoCard},
+        {" S", kNoCard},         {"QX", kNoCard},     {"1S", kNoCard},  {"Qs", kNoCard},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCardName(c.text), c.value) << "\"" << c.text << "\"";
 }
 
 TEST(CardNames, EveryCardNameParsesBackToItsValue) {
-    for (Card v = 0; v < 54; ++v)
+    for (int n = 0; n < 54; ++n) {
+        const Card v{n};
         EXPECT_EQ(ParseCardName(CardName(v)), v) << CardName(v);
+    }
 }
 
 TEST(CardNames, UnknownValuesPrintAsQuestionMarks) {
-    EXPECT_EQ(CardName(49), "QS");
+    EXPECT_EQ(CardName(Card{49}), "QS");
     EXPECT_EQ(CardName(kNoCard), "??");
-    EXPECT_EQ(CardName(54), "??");
-    EXPECT_EQ(CardName(-1), "??");
+    EXPECT_EQ(CardName(Card{54}), "??");
+    EXPECT_EQ(CardName(Card{-1}), "??");
 }
 
 TEST(CardNames, CardListsJoinWithCommasAndSkipEmptySlots) {
     EXPECT_EQ(CardList(std::vector<Card>{}), "");
-    EXPECT_EQ(CardList(std::vector<Card>{51, kNoCard, 37, 13}), "AS,KH,2C");
+    EXPECT_EQ(CardList(std::vector<Card>{Card{51}, kNoCard, Card{37}, Card{13}}), "AS,KH,2C");
 }
 
 TEST(CardHelpers, SuitAndRankOfJokersAndNothing) {
@@ -62,13 +52,13 @@ TEST(CardHelpers, SuitAndRankOfJokersAndNothing) {
 }
 
 TEST(SeatHelpers, NamesLettersAndWrapping) {
-    EXPECT_EQ(SeatName(0), "South");
-    EXPECT_EQ(SeatName(3), "East");
-    EXPECT_EQ(SeatName(200), "North/South");
-    EXPECT_EQ(SeatName(100), "West/East");
-    EXPECT_EQ(SeatName(-1), "All players");
-    EXPECT_EQ(SeatName(25), "Lobby ");
-    EXPECT_EQ(SeatName(7), "Host");
+    EXPECT_EQ(SeatName(kSouth), "South");
+    EXPECT_EQ(SeatName(kEast), "East");
+    EXPECT_EQ(SeatName(kTeamNorthSouth), "North/South");
+    EXPECT_EQ(SeatName(kTeamWestEast), "West/East");
+    EXPECT_EQ(SeatName(Seat{-1}), "All players");
+    EXPECT_EQ(SeatName(Seat{25}), "Lobby ");
+    EXPECT_EQ(SeatName(Seat{7}), "Host");
     EXPECT_EQ(SeatOfLetter("west"), kWest);
     EXPECT_EQ(SeatOfLetter("E"), kEast);
     EXPECT_EQ(SeatOfLetter("x"), kNoSeat);

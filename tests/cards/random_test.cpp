@@ -56,7 +56,7 @@ TEST(Deal, OneSeedGivesOneDeal) {
     TestGame a, b;
     a.game.Deck().ShuffleCards(12345);
     b.game.Deck().ShuffleCards(12345);
-    for (Seat seat = 0; seat < kSeats; ++seat) {
+    for (Seat seat : AllSeats()) {
         EXPECT_EQ(a.game.Hands().GetCardsString(seat), b.game.Hands().GetCardsString(seat));
         EXPECT_EQ(a.game.Hands().CountCards(seat), 13);
     }
@@ -84,7 +84,7 @@ TEST(Deal, ThreeSeatsLeaveThirteenCardsOut) {
     const Hands& hand = t.game.Hands();
     EXPECT_EQ(hand.CountCards(kNorth), 0);
     int held = 0;
-    for (Seat seat = 0; seat < kSeats; ++seat)
+    for (Seat seat : AllSeats())
         held += hand.CountCards(seat);
     EXPECT_EQ(held, 39);
     for (int i = 39; i < 52; ++i)

@@ -101,14 +101,14 @@ TEST(Exchange, ScatterSendsOneCardToEachOtherSeat) {
     t.SetHand(kNorth, "8C,9C,TC");
     t.SetHand(kEast, "JC,QC,KC");
     Hands& hand = t.game.Hands();
-    for (Seat seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         hand.SetCardsPassedBufferString(seat, hand.GetCardsString(seat));
     t.game.Engine().m_dirToPass = kPassScatter;
     ExchangePassedCards(t.game);
     EXPECT_TRUE(hand.HasCardValue(kWest, ParseCardName("2C")));
     EXPECT_TRUE(hand.HasCardValue(kNorth, ParseCardName("3C")));
     EXPECT_TRUE(hand.HasCardValue(kEast, ParseCardName("4C")));
-    for (Seat seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         EXPECT_EQ(hand.CountCards(seat), 3) << SeatName(seat);
 }
 
@@ -182,7 +182,7 @@ TEST(SouthPasses, AHoldHandDoesNotWaitForSouth) {
     t.game.Engine().NewPass();
     EXPECT_EQ(south.asked, 0);
     EXPECT_EQ(t.host.lastStatus, "No cards were passed this round.");
-    for (Seat seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         EXPECT_EQ(t.game.Hands().CountCards(seat), 13);
 }
 

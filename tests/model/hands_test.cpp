@@ -62,24 +62,24 @@ TEST(HandCounting, SuitCountIgnoresCardsPickedUpBeyondThirteen) {
     t.SetHand(kSouth, "2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH");
     Hands& hand = t.game.Hands();
     hand.SetCard(kSouth, 14, kQueenOfSpades);
-    hand.SetCard(kSouth, 15, 30);
+    hand.SetCard(kSouth, 15, Card{30});
     EXPECT_EQ(hand.SuitCount(kSouth, kHearts), 13);
     EXPECT_EQ(hand.SuitCount(kSouth, kSpades), 0);
     EXPECT_EQ(hand.CountCards(kSouth), 15);
     EXPECT_EQ(hand.SuitCount(kSouth, kAnySuit), 15);
     EXPECT_EQ(hand.SuitCount(kSouth, kNone), 0);
-    EXPECT_EQ(hand.SuitCount(-1, kHearts), 0);
+    EXPECT_EQ(hand.SuitCount(Seat{-1}, kHearts), 0);
 }
 
 TEST(HandCounting, OutOfRangeSlotsReadEmptyAndIgnoreWrites) {
     TestGame t;
     Hands& hand = t.game.Hands();
-    hand.SetCard(kSouth, 17, 5);
-    hand.SetCard(kSouth, -1, 5);
+    hand.SetCard(kSouth, 17, Card{5});
+    hand.SetCard(kSouth, -1, Card{5});
     EXPECT_EQ(hand.GetCard(kSouth, 17), kNoCard);
     EXPECT_EQ(hand.GetCard(kSouth, -1), kNoCard);
     EXPECT_EQ(hand.CountCards(kSouth), 0);
-    EXPECT_EQ(hand.CountCards(7), 0);
+    EXPECT_EQ(hand.CountCards(Seat{7}), 0);
 }
 
 TEST(HandHiding, HiddenCardsKeepTheirSlotAndComeBack) {

@@ -76,7 +76,7 @@ TEST(GameEnd, TheTestAfterEveryHand) {
         const bool teams = score.m_teams;
         score.m_teams = false;  // set the slots directly
         for (int slot = 0; slot < 4; ++slot)
-            score.SetScore(slot, c.scores[size_t(slot)]);
+            score.SetScore(Seat(slot), c.scores[size_t(slot)]);
         score.m_teams = teams;
         score.SetHandNumInGame(c.handNumber);
         const GameEndResult result = score.EndOfHandTest();
@@ -136,7 +136,7 @@ TEST(GameEnd, TheWinnerIsAnnounced) {
         t.game.Players().SetName(kWest, "Wes");
         if (c.absent != kNoSeat) t.game.Players().SetNotPlaying(c.absent, true);
         Scorecard& score = t.game.Scorecard();
-        for (int seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             score.SetScore(seat, c.scores[size_t(seat)]);
         score.SetMaxHandsPlayed(c.handsPlayed);
         float size = 0;
@@ -173,7 +173,7 @@ TEST(ScoreHistory, ShowsOneRowPerHandPlayed) {
     EXPECT_EQ(text.find("Hand #4"), std::string::npos) << text;
     EXPECT_EQ(text.find("Player:"), 1u) << "cells are centred in nine characters";
     // The totals row adds up the hands.
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         int sum = std::stoi(score.GetScoreHistory(seat, 0));
         for (int hand = 1; hand <= 3; ++hand)
             sum += std::stoi(score.GetScoreHistory(seat, hand));

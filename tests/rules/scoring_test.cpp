@@ -22,7 +22,7 @@ namespace {
 void RecordHand(TestGame& t, const char* winners, const std::array<const char*, 4>& points) {
     std::array<std::vector<Card>, 4> owed;
     std::set<Card> reserved;
-    for (int seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         for (Card c : Cards(points[size_t(seat)])) {
             owed[size_t(seat)].push_back(c);
             reserved.insert(c);
@@ -31,8 +31,10 @@ void RecordHand(TestGame& t, const char* winners, const std::array<const char*, 
         ASSERT_TRUE(reserved.count(Card(kHearts * 13 + rank))) << "every heart needs a taker";
     ASSERT_TRUE(reserved.count(kQueenOfSpades)) << "the Queen needs a taker";
     std::vector<Card> filler;
-    for (Card c = 0; c < 52; ++c)
+    for (int n = 0; n < 52; ++n) {
+        const Card c{n};
         if ((CardSuit(c) == kDiamonds || CardSuit(c) == kSpades) && !reserved.count(c)) filler.push_back(c);
+    }
 
     TrickRecord& field = t.game.TrickRecord();
     field.ClearHand();
@@ -53,7 +55,7 @@ void RecordHand(TestGame& t, const char* winners, const std::array<const char*, 
         }
         t.RecordTrick(winner, trick);
     }
-    for (int seat = 0; seat < 4; ++seat)
+    for (Seat seat : AllSeats())
         ASSERT_TRUE(owed[size_t(seat)].empty()) << SeatName(seat) << " took too few tricks";
     t.game.Engine().SetState(GameState::NewTrick);
 }
@@ -184,7 +186,7 @@ TEST(Scoring, HandFixturesUnderEveryVariation) {
         t.game.Options().ResetOptions("");
         t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
         Scorecard& score = t.game.Scorecard();
-        for (int seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             score.SetScore(seat, c.before[size_t(seat)]);
         RecordHand(t, c.winners, c.points);
         std::array<int, 4> start{};
@@ -193,13 +195,13 @@ TEST(Scoring, HandFixturesUnderEveryVariation) {
             start[size_t(i)] = teams ? (i == 0   ? score.GetScore(kTeamNorthSouth)
                                         : i == 1 ? score.GetScore(kTeamWestEast)
                                                  : 0)
-                                     : score.GetScore(i);
+                                     : score.GetScore(Seat(i));
         score.ScoreHand();
         for (int i = 0; i < 4; ++i) {
             const int now = teams ? (i == 0   ? score.GetScore(kTeamNorthSouth)
                                      : i == 1 ? score.GetScore(kTeamWestEast)
                                               : 0)
-                                  : score.GetScore(i);
+                                  : score.GetScore(Seat(i));
             EXPECT_EQ(now - start[size_t(i)], c.added[size_t(i)])
                 << c.what << ", " << (teams ? "team " : "seat ") << i;
         }
@@ -295,7 +297,7 @@ TEST(Scoring, ExplanationsReadAsThePlayerExpects) {
         TestGame t;
         t.game.Options().ResetOptions("");
         t.game.Options().SetOptsString(std::string("*Opts:,") + c.options);
-        for (int seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             t.game.Scorecard().SetScore(seat, c.before[size_t(seat)]);
         RecordHand(t, c.winners, c.points);
         t.game.Scorecard().ScoreHand();

@@ -21,7 +21,8 @@ TEST(Scorepad, RowsAre18ScaledPixelsApartAndAThreePlayerPadIsShorter) {
         const ScorepadPainter& pad = four.view->Scorepad();
         EXPECT_EQ(pad.GetTopPos(kSouth), 4 + int(30 * s)) << w;
         for (int seat = 1; seat < 4; ++seat)
-            EXPECT_EQ(pad.GetTopPos(seat) - pad.GetTopPos(seat - 1), int(18 * s)) << w << " seat " << seat;
+            EXPECT_EQ(pad.GetTopPos(Seat(seat)) - pad.GetTopPos(Seat(seat - 1)), int(18 * s))
+                << w << " seat " << seat;
         const int fourHeight = pad.NotepadHeight();
         EXPECT_EQ(fourHeight, four.view->m_trickCardPicture.Height());
 

@@ -50,7 +50,7 @@ TEST(TableWindow, PicturesFollowTheGraphicsScale) {
         EXPECT_EQ(t.game.game.Deck().m_cardY, c.cardY) << c.w;
         EXPECT_EQ(t.view->m_framePicture.Width(), c.frameW) << c.w;
         EXPECT_EQ(t.view->m_framePicture.Height(), c.frameH) << c.w;
-        for (int seat = 0; seat < 4; ++seat)
+        for (Seat seat : AllSeats())
             EXPECT_EQ(t.view->m_faces[size_t(seat)].Width(), c.face) << c.w << " seat " << seat;
         EXPECT_EQ(t.view->m_windowPicture.Width(), c.w);
         EXPECT_EQ(t.view->m_windowPicture.Height(), c.h);
@@ -80,7 +80,7 @@ TEST(TableWindow, ADealtTableShowsEverySeatWhereTheLayoutSays) {
 
     // Each frame's border shows the frame picture itself.
     const Surface& frame = t.view->m_framePicture;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (Seat seat : AllSeats()) {
         const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2}}) {
             const Colour want = frame.ColourAt(dx, dy), got = view.ColourAt(x + dx, y + dy);
