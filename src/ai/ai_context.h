@@ -19,6 +19,7 @@ class TrickRecord;
 class TricksTaken;
 class TurnIndicator;
 struct SoundOptions;
+struct HintSink;
 
 struct AiContext {
     ::Hands& Hands() const { return *hands; }
@@ -35,6 +36,7 @@ struct AiContext {
     ::AiToolkit& AiToolkit() const { return *toolkit; }
     ::Strategy& Strategy() const { return *strategy; }
     ::Roster& Roster() const { return *roster; }
+    HintSink& Hints() const { return *hints; }
     PlayPosition Position() const;
 
     // While it lives, the strategy engine decides on its own copy of the hands: the cards it sets
@@ -69,4 +71,5 @@ struct AiContext {
     ::AiToolkit* toolkit = nullptr;
     ::Strategy* strategy = nullptr;
     ::Roster* roster = nullptr;
+    HintSink* hints = nullptr;
 };

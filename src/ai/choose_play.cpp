@@ -32,7 +32,7 @@ void ShootToCapture(std::string& text) {
 }  // namespace
 
 bool Strategy::HintWanted() const {
-    return m_game.TurnIndicator().GetPosition() == kSouth && !m_game.AiToolkit().m_ignoreHintText;
+    return m_game.TurnIndicator().GetPosition() == kSouth && !m_game.Hints().m_muted;
 }
 
 // --- Card predicates ---
@@ -215,7 +215,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
             if (card != kNoCard) ai.AddHintText("play the low ", card, "");
         }
     }
-    if (rules.m_reverse && HintWanted()) ShootToCapture(ai.m_hintText);
+    if (rules.m_reverse && HintWanted()) ShootToCapture(ai.Hints().m_text);
 
     int16_t slot = hand.Card2Index(seat, card);
     hand.UnHideAllCards(seat);

@@ -167,7 +167,7 @@ Card Strategy::PlayNormal(Seat seat) {
     if (d.Void()) {
         const Card c = d.Play(DiscardHigh(seat), "dump the high ");
         if (c != kNoCard && d.hand.CountHiddenCards(seat) > 0 && d.Hinting())
-            d.ai.m_hintText += " (keep moonshot defense cards until points split)";
+            d.ai.Hints().m_text += " (keep moonshot defense cards until points split)";
         return c;
     }
     if (d.score.m_jodBonus != 0)

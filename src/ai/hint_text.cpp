@@ -47,12 +47,12 @@ std::string ReplaceCard(const Phrase& p, std::string_view with) {
 
 void AiToolkit::AddHintText(std::string_view prefix, Card card, std::string_view suffix) {
     // Only South's decisions are explained; checked first so other seats never build text.
-    if (m_game.TurnIndicator().GetPosition() != kSouth || m_ignoreHintText) return;
+    if (m_game.TurnIndicator().GetPosition() != kSouth || Hints().m_muted) return;
     std::string phrase(prefix);
     if (card != kNoCard) phrase += CardName(card);
     phrase += suffix;
-    if (m_hintText.find(phrase) != std::string::npos) return;
-    m_hintText += phrase;
+    if (Hints().m_text.find(phrase) != std::string::npos) return;
+    Hints().m_text += phrase;
 }
 
 std::string AiToolkit::CollapseDuplicateHintText(std::string_view text) {

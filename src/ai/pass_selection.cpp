@@ -54,9 +54,9 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
             hand.HideCardValue(seat, CardValue(int16_t(rank), kDiamonds));
     }
     if (shoot) {
-        if (hint) ai.m_hintText = "try to shoot and first ";
+        if (hint) ai.Hints().m_text = "try to shoot and first ";
     } else {
-        if (hint) ai.m_hintText = "first ";
+        if (hint) ai.Hints().m_text = "first ";
         const Card low = ai.PickLowRank(seat, kSpades);
         if (!IsQSInHand(seat) && skill >= 1 && low != kNoCard && CardRank(low) <= kRankJack)
             hand.HideCardValue(seat, low);
@@ -72,12 +72,12 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
             m_passPicks[size_t(i)] = c;
             hand.HideCardValue(seat, c);
         }
-        if (hint) ai.m_hintText += kSeparators[size_t(i)];
+        if (hint) ai.Hints().m_text += kSeparators[size_t(i)];
     }
     if (hint) {
-        ai.m_hintText = AiToolkit::CollapseDuplicateHintText(ai.m_hintText);
+        ai.Hints().m_text = AiToolkit::CollapseDuplicateHintText(ai.Hints().m_text);
         if (score.m_reverse) {
-            std::string& text = ai.m_hintText;
+            std::string& text = ai.Hints().m_text;
             for (size_t at = text.find("shoot"); at != std::string::npos; at = text.find("shoot", at + 14))
                 text.replace(at, 5, "capture points");
         }

@@ -91,7 +91,7 @@ struct Decision {
 
     // Only South's decisions are explained; phrases with names in them are built only then, so
     // the other seats' decisions allocate nothing.
-    bool Hinting() const { return g.TurnIndicator().GetPosition() == kSouth && !ai.m_ignoreHintText; }
+    bool Hinting() const { return g.TurnIndicator().GetPosition() == kSouth && !ai.Hints().m_muted; }
     void Say(std::string_view prefix, Card c = kNoCard, std::string_view suffix = {}) {
         ai.AddHintText(prefix, c, suffix);
     }

@@ -45,3 +45,7 @@ std::string AiToolkit::DumpStats(int pers, bool skipName, std::string_view name)
            std::to_string(bot.GetMemory(pers)) + ",P" + std::to_string(bot.GetPredict(pers)) + ",A" +
            std::to_string(bot.GetAggress(pers)) + ")";
 }
+
+HintSink& AiToolkit::Hints() const {
+    return m_game.Hints();
+}

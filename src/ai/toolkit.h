@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ai/hint_sink.h"
 #include "cards/card.h"
 
 struct AiContext;
@@ -81,10 +82,8 @@ public:
     // Clubs, and then ...".
     static std::string CollapseDuplicateHintText(std::string_view text);
 
-    std::string m_hintText;
-    std::string m_hintCards;
-    bool m_hinting = false;
-    bool m_ignoreHintText = false;
+    // The explanation of South's decisions.
+    HintSink& Hints() const;
     int32_t m_callsToPlay = 0;
 
 private:

@@ -41,8 +41,8 @@ void ShowHint(Game& game, TableView& view) {
     Hands& hand = game.Hands();
     if (!game.Table().m_notSelected) return;
     const int16_t style = game.Roster().m_helpStyle;
-    ai.m_hintText.clear();
-    ai.m_hintCards.clear();
+    ai.Hints().m_text.clear();
+    ai.Hints().m_cards.clear();
     if (engine.IsState(GameState::NewPass)) {
         std::array<int16_t, 3> slots{kNone, kNone, kNone};
         game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
@@ -52,18 +52,18 @@ void ShowHint(Game& game, TableView& view) {
             if (c == kNoCard) continue;
             names += (names.empty() ? "" : ",") + CardName(c);
         }
-        ai.m_hintCards = names;
-        if (ai.m_hintText.size() <= 1) ai.m_hintText = "I suggest passing " + names + ".";
+        ai.Hints().m_cards = names;
+        if (ai.Hints().m_text.size() <= 1) ai.Hints().m_text = "I suggest passing " + names + ".";
     } else if (engine.IsState(GameState::NewTrick)) {
         const int16_t slot = game.Strategy().ChoosePlay(style, kSouth, 0);
         const Card c = hand.GetCard(kSouth, slot);
         if (c == kNoCard) return;
-        ai.m_hintCards = CardName(c);
-        if (ai.m_hintText.size() <= 1) ai.m_hintText = "I suggest playing the " + CardName(c) + ".";
+        ai.Hints().m_cards = CardName(c);
+        if (ai.Hints().m_text.size() <= 1) ai.Hints().m_text = "I suggest playing the " + CardName(c) + ".";
     } else {
         return;
     }
-    ai.m_hinting = true;
+    ai.Hints().m_shown = true;
     view.RedrawTable();
 }
 

@@ -228,7 +228,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         }
         const int16_t chosen = table.m_selected;
         table.m_selected = kNone;
-        m_game.AiToolkit().m_hinting = false;
+        m_game.Hints().m_shown = false;
         if (!hand.CardExists(seat, chosen)) continue;
         if (!table.IsValidPlay(chosen, seat, true)) {
             host.PlaySoundSlot(SoundSlot::BadPlay);
@@ -271,7 +271,7 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
         if (!field.m_heartsBroken && sounds) host.PlaySoundSlot(SoundSlot::HeartsBreak);
         field.m_heartsBroken = true;
     }
-    m_game.AiToolkit().m_hinting = false;
+    m_game.Hints().m_shown = false;
     hand.SetCard(seat, slot, kNoCard);
     if (GameObserver* observer = m_game.Observer()) observer->CardPlayed(m_game, seat, card);
 

@@ -90,6 +90,7 @@ AiContext Game::MakeAiContext() {
     context.play = &m_playState;
     context.random = m_random.get();
     context.sound = m_soundOptions.get();
+    context.hints = &m_hints;
     context.settings = &m_host.Settings();
     context.folders = &m_host.Folders();
     return context;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/ai_context.h"
+#include "ai/hint_sink.h"
 #include "game/requests.h"
 #include "model/play_state.h"
 
@@ -42,6 +43,8 @@ public:
     RequestQueue& Requests() const { return m_requests; }
     // What the strategy engine and the roster work with.
     const AiContext& Ai() const { return m_aiContext; }
+    // The coach's explanation of South's decisions, which the strategy engine writes.
+    HintSink& Hints() const { return m_hints; }
     RandomSource& Random() const { return *m_random; }
     ::Engine& Engine() const { return *m_engine; }
     ::Hands& Hands() const { return *m_hand; }
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<::Engine> m_engine;
     std::unique_ptr<::Deck> m_deck;
     std::unique_ptr<::Table> m_table;
+    mutable HintSink m_hints;
     AiContext m_aiContext;
     std::unique_ptr<::AiToolkit> m_aiShared;
     std::unique_ptr<::Roster> m_bot;

@@ -141,7 +141,7 @@ void PlayGame(Game& game) {
         engine.m_playout = false;
         engine.m_playoutGame = false;
     }
-    game.AiToolkit().m_hinting = false;
+    game.Hints().m_shown = false;
     engine.m_forceWinner = kNoSeat;
     engine.m_forcePlay = kNoSeat;
     engine.m_forcePlayCard = kNone;
@@ -172,7 +172,7 @@ void Deal(Game& game) {
     Engine& engine = game.Engine();
     Host& host = game.GetHost();
     do {
-        game.AiToolkit().m_hinting = false;
+        game.Hints().m_shown = false;
         engine.SetState(GameState::NewHand);
         engine.m_redealHand = false;
         engine.m_rebidHand = false;
@@ -265,7 +265,7 @@ Seat PlayTrick(Game& game, Seat leader) {
     host.SetPrompt("");
     table.m_reportError.clear();
     engine.SetState(GameState::NewTrick);
-    game.AiToolkit().m_hinting = false;
+    game.Hints().m_shown = false;
     const int playing = players.GetNumPlaying();
 
     ClearTrick(game);

@@ -226,7 +226,7 @@ std::string Engine::ComputerPass(Seat seat, int count) {
 
 void Engine::PassCards(Seat seat) {
     Hands& hand = m_game.Hands();
-    m_game.AiToolkit().m_hinting = false;
+    m_game.Hints().m_shown = false;
     if (hand.GetPassSelections(2) != kNone && hand.GetPassSelections(1) == kNone) {
         hand.SetPassSelections(1, hand.GetPassSelections(2));
         hand.SetPassSelections(2, kNone);

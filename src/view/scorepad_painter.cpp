@@ -197,7 +197,7 @@ void ScorepadPainter::DrawScorepad() {
         m_view.DrawRegion(button.x - 8, button.y, button.w + 8, button.h + 8);
         if (drawing.shadowsOn) drawing.DrawShadow(view, button.x, button.y, button.w, button.h, 4, 4);
         drawing.DrawBrassButton(view, button.x, button.y, caption, kHintButtonSize, -2, false, -2,
-                              "Humanist 521 BT");
+                                "Humanist 521 BT");
     }
 }
 
@@ -312,7 +312,7 @@ void ScorepadPainter::DrawIndicator() {
     const int handTop = m_view.Layout().cardsTop[kSouth];
     if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
     m_indicator = {x, y, w, h};
-    if (m_game.AiToolkit().m_hinting) {
+    if (m_game.Hints().m_shown) {
         DrawHintText();
         return;
     }
@@ -337,7 +337,7 @@ std::string HintQuotation(const std::string& hint, const std::string& coach) {
 
 void ScorepadPainter::DrawHintText() {
     const AiToolkit& ai = m_game.AiToolkit();
-    std::string text = HintQuotation(ai.m_hintText, "Devodaz");
+    std::string text = HintQuotation(ai.Hints().m_text, "Devodaz");
     // Line breaks become blanks; the box wraps the text itself.
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';

@@ -281,7 +281,7 @@ void TableInput::MouseDown(int button, int shift, int x, int y) {
     const int eastLeft = players.IsNotPlaying(kEast) ? m_view.m_windowPicture.Width() : layout.faceX[kEast];
     const int northBottom = layout.faceY[kNorth] + layout.faceHeight;
     if (x > westRight && x < eastLeft && y > northBottom && y < layout.cardsTop[kSouth]) {
-        m_game.AiToolkit().m_hinting = false;
+        m_game.Hints().m_shown = false;
         LowerRaisedCards();
     }
 }

@@ -94,8 +94,8 @@ void TablePainter::DrawCard(Surface& surface, Card card, int x, int y, bool shad
                 }
             }
         }
-        m_view.m_cardRoundness = drawing.BlitRoundedCard(surface, m_cardPicture, x, y, drawing.shadowsOn ? 8 : 0,
-                                                       m_view.m_cardRoundness);
+        m_view.m_cardRoundness = drawing.BlitRoundedCard(surface, m_cardPicture, x, y,
+                                                         drawing.shadowsOn ? 8 : 0, m_view.m_cardRoundness);
     } else if (card == kCardOutline) {
         const int w = deck.m_cardX, h = deck.m_cardY;
         DrawLine(surface, x, y, x + w, y, tint);
@@ -172,7 +172,8 @@ std::vector<CardPlace> TablePainter::SouthPlaces() const {
         place.slot = slot;
         place.x = layout.cardsLeft[kSouth] + RoundToInt(v * deck.m_cardX * deck.m_cardXPercent);
         place.y = layout.cardsTop[kSouth] - SouthCardLift(slot);
-        if (ai.m_hinting && ai.m_hintCards.find(CardName(c)) != std::string::npos) place.tint = kHintTint;
+        if (ai.Hints().m_shown && ai.Hints().m_cards.find(CardName(c)) != std::string::npos)
+            place.tint = kHintTint;
         place.opacity = SouthCardDimmed(slot) ? kDimOpacity : 255;
         places.push_back(place);
         ++v;
@@ -314,7 +315,7 @@ void TablePainter::DrawSeat(Seat seat) {
     const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
     if (drawing.shadowsOn && !drawing.playoutGame)
         drawing.DrawShadow(m_view.m_windowPicture, x, y, m_view.m_framePicture.Width(),
-                         m_view.m_framePicture.Height(), 8, 0);
+                           m_view.m_framePicture.Height(), 8, 0);
     DrawPlayerFrame(seat, m_view.m_windowPicture, x, y);
 }
 
@@ -337,7 +338,7 @@ void TablePainter::DrawTakenLabel(Seat seat) {
                              : layout.cardsLeft[size_t(seat)] + 1;
     }
     drawing.DrawBrassButton(m_view.m_windowPicture, left, bottom - 4 - labelHeight, text, 7, -2, false, -2,
-                          "Arial");
+                            "Arial");
 }
 
 void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, int,

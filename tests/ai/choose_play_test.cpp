@@ -93,7 +93,7 @@ TEST(ChoosePlay, DecidesFixturePositions) {
         c.setup(t);
         t.SetTrick(c.leader, c.trick);
         t.OnTurn(kSouth);
-        t.ai().m_hintText.clear();
+        t.ai().Hints().m_text.clear();
         t.hearts().m_mood = -1;
         const HandSnapshot before = t.Snapshot();
 
@@ -103,7 +103,8 @@ TEST(ChoosePlay, DecidesFixturePositions) {
             EXPECT_EQ(CardName(t.hand().GetCard(kSouth, slot)), c.card) << c.what;
         }
         EXPECT_TRUE(t.game.Table().IsValidPlay(slot, kSouth, false)) << c.what;
-        EXPECT_NE(t.ai().m_hintText.find(c.phrase), std::string::npos) << c.what << ": " << t.ai().m_hintText;
+        EXPECT_NE(t.ai().Hints().m_text.find(c.phrase), std::string::npos)
+            << c.what << ": " << t.ai().Hints().m_text;
         if (c.mood != kNone) {
             EXPECT_EQ(t.hearts().m_mood, c.mood) << c.what;
         }
@@ -125,7 +126,7 @@ TEST(ChoosePlay, ASeatThatMayShootTriesTo) {
     const HandSnapshot before = t.Snapshot();
     t.hearts().ChoosePlay(4, kSouth, 0);
     EXPECT_EQ(t.hearts().m_mood, MoodTake);
-    EXPECT_NE(t.ai().m_hintText.find("try to shoot and "), std::string::npos) << t.ai().m_hintText;
+    EXPECT_NE(t.ai().Hints().m_text.find("try to shoot and "), std::string::npos) << t.ai().Hints().m_text;
     EXPECT_TRUE(t.Snapshot() == before);
 }
 
@@ -136,7 +137,7 @@ TEST(ChoosePlay, OnlySouthsDecisionsAreExplained) {
     t.SetTrick(kSouth, "5D");
     t.OnTurn(kWest);
     EXPECT_EQ(t.hand().GetCard(kWest, t.hearts().ChoosePlay(0, kWest, 0)), C("3D"));
-    EXPECT_TRUE(t.ai().m_hintText.empty()) << t.ai().m_hintText;
+    EXPECT_TRUE(t.ai().Hints().m_text.empty()) << t.ai().Hints().m_text;
 }
 
 // Whole positions from seeded deals, every personality, several variations: the answer is a
@@ -237,7 +238,7 @@ TEST(PlayToHelp, FeedsTheShooterWhenItIsWinning) {
         ASSERT_EQ(t.hearts().WhoIsShooting(), kWest) << c.south;
         const HandSnapshot before = t.Snapshot();
         EXPECT_EQ(CardName(t.hearts().PlayToHelp(kSouth)), c.card) << c.south;
-        EXPECT_NE(t.ai().m_hintText.find(c.phrase), std::string::npos) << t.ai().m_hintText;
+        EXPECT_NE(t.ai().Hints().m_text.find(c.phrase), std::string::npos) << t.ai().Hints().m_text;
         t.ExpectRestorable(before, kSouth, c.south);
     }
 }

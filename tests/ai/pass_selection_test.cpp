@@ -37,7 +37,7 @@ struct Passed {
 Passed PassOf(AiTable& t, Seat seat, int16_t pers) {
     t.game.Engine().SetState(GameState::NewPass);
     t.OnTurn(seat);
-    t.ai().m_hintText.clear();
+    t.ai().Hints().m_text.clear();
     const HandSnapshot before = t.Snapshot();
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
     t.hearts().ChoosePass(pers, seat, slots[0], slots[1], slots[2]);
@@ -46,7 +46,7 @@ Passed PassOf(AiTable& t, Seat seat, int16_t pers) {
     Passed p;
     for (size_t i = 0; i < 3; ++i)
         p.cards[i] = slots[i] == kNone ? "--" : CardName(t.hand().GetCard(seat, slots[i]));
-    p.hint = t.ai().m_hintText;
+    p.hint = t.ai().Hints().m_text;
     return p;
 }
 

@@ -30,7 +30,7 @@ struct Answer {
 inline Answer Ask(AiTable& t, Routine routine) {
     t.OnTurn(kSouth);
     t.hearts().CalcHeartPlayOk(kSouth);
-    t.ai().m_hintText.clear();
+    t.ai().Hints().m_text.clear();
     const HandSnapshot before = t.Snapshot();
     Strategy& h = t.hearts();
     Card c = kNoCard;
@@ -61,7 +61,7 @@ inline Answer Ask(AiTable& t, Routine routine) {
             break;
     }
     t.ExpectRestorable(before, kSouth, "the question");
-    return {c, t.ai().m_hintText};
+    return {c, t.ai().Hints().m_text};
 }
 
 inline void RunCases(const PlayCase* cases, size_t count) {

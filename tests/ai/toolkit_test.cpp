@@ -268,13 +268,13 @@ TEST(HintText, IsWrittenOnceAndOnlyForSouth) {
     ai.AddHintText("avoid point cards and ", kNoCard, "");
     ai.AddHintText("sneak the ", C("9C"), " under the current trick winner");
     ai.AddHintText("sneak the ", C("9C"), " under the current trick winner");
-    EXPECT_EQ(ai.m_hintText, "avoid point cards and sneak the 9C under the current trick winner");
+    EXPECT_EQ(ai.Hints().m_text, "avoid point cards and sneak the 9C under the current trick winner");
     t.OnTurn(kWest);
     ai.AddHintText("play the ", C("2C"), "");
     t.OnTurn(kSouth);
-    ai.m_ignoreHintText = true;
+    ai.Hints().m_muted = true;
     ai.AddHintText("play the ", C("3C"), "");
-    EXPECT_EQ(ai.m_hintText, "avoid point cards and sneak the 9C under the current trick winner");
+    EXPECT_EQ(ai.Hints().m_text, "avoid point cards and sneak the 9C under the current trick winner");
 }
 
 TEST(HintText, RepeatedPassPhrasesAreMerged) {
