@@ -18,7 +18,7 @@ void WholeGames(benchmark::State& state) {
     engine.m_autoTestMode = true;
     engine.m_playoutGame = true;
     engine.m_firstGame = false;
-    engine.m_delaySecs = 0;
+    engine.m_settings.m_delaySecs = 0;
     game.Random().SeedRandom(1);
     int64_t hands = 0;
     for (auto _ : state) {

@@ -123,15 +123,15 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
         table.m_viewStatusbar = !table.m_viewStatusbar;
         Refresh(view, host);
     } else if (command == "&All cards") {
-        if (!engine.m_allowPractice) return;
-        if (engine.m_confirmPractice && !hand.m_viewCards &&
+        if (!engine.m_settings.m_allowPractice) return;
+        if (engine.m_settings.m_confirmPractice && !hand.m_viewCards &&
             !host.AskYesNo("Are you sure you want to view all the players' cards?"))
             return;
         hand.m_viewCards = !hand.m_viewCards;
         Relayout(view);
     } else if (command == "Partn&er's cards") {
-        if (!engine.m_allowPractice) return;
-        if (engine.m_confirmPractice && !hand.m_viewPartnersCards &&
+        if (!engine.m_settings.m_allowPractice) return;
+        if (engine.m_settings.m_confirmPractice && !hand.m_viewPartnersCards &&
             !host.AskYesNo("Are you sure you want to view your partner's cards?"))
             return;
         hand.m_viewPartnersCards = !hand.m_viewPartnersCards;
@@ -148,21 +148,22 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     } else if (command == "&Refresh") {
         Refresh(view, host);
     } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
-        if (engine.m_allowPractice && engine.m_tutorialStep == 0 && engine.IsState(GameState::NewTrick))
+        if (engine.m_settings.m_allowPractice && engine.m_tutorialStep == 0 &&
+            engine.IsState(GameState::NewTrick))
             game.Requests().Post({RequestKind::TakeBack});
     } else if (command == "&Computer playout") {
-        if (!engine.m_allowPractice) return;
+        if (!engine.m_settings.m_allowPractice) return;
         game.Requests().Post({RequestKind::TogglePlayout});
     } else if (command == "&Hint" || command == "Hint") {
         ShowHint(game, view);
     } else if (command == "Popup:Recommended") {
         game.Requests().Post({RequestKind::PlayRecommended});
     } else if (command == "Popup:HL") {
-        game.Options().SetOpt("HL", engine.m_highlight ? "N" : "Y");
+        game.Options().SetOpt("HL", engine.m_settings.m_highlight ? "N" : "Y");
         hand.m_highLight = kNone;
         view.RedrawTable();
     } else if (command == "Popup:PA") {
-        game.Options().SetOpt("PA", engine.m_playAhead ? "N" : "Y");
+        game.Options().SetOpt("PA", engine.m_settings.m_playAhead ? "N" : "Y");
     } else if (command.rfind("SortAlgo:", 0) == 0) {
         // The raised cards stay the same cards when the hand is sorted again.
         const std::string raised = hand.GetPassSelectionString();

@@ -156,7 +156,7 @@ std::vector<MenuItem> BuildPopupMenus() {
 void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
     const Engine& engine = game.Engine();
     const bool tutorial = engine.m_tutorialStep > 0;
-    const bool practice = engine.m_allowPractice;
+    const bool practice = engine.m_settings.m_allowPractice;
     const int round = game.TrickRecord().GetRound();
     const bool inTrick = engine.IsState(GameState::NewTrick);
     const bool passed = !engine.m_passedCards.empty() || !engine.m_passedCards2.empty();
@@ -165,9 +165,9 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
     };
     const std::string name = menu.caption;
     if (name == "South popup menu") {
-        set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_highlight; });
+        set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_settings.m_highlight; });
         set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOptions().m_dimInvalid; });
-        set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_playAhead; });
+        set("Popup:PA", [&](MenuItem& i) { i.checked = engine.m_settings.m_playAhead; });
         static const std::pair<const char*, int> kSorts[] = {{"SortAlgo:D", 0},    {"SortAlgo:C", 1},
                                                              {"SortAlgo:H", 2},    {"SortAlgo:S", 3},
                                                              {"SortAlgo:Rank", 4}, {"SortAlgo:Manual", 6}};
@@ -240,7 +240,7 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     const Hands& hand = game.Hands();
     const ViewOptions& view = game.ViewOptions();
     const bool tutorial = engine.m_tutorialStep > 0;
-    const bool practice = engine.m_allowPractice;
+    const bool practice = engine.m_settings.m_allowPractice;
 
     Check(bar, "&Scale graphics", view.m_scaleGraphics);
     Check(bar, "Dec&k cut selection", game.Deck().m_cutDeck);

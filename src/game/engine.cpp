@@ -138,9 +138,10 @@ Seat Engine::PlayCard(Seat seat) {
     if (!forced) {
         m_game.Strategy().CalcHeartPlayOk(seat);
         const TrickRecord& field = m_game.TrickRecord();
-        const bool autoplay = seat == kSouth && ((field.GetRound() >= 13 && m_autoplayModeLast > 0) ||
-                                                 (m_autoplayModeLast == 2 && field.m_suitLed != kNone &&
-                                                  m_game.Hands().SuitCount(kSouth, field.m_suitLed) == 1));
+        const bool autoplay =
+            seat == kSouth && ((field.GetRound() >= 13 && m_settings.m_autoplayModeLast > 0) ||
+                               (m_settings.m_autoplayModeLast == 2 && field.m_suitLed != kNone &&
+                                m_game.Hands().SuitCount(kSouth, field.m_suitLed) == 1));
         if (seat != kSouth || AnyPlayout() || m_autoTestMode || autoplay || m_autoplayMode) {
             slot = ComputerChoice(seat);
         } else {
@@ -153,9 +154,9 @@ Seat Engine::PlayCard(Seat seat) {
     // A computer card waits a moment so the player can follow it.
     if (seat != kSouth || AnyPlayout()) {
         if (m_playout && !m_playoutGame)
-            PauseUntil(m_game, table.m_timePauseStart, m_delaySecs / 12.0);
+            PauseUntil(m_game, table.m_timePauseStart, m_settings.m_delaySecs / 12.0);
         else if (!m_playoutGame)
-            PauseUntil(m_game, table.m_timePauseStart, m_delaySecs / 4.0);
+            PauseUntil(m_game, table.m_timePauseStart, m_settings.m_delaySecs / 4.0);
     }
 
     // A chooser that found nothing must not skip the turn: the lowest legal card is played.
@@ -185,7 +186,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
 
     if (!lowering) hand.SetCardPopup(kNone);
     ShowTurn(m_game, seat);
-    if (m_delaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
+    if (m_settings.m_delaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
     if (!m_playoutGame) host.Redraw(TablePart::All);
     if (m_tutorialStep > 0) ++m_tutorialStep;
     if (field.GetRound() < 2 || lowering) table.m_selected = kNone;
@@ -244,7 +245,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         } else {
             table.m_helpTimer = host.TickCount();
         }
-        if (m_delaySecs > 0) host.PlaySoundSlot(SoundSlot::CardPlay);
+        if (m_settings.m_delaySecs > 0) host.PlaySoundSlot(SoundSlot::CardPlay);
         slot = chosen;
         return result;
     }
@@ -259,7 +260,7 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
     if (card == kNoCard) return;
 
     if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
-    const bool sounds = m_delaySecs > 0 && !AnyPlayout();
+    const bool sounds = m_settings.m_delaySecs > 0 && !AnyPlayout();
     field.AddCard(seat, card);
     if (!m_playoutGame) m_game.GetHost().Redraw(TablePart::Trick);
     if (card == kQueenOfSpades) {
@@ -278,7 +279,8 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
     if (!m_replayToRound) {
         ShowTurn(m_game, m_game.Players().NextPlayer(seat));
         if (!m_playoutGame) {
-            const bool full = seat == kSouth || hand.m_viewCards || (m_delaySecs < 0.3f && !AnyPlayout());
+            const bool full =
+                seat == kSouth || hand.m_viewCards || (m_settings.m_delaySecs < 0.3f && !AnyPlayout());
             if (full) {
                 host.Redraw(TablePart::All);
             } else {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/card.h"
+#include "game/play_settings.h"
 #include "model/play_state.h"
 
 class Game;
@@ -29,6 +30,10 @@ public:
     bool HandInterrupted() const { return m_redealHand || m_rebidHand || m_replayHand || m_newGame; }
     bool AnyPlayout() const { return m_playout || m_playoutGame; }
 
+    // The player's choices of how the game runs.
+    PlaySettings m_settings;
+
+    // What the running loops are asked to do; they unwind to the routine that honours it.
     bool m_newGame = false;
     bool m_redealHand = false;
     bool m_rebidHand = false;
@@ -41,13 +46,12 @@ public:
     Seat m_forcePlay = kNoSeat;
     int16_t m_forcePlayCard = kNone;
     Seat m_forceWinner = kNoSeat;
+    // How the seats are being played: the computer for South, demo, autoplay.
     bool m_playout = false;
     bool& m_playoutGame;
     bool m_wasPlayout = false;
     bool m_wasPlayoutGame = false;
     bool m_autoplayMode = false;
-    int16_t m_autoplayModeLast = 0;
-    float m_delaySecs = 1.0f;
     int16_t& m_tutorialStep;
     bool m_firstGame = true;
     bool m_shuttingDown = false;
@@ -56,19 +60,11 @@ public:
     // The computer plays South's seat too and nothing is drawn: --simulate and whole-game tests.
     bool m_autoTestMode = false;
 
+    // The passing of this hand as the status bar and the hand log tell it.
     std::string m_passedCards;
     std::string m_passedCards2;
     std::string m_passReceiveString;
     int16_t m_dirToPass = 0;
-
-    bool m_confirmConcede = false;
-    bool m_concedeTricks = false;
-    bool m_concedePoints = false;
-    bool m_allowPractice = true;
-    bool m_confirmPractice = true;
-    bool m_playAhead = true;
-    bool m_highlight = true;
-    bool m_menuOnStartup = false;
 
 private:
     Seat ChooseForSouth(Seat seat, int16_t& slot);

@@ -94,9 +94,9 @@ void WaitForHuman(Game& game) {
            !engine.m_autoplayMode && !engine.HandInterrupted() && !engine.m_shuttingDown) {
         if (host.IsMainWindowMinimised())
             PauseUntil(game, host.TickCount(), 0.15);
-        else if (engine.m_delaySecs >= 0.5f)
+        else if (engine.m_settings.m_delaySecs >= 0.5f)
             PauseUntil(game, host.TickCount(), 0.1);
-        else if (engine.m_delaySecs > 0)
+        else if (engine.m_settings.m_delaySecs > 0)
             PauseUntil(game, host.TickCount(), 0.03);
         else
             PumpMessages(game);
@@ -345,9 +345,9 @@ Seat PlayTrick(Game& game, Seat leader) {
     }
 
     if (engine.m_playout && !engine.m_playoutGame)
-        PauseUntil(game, table.m_timePauseStart, engine.m_delaySecs / 3.0);
+        PauseUntil(game, table.m_timePauseStart, engine.m_settings.m_delaySecs / 3.0);
     else if (!engine.m_playoutGame)
-        PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_delaySecs);
+        PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_settings.m_delaySecs);
 
     field.SetView(false);
     if (!field.TrickTaken(trickLeader, winner)) {

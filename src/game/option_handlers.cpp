@@ -215,29 +215,29 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
     ViewOptions& view = m_game.ViewOptions();
 
     if (key == "D" || key == "*D") return Number(table.m_difficultyLevel, value, 0, kDifficultyLevels - 1);
-    if (key == "Menu") return Flag(engine.m_menuOnStartup, value);
+    if (key == "Menu") return Flag(engine.m_settings.m_menuOnStartup, value);
     if (const Seat seat = SeatOfKey(key); seat != kNoSeat) return SetSeat(seat, value);
     if (key == "De") {
         if (set) {
-            engine.m_delaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
-            if (engine.m_delaySecs > 10.0f) engine.m_delaySecs = 1.0f;
+            engine.m_settings.m_delaySecs = static_cast<float>(OptionNumber(value)) / 100.0f;
+            if (engine.m_settings.m_delaySecs > 10.0f) engine.m_settings.m_delaySecs = 1.0f;
         }
-        return FormatOptionFloat(double(engine.m_delaySecs) * 100.0);
+        return FormatOptionFloat(double(engine.m_settings.m_delaySecs) * 100.0);
     }
     if (key == "Hlp") return Number(m_game.Roster().m_helpStyle, value, 0, kPersonalities - 1);
-    if (key == "AP") return Number(engine.m_autoplayModeLast, value, 0, 2);
+    if (key == "AP") return Number(engine.m_settings.m_autoplayModeLast, value, 0, 2);
     if (key == "Dl") return Number(table.m_showDealCards, value, 0, 13);
     if (key == "CP") {
         if (value == "T") {
-            engine.m_allowPractice = engine.m_confirmPractice = true;
+            engine.m_settings.m_allowPractice = engine.m_settings.m_confirmPractice = true;
         } else if (value == "F") {
-            engine.m_allowPractice = true;
-            engine.m_confirmPractice = false;
+            engine.m_settings.m_allowPractice = true;
+            engine.m_settings.m_confirmPractice = false;
         } else if (value == "N") {
-            engine.m_allowPractice = engine.m_confirmPractice = false;
+            engine.m_settings.m_allowPractice = engine.m_settings.m_confirmPractice = false;
         }
-        if (engine.m_confirmPractice) return "T";
-        return engine.m_allowPractice ? "F" : "N";
+        if (engine.m_settings.m_confirmPractice) return "T";
+        return engine.m_settings.m_allowPractice ? "F" : "N";
     }
     if (key == "SH") return Flag(m_game.Scorecard().m_sortHigh, value);
     if (key == "SortAlgo") {
@@ -269,28 +269,30 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
         if (set) sound.m_tauntFrequency = static_cast<float>(OptionNumber(value)) / 100.0f;
         return FormatOptionFloat(double(sound.m_tauntFrequency) * 100.0);
     }
-    if (key == "CdPts") return Flag(engine.m_concedePoints, value);
+    if (key == "CdPts") return Flag(engine.m_settings.m_concedePoints, value);
     if (key == "CT") {
         if (set) {
             if (Contains(value, "P")) {
-                engine.m_confirmConcede = engine.m_concedePoints = engine.m_concedeTricks = true;
+                engine.m_settings.m_confirmConcede = engine.m_settings.m_concedePoints =
+                    engine.m_settings.m_concedeTricks = true;
             } else {
-                engine.m_concedeTricks = IsTrueText(value);
-                engine.m_confirmConcede = false;
+                engine.m_settings.m_concedeTricks = IsTrueText(value);
+                engine.m_settings.m_confirmConcede = false;
             }
         }
-        if (engine.m_confirmConcede) return "P";
-        return YesNo(engine.m_concedeTricks);
+        if (engine.m_settings.m_confirmConcede) return "P";
+        return YesNo(engine.m_settings.m_concedeTricks);
     }
     if (key == "Confirm") {
         if (set) {
-            engine.m_confirmConcede = IsTrueText(value);
-            if (engine.m_confirmConcede) engine.m_concedePoints = engine.m_concedeTricks = true;
+            engine.m_settings.m_confirmConcede = IsTrueText(value);
+            if (engine.m_settings.m_confirmConcede)
+                engine.m_settings.m_concedePoints = engine.m_settings.m_concedeTricks = true;
         }
-        return YesNo(engine.m_confirmConcede);
+        return YesNo(engine.m_settings.m_confirmConcede);
     }
-    if (key == "HL") return Flag(engine.m_highlight, value);
-    if (key == "PA") return Flag(engine.m_playAhead, value);
+    if (key == "HL") return Flag(engine.m_settings.m_highlight, value);
+    if (key == "PA") return Flag(engine.m_settings.m_playAhead, value);
     if (key == "FN") {
         // A font name is looked up among font files, so it is held to a bare name as well.
         if (value != "0") FileName(view.m_fontName, value);

@@ -165,7 +165,7 @@ void ExchangePassedCards(Game& game) {
             i, raised[size_t(i)] == kNoCard ? kNone : hand.Card2Index(kSouth, raised[size_t(i)]));
 
     Table& table = game.Table();
-    table.m_helpTimer = host.TickCount() + int64_t(engine.m_delaySecs * 5000.0f);
+    table.m_helpTimer = host.TickCount() + int64_t(engine.m_settings.m_delaySecs * 5000.0f);
     if (!engine.AnyPlayout()) table.m_refreshTag = "LowerCards";
     host.SetPrompt("");
     if (GameObserver* observer = game.Observer()) observer->CardsPassed(game);

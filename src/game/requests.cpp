@@ -38,7 +38,7 @@ void CarryOut(Game& game, const Request& request) {
             engine.m_playout = false;
             break;
         case RequestKind::Demo:
-            engine.m_delaySecs = 2;
+            engine.m_settings.m_delaySecs = 2;
             engine.m_playout = true;
             engine.m_demoMode = true;
             break;
@@ -51,7 +51,7 @@ void CarryOut(Game& game, const Request& request) {
             if (game.Table().m_notSelected) engine.m_autoplayMode = true;
             break;
         case RequestKind::NoPauses:
-            engine.m_delaySecs = 0;
+            engine.m_settings.m_delaySecs = 0;
             break;
         case RequestKind::ShutDown:
             engine.m_shuttingDown = true;

@@ -123,7 +123,7 @@ void PrepareGame(Game& game, const SimulationOptions& options, SimulationReport&
     engine.m_autoTestMode = true;
     engine.m_playoutGame = true;
     engine.m_firstGame = false;
-    engine.m_delaySecs = 0;
+    engine.m_settings.m_delaySecs = 0;
 }
 
 // Seats the named personalities, South first; the rotation moves each one `rotation` seats on.

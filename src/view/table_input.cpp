@@ -114,7 +114,7 @@ void TableInput::ChooseSlot(int slot) {
     m_ignoreMouseMove = false;
     if (SouthsTurn() || !engine.IsState(GameState::NewTrick)) return;
     if (!table.IsValidPlay(slot, kSouth, false)) return;
-    if (engine.m_playAhead) {
+    if (engine.m_settings.m_playAhead) {
         // The card waits, raised, for South's turn.
         hand.SetCardPopup(slot);
         m_view.RedrawTable();
@@ -361,7 +361,7 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
     }
 
     const bool hover = table.m_selected == kNone && !engine.IsState(GameState::NewHand) && SouthsTurn() &&
-                       engine.m_highlight && !m_view.m_animating && !players.IsNotPlaying(kSouth);
+                       engine.m_settings.m_highlight && !m_view.m_animating && !players.IsNotPlaying(kSouth);
     if (hover) {
         const HandGeometry g = SouthHand();
         const int old = hand.m_highLight;

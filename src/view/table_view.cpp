@@ -573,7 +573,8 @@ void TableView::SetStatbarText(const std::string& text, bool contrast) {
         m_statusContrast = true;
         if (m_refreshDue < 0) {
             m_refreshTag = "ResetHintBackground";
-            m_refreshDue = m_game.GetHost().TickCount() + int64_t(m_game.Engine().m_delaySecs * 1000);
+            m_refreshDue =
+                m_game.GetHost().TickCount() + int64_t(m_game.Engine().m_settings.m_delaySecs * 1000);
         }
     }
     PaintStatusPanes();
@@ -597,7 +598,7 @@ void TableView::SetPrompt(const std::string& text) {
 }
 
 void TableView::SetAnimationTimer(const std::string& tag) {
-    const float delay = m_game.Engine().m_delaySecs;
+    const float delay = m_game.Engine().m_settings.m_delaySecs;
     int64_t interval = 0;
     if (tag == "Smiling")
         interval = int64_t(1000 + delay * 1500);

@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
         game = std::make_unique<Game>(*host);
         game->Options().ResetOptions("");
-        game->Engine().m_delaySecs = 0;
+        game->Engine().m_settings.m_delaySecs = 0;
         game->SetObserver(&watch);
         session = std::make_unique<TableSession>(*host, *game);
         session->Start();

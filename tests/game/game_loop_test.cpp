@@ -124,7 +124,7 @@ TEST(WholeGames, WithoutTheTwoOfClubsSouthLeadsTheFirstTrick) {
 
 TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     t.game.Engine().m_firstGame = false;
     ScriptedSouth south(t);
     bool triedIllegal = false;
@@ -160,7 +160,7 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
 
 TEST(Requests, ANewGameDuringSouthsTurnEndsTheHandAtOnce) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -185,7 +185,7 @@ TEST(Requests, ANewGameDuringSouthsTurnEndsTheHandAtOnce) {
 
 TEST(Requests, ARedealKeepsTheDealerAndDealsAgain) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -208,7 +208,7 @@ TEST(Requests, ARedealKeepsTheDealerAndDealsAgain) {
 
 TEST(Requests, AReplayRestartsTheCardPlayWithTheSameCards) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -239,7 +239,7 @@ TEST(Requests, AReplayRestartsTheCardPlayWithTheSameCards) {
 
 TEST(Requests, ARepassGoesBackToThePassingWithTheDealtCards) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -264,7 +264,7 @@ TEST(Requests, ARepassGoesBackToThePassingWithTheDealtCards) {
 
 TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     ScriptedSouth south(t);
     DealWatcher watch;
     t.game.SetObserver(&watch);
@@ -297,8 +297,8 @@ TEST(Requests, TakeBackReopensThePreviousTrickAtSouthsTurn) {
 
 TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 0;
-    t.game.Engine().m_autoplayModeLast = 2;
+    t.game.Engine().m_settings.m_delaySecs = 0;
+    t.game.Engine().m_settings.m_autoplayModeLast = 2;
     ScriptedSouth south(t);
     int askedWithOneOfSuit = 0;
     south.beforeClick = [&] {
@@ -319,7 +319,7 @@ TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
 
 TEST(Waiting, PausesAdvanceTheClockInSlicesAndKeepPumping) {
     TestGame t;
-    t.game.Engine().m_delaySecs = 1;
+    t.game.Engine().m_settings.m_delaySecs = 1;
     const int64_t start = t.host.TickCount();
     const int64_t pumps = t.host.pumps;
     PauseUntil(t.game, -1, 0.5);

@@ -117,13 +117,13 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
     EXPECT_LE(game.Roster().m_helpStyle, 7);
     EXPECT_GE(table.m_showDealCards, 0);
     EXPECT_LE(table.m_showDealCards, 13);
-    EXPECT_GE(engine.m_autoplayModeLast, 0);
-    EXPECT_LE(engine.m_autoplayModeLast, 2);
+    EXPECT_GE(engine.m_settings.m_autoplayModeLast, 0);
+    EXPECT_LE(engine.m_settings.m_autoplayModeLast, 2);
     EXPECT_GE(game.Hands().GetSortHandAlgo(), kSortDiamonds);
     EXPECT_LE(game.Hands().GetSortHandAlgo(), kSortManual);
     EXPECT_GE(game.Players().GetNumPlaying(), 2);
-    EXPECT_TRUE(std::isfinite(engine.m_delaySecs));
-    EXPECT_LE(engine.m_delaySecs, 10.0f);
+    EXPECT_TRUE(std::isfinite(engine.m_settings.m_delaySecs));
+    EXPECT_LE(engine.m_settings.m_delaySecs, 10.0f);
     EXPECT_TRUE(std::isfinite(sound.m_tauntFrequency));
 
     std::vector<std::string> names = {
@@ -322,11 +322,13 @@ TEST(Options, EveryKeyRoundTripsThroughTheObjectsThatHoldIt) {
     EXPECT_TRUE(!players.m_viewAvatar && !players.m_viewFaces);
 
     const Engine& engine = t.game.Engine();
-    EXPECT_FLOAT_EQ(engine.m_delaySecs, 0.5f);
-    EXPECT_EQ(engine.m_autoplayModeLast, 2);
-    EXPECT_TRUE(!engine.m_menuOnStartup && engine.m_allowPractice && engine.m_confirmPractice);
-    EXPECT_TRUE(!engine.m_concedePoints && !engine.m_concedeTricks && !engine.m_confirmConcede);
-    EXPECT_TRUE(!engine.m_highlight && !engine.m_playAhead);
+    EXPECT_FLOAT_EQ(engine.m_settings.m_delaySecs, 0.5f);
+    EXPECT_EQ(engine.m_settings.m_autoplayModeLast, 2);
+    EXPECT_TRUE(!engine.m_settings.m_menuOnStartup && engine.m_settings.m_allowPractice &&
+                engine.m_settings.m_confirmPractice);
+    EXPECT_TRUE(!engine.m_settings.m_concedePoints && !engine.m_settings.m_concedeTricks &&
+                !engine.m_settings.m_confirmConcede);
+    EXPECT_TRUE(!engine.m_settings.m_highlight && !engine.m_settings.m_playAhead);
 
     const Table& table = t.game.Table();
     EXPECT_EQ(table.m_difficultyLevel, 4);

@@ -136,7 +136,7 @@ struct ScriptedPass {
 
 void DealForPassing(TestGame& t, int scheme) {
     t.game.Options().ResetOptions("");
-    t.game.Engine().m_delaySecs = 0;
+    t.game.Engine().m_settings.m_delaySecs = 0;
     t.game.Scorecard().m_passingScheme = int16_t(scheme);
     t.game.Players().SetName(kWest, "Wilhelmina");
     t.game.Players().SetName(kEast, "Eastwood");

@@ -69,6 +69,6 @@ void TestGame::ComputerPlaysEverySeat() {
     engine.m_autoTestMode = true;
     engine.m_playoutGame = true;
     engine.m_firstGame = false;
-    engine.m_delaySecs = 0;
+    engine.m_settings.m_delaySecs = 0;
     host.recordTranscript = false;
 }

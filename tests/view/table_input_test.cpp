@@ -136,14 +136,14 @@ TEST(PlayAhead, WithTheSwitchOffAnEarlyClickIsWithdrawnAndEnterPlaysTheRaisedCar
     TableInput input(*p.t.view);
     game.TurnIndicator().SetPosition(kEast);
     game.TrickRecord().AddCard(kWest, ParseCardName("5C"));
-    game.Engine().m_playAhead = false;
+    game.Engine().m_settings.m_playAhead = false;
     p.Click(input, "KC");
     EXPECT_EQ(game.Table().m_selected, kNone);
     EXPECT_TRUE(game.Table().m_notSelected);
     EXPECT_EQ(game.Hands().GetCardPopup(), kNone);
 
     // On: the raised card is chosen again by Enter; Down lowers it instead.
-    game.Engine().m_playAhead = true;
+    game.Engine().m_settings.m_playAhead = true;
     p.Click(input, "KC");
     input.KeyDown(TableKey::kDown, 0);
     input.KeyUp(TableKey::kDown, 0);
