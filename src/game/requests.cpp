@@ -8,6 +8,8 @@
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/tricks_taken.h"
+#include "rules/scorecard.h"
 
 namespace {
 
@@ -82,6 +84,12 @@ void CarryOut(Game& game, const Request& request) {
                 RestoreCards(game, false);
             }
             engine.m_rebidHand = true;
+            break;
+        case RequestKind::SetScore:
+            game.Scorecard().SetScore(request.seat, request.value);
+            break;
+        case RequestKind::SetTricksTaken:
+            game.TricksTaken().SetTaken(request.seat, int16_t(request.value));
             break;
     }
 }

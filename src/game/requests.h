@@ -21,10 +21,12 @@ enum class RequestKind {
     NoPauses,         // drawing is too slow for pauses between cards
     ShutDown,         // the window closes: every loop unwinds
     // Practice codes.
-    ForceWinner,  // the seat wins the trick in progress
-    ForcePlay,    // the seat plays the card in slot `value` next; kNoSeat clears it
-    SwapHands,    // South trades its dealt hand with the seat; the hand is passed again
-    RotateHands,  // every dealt hand moves one seat on; the hand is passed again
+    ForceWinner,     // the seat wins the trick in progress
+    ForcePlay,       // the seat plays the card in slot `value` next; kNoSeat clears it
+    SwapHands,       // South trades its dealt hand with the seat; the hand is passed again
+    RotateHands,     // every dealt hand moves one seat on; the hand is passed again
+    SetScore,        // the seat's score becomes `value`
+    SetTricksTaken,  // the seat has taken `value` tricks
 };
 
 struct Request {

@@ -577,7 +577,7 @@ bool TableInput::CheckForCheatCodes() {
 
 void TableInput::ActOnCheatCode(const std::string& code) {
     const Engine& engine = m_game.Engine();
-    Scorecard& score = m_game.Scorecard();
+    const Scorecard& score = m_game.Scorecard();
     Players& players = m_game.Players();
     Hands& hand = m_game.Hands();
     Host& host = m_game.GetHost();
@@ -585,7 +585,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         const int others = score.m_gameEndScore - 1;
         for (Seat seat : AllSeats()) {
             const bool ours = seat == kSouth || (score.m_teams && seat == kNorth);
-            score.SetScore(seat, ours ? 0 : others);
+            m_game.Requests().Post({RequestKind::SetScore, seat, ours ? 0 : others});
         }
     } else if (code == "qllkow") {
         const std::string west = players.m_seatSetup[kWest];
@@ -641,7 +641,8 @@ void TableInput::ActOnCheatCode(const std::string& code) {
             if (players.IsNotPlaying(seat)) continue;
             const auto answer = host.InputText("Enter desired score for " + players.GetName(seat),
                                                std::to_string(score.GetScore(seat)));
-            if (answer && !answer->empty()) score.SetScore(seat, std::atoi(answer->c_str()));
+            if (answer && !answer->empty())
+                m_game.Requests().Post({RequestKind::SetScore, seat, std::atoi(answer->c_str())});
         }
     } else if (code == "saqiesqnkrzmx") {
         for (Seat seat : AllSeats()) {
@@ -649,7 +650,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
                 host.InputText("Enter desired tricks taken for " + players.GetName(seat) + " player",
                                std::to_string(m_game.TricksTaken().GetTaken(seat)));
             if (!answer || answer->empty()) break;
-            m_game.TricksTaken().SetTaken(seat, int16_t(std::atoi(answer->c_str())));
+            m_game.Requests().Post({RequestKind::SetTricksTaken, seat, std::atoi(answer->c_str())});
         }
     } else if (code == "yklftltcvcri") {
         const auto answer = host.InputText(

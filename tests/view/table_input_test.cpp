@@ -5,6 +5,7 @@
 
 #include "game/deck.h"
 #include "game/engine.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -267,6 +268,7 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
     // The score code clears the buffer; a code is not read during a tutorial.
     for (char c : std::string("nutkoixnifj"))
         input.KeyDown(c - 'a' + 'A', 0);
+    CarryOutRequests(game);  // as the game does where it waits
     EXPECT_EQ(game.Scorecard().GetScore(kSouth), 0);
     EXPECT_EQ(game.Scorecard().GetScore(kEast), game.Scorecard().m_gameEndScore - 1);
     EXPECT_TRUE(input.m_typed.empty());
@@ -274,6 +276,7 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
     game.Scorecard().SetScore(kEast, 5);
     for (char c : std::string("nutkoixnifj"))
         input.KeyDown(c - 'a' + 'A', 0);
+    CarryOutRequests(game);
     EXPECT_EQ(game.Scorecard().GetScore(kEast), 5);
 }
 
