@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "rules/presets.h"
 
 class Game;
 
@@ -89,18 +90,12 @@ public:
     bool m_restoring = false;
 
 private:
-    struct Preset {
-        std::string name;
-        std::string desc;
-        std::string opts;
-    };
     enum class EditMode { Remove, RemoveIfDefault, Replace };
 
     void BuildTexts();
     void BuildDefaults();
     void BuildDialogItems();
     std::string EditOptsString(std::string_view src, std::string_view list, EditMode mode) const;
-    std::vector<Preset> ParsePresets(std::string_view lines) const;
     std::vector<Preset> AllPresets() const;
     bool IsBuiltinName(std::string_view name) const;
     bool IsRulesOrScoringKey(std::string_view key) const;

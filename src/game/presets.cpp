@@ -8,50 +8,10 @@
 #include "game/options.h"
 #include "platform/settings_store.h"
 #include "rules/option_text.h"
+#include "rules/presets.h"
 #include "rules/scorecard.h"
 
-namespace {
-
-// A preset field may hold neither the field mark, nor a line break (it would start another
-// preset), nor the backtick that separates the names of GetPresetNames.
-std::string CleanField(std::string_view text, bool isName) {
-    std::string out;
-    for (char c : text) {
-        if (c == '|') {
-            out += ',';
-        } else if (c == '\r' || c == '\n') {
-            continue;
-        } else if (isName && (c == ' ' || c == '`')) {
-            continue;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::vector<Options::Preset> Options::ParsePresets(std::string_view lines) const {
-    std::vector<Preset> presets;
-    while (!lines.empty()) {
-        const size_t end = lines.find('\n');
-        std::string_view line = lines.substr(0, end);
-        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        const size_t bar1 = line.find('|');
-        const size_t bar2 = bar1 == std::string_view::npos ? bar1 : line.find('|', bar1 + 1);
-        Preset preset;
-        preset.name = std::string(line.substr(0, bar1));
-        if (bar1 != std::string_view::npos) preset.desc = std::string(line.substr(bar1 + 1, bar2 - bar1 - 1));
-        if (bar2 != std::string_view::npos) preset.opts = std::string(line.substr(bar2 + 1));
-        presets.push_back(std::move(preset));
-    }
-    return presets;
-}
-
-std::vector<Options::Preset> Options::AllPresets() const {
+std::vector<Preset> Options::AllPresets() const {
     std::vector<Preset> presets = ParsePresets(m_builtinPresets);
     for (Preset& custom : ParsePresets(m_customPresets))
         presets.push_back(std::move(custom));
@@ -118,10 +78,10 @@ void Options::SetGameToPreset(std::string_view name) {
 }
 
 bool Options::SavePreset(std::string_view name, std::string_view desc, std::string_view opts) {
-    const std::string cleanName = CleanField(name, true);
+    const std::string cleanName = CleanPresetField(name, true);
     if (cleanName.empty() || IsBuiltinName(cleanName)) return false;
     const std::string line =
-        cleanName + "|" + CleanField(desc, false) + "|" + CleanField(opts, false) + "\r\n";
+        cleanName + "|" + CleanPresetField(desc, false) + "|" + CleanPresetField(opts, false) + "\r\n";
 
     // An existing preset of that name is replaced in place, found by its name (its stored
     // description may be empty, so the line cannot be rebuilt from what GetPresetDesc answers).
