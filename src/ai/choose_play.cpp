@@ -105,7 +105,7 @@ bool Strategy::IsLeadAllowed(Seat seat, Card card) const {
     }
     int hiddenHearts = 0;
     for (int rank = 0; rank < 13; ++rank)
-        if (hand.IsCardHidden(seat, CardValue(int16_t(rank), kHearts)) != kNone) ++hiddenHearts;
+        if (hand.IsCardHidden(seat, CardValue(kHearts, Rank(rank))) != kNone) ++hiddenHearts;
     const int hiddenOthers = hand.CountHiddenCards(seat) - hiddenHearts;
     if (hand.IsCardHidden(seat, kQueenOfSpades) != kNone) queen = true;
     others += hiddenOthers;

@@ -151,7 +151,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     }
     for (int suit : {kDiamonds, kClubs}) {
         const int count = hand.SuitCount(seat, suit);
-        const Card ace = CardValue(kRankAce, int16_t(suit));
+        const Card ace = CardValue(Suit(suit), kRankAce);
         if (count >= 1 && count <= 4 && hand.HasCardValue(seat, ace) && hand.HasCard(seat, suit, kRankKing) &&
             !IsJODCatcher(ace))
             return ace;

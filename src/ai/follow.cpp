@@ -155,7 +155,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
         const Card c = d.Med(led);
         if (c != kNoCard && d.Hinting())
             d.Say("risk medium by playing the ", c,
-                  " since several rounds in " + SuitWord(int16_t(led)) + " still remaining");
+                  " since several rounds in " + SuitWord(Suit(led)) + " still remaining");
         if (c != kNoCard) return c;
     }
     return d.Play(d.Low(led), "play the low ");
@@ -229,7 +229,7 @@ Card Strategy::PlayNormal(Seat seat) {
             } else if (led != kSpades && top != kNoCard && CardRank(top) > d.HighRank()) {
                 if (d.Hinting())
                     d.Say("risk playing the high ", top,
-                          " since it is the first round of " + SuitWord(int16_t(led)));
+                          " since it is the first round of " + SuitWord(Suit(led)));
                 return top;
             }
         }
@@ -301,7 +301,7 @@ Card Strategy::PlayNormal(Seat seat) {
     const bool exitOrLow = d.LowCard() || CountExitCards(seat) >= 1;
     if (led == kHearts && d.ai.BelowRankCount(seat, kHearts, kRankNine) == 1 && d.R(kHearts) == 0 &&
         d.Count(kHearts) == 2 &&
-        (d.Holds(CardValue(kRankKing, kHearts)) || d.Holds(CardValue(kRankAce, kHearts))) && P <= 3 &&
+        (d.Holds(CardValue(kHearts, kRankKing)) || d.Holds(CardValue(kHearts, kRankAce))) && P <= 3 &&
         d.ClosestWinner(kHearts) != kNoCard)
         return d.Play(d.High(kHearts), "risk taking now with the ",
                       " on the first round of Hearts since you will likely take a Heart trick eventually");

@@ -15,7 +15,7 @@ constexpr std::array<int, 4> kSuits = {kDiamonds, kClubs, kHearts, kSpades};
 int HeldCount(const Decision& d, int suit) {
     int n = d.Count(suit);
     for (int rank = 0; rank < 13; ++rank)
-        if (d.hand.IsCardHidden(d.seat, CardValue(int16_t(rank), int16_t(suit))) != kNone) ++n;
+        if (d.hand.IsCardHidden(d.seat, CardValue(Suit(suit), Rank(rank))) != kNone) ++n;
     return n;
 }
 
@@ -32,7 +32,7 @@ bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
 
 // "Clubs" -> "Club", for "your long Club suit".
 std::string SuitStem(int suit) {
-    std::string word = SuitWord(int16_t(suit));
+    std::string word = SuitWord(Suit(suit));
     if (!word.empty()) word.pop_back();
     return word;
 }
@@ -66,7 +66,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
         if (d.Count(s) != 1 || d.hand.AllSuitCount(s) < 2) continue;
         const Card c = d.Low(s);
         if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, s, CardRank(c)) != 0) continue;
-        if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(int16_t(s)));
+        if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(Suit(s)));
         return c;
     }
     if (suit == focus && focusPhrase[0] != '\0') d.Say(focusPhrase);
@@ -131,7 +131,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
             if (med != kNoCard && !(med == kJackOfDiamonds && d.hearts.IsJODStillOut())) {
                 if (d.Hinting())
                     d.Say("risk leading the medium ", med,
-                          " since other players probably still have " + SuitWord(int16_t(suit)));
+                          " since other players probably still have " + SuitWord(Suit(suit)));
                 return med;
             }
         }
@@ -266,7 +266,8 @@ Card Strategy::ChooseLead(Seat seat) {
         w[kSpades] = 5;
 
     for (int suit : kSuits)
-        if (d.Count(suit) == 0 || !IsLeadAllowed(seat, CardValue(0, int16_t(suit)))) w[size_t(suit)] = -2000;
+        if (d.Count(suit) == 0 || !IsLeadAllowed(seat, CardValue(Suit(suit), kRankTwo)))
+            w[size_t(suit)] = -2000;
 
     if (d.Skill() >= 1) {
         for (int suit : {kDiamonds, kClubs, kHearts}) {
@@ -436,7 +437,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
             if (top == kNoCard || !IsLeadAllowed(seat, top) || !IsSpadeLeadSafe(seat, top)) continue;
             const Card c = LowestEquivalentCard(seat, top);
             if (c != kNoCard && d.Hinting())
-                d.Say("lead the ", c, ", your lowest from run of royals in " + SuitWord(int16_t(suit)));
+                d.Say("lead the ", c, ", your lowest from run of royals in " + SuitWord(Suit(suit)));
             if (c != kNoCard) return c;
         }
     }

@@ -51,7 +51,7 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
 
     if (skill >= 1 && score.m_jodBonus < 0) {
         for (int rank = kRankJack; rank <= kRankAce; ++rank)
-            hand.HideCardValue(seat, CardValue(int16_t(rank), kDiamonds));
+            hand.HideCardValue(seat, CardValue(kDiamonds, Rank(rank)));
     }
     if (shoot) {
         if (hint) ai.Hints().m_text = "try to shoot and first ";
@@ -113,7 +113,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const bool hint = HintWanted();
-    static constexpr std::array<int16_t, 2> kRed = {kDiamonds, kHearts};
+    static constexpr std::array<Suit, 2> kRed = {kDiamonds, kHearts};
 
     const int hearts = hand.SuitCount(seat, kHearts);
     if (hearts <= 3) {
@@ -125,7 +125,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     } else {
         hand.HideSuit(seat, kHearts);
     }
-    for (int16_t suit : kRed) {
+    for (Suit suit : kRed) {
         const int count = hand.SuitCount(seat, suit);
         const Card low = ai.PickLowRank(seat, suit);
         if (count >= 1 && count <= 2 && InRange(low, 0, kRankSix)) {
@@ -209,7 +209,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
 
     auto highest = [&](int suit) { return ai.PickHighRank(seat, suit); };
     auto sayWithSuit = [&](const char* prefix, Card c, const char* middle, int suit, const char* tail = "") {
-        if (hint) ai.AddHintText(prefix, c, middle + SuitWord(int16_t(suit)) + tail);
+        if (hint) ai.AddHintText(prefix, c, middle + SuitWord(Suit(suit)) + tail);
     };
 
     // The Queen of Spades, unless enough spades guard it.
@@ -272,7 +272,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
         if (hand.HasCard(seat, suit, kRankAce) && hand.HasCard(seat, suit, kRankKing) &&
             hand.HasCard(seat, suit, kRankQueen)) {
-            const Card ace = CardValue(kRankAce, int16_t(suit));
+            const Card ace = CardValue(Suit(suit), kRankAce);
             ai.AddHintText("pass the ", ace, " to prevent later high lead");
             return ace;
         }
@@ -328,7 +328,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
             const int count = hand.SuitCount(seat, suit);
             const Card top = highest(suit);
             const Card low = ai.PickLowRank(seat, suit);
-            const Card ace = CardValue(kRankAce, int16_t(suit));
+            const Card ace = CardValue(Suit(suit), kRankAce);
             const bool hasAce = hand.HasCardValue(seat, ace);
             if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, suit, kRankKing)) {
                 sayWithSuit("discard the ", ace, " that would take points if ", suit, " led");

@@ -89,10 +89,10 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     for (; r <= limit; ++r) {
         if (r >= 13) return result;
         if (hand.HasCard(seat, suit, r)) {
-            result = CardValue(int16_t(r), int16_t(suit));
+            result = CardValue(Suit(suit), Rank(r));
             continue;
         }
-        if (hand.WhoHasCardValue(CardValue(int16_t(r), int16_t(suit))) == kNoSeat || r > kRankKing) continue;
+        if (hand.WhoHasCardValue(CardValue(Suit(suit), Rank(r))) == kNoSeat || r > kRankKing) continue;
         stopped = true;  // another seat holds the next card: the run ends here
         break;
     }
@@ -101,7 +101,7 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     // Jumping the gap: the card just above it still wins the trick cheaply.
     const TrickRecord& field = m_game.TrickRecord();
     const Card high = field.HighCard();
-    const Card above = CardValue(int16_t(r + 1), int16_t(suit));
+    const Card above = CardValue(Suit(suit), Rank(r + 1));
     const bool partnerWinning = m_game.Scorecard().m_teams &&
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;

@@ -1,7 +1,6 @@
-// A seat and a card are told apart by the compiler: a seat given where a card belongs, a card
-// given where a seat belongs, or a bare number given for either does not build. These checks
-// fail the build the day Card or Seat turns back into a plain integer, or a public function
-// goes back to taking one.
+// Seats, cards, suits and ranks are told apart by the compiler: one given where another belongs,
+// or a bare number given for any of them, does not build. These checks fail the build the day
+// one of them turns back into a plain integer, or a public function goes back to taking one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,12 +34,34 @@ static_assert(!std::is_convertible_v<int16_t, Seat>);
 static_assert(!EqualityComparable<Card, Seat>);
 static_assert(!EqualityComparable<Seat, Card>);
 
+static_assert(!std::is_convertible_v<int, Suit>);
+static_assert(!std::is_convertible_v<int, Rank>);
+static_assert(!std::is_convertible_v<Suit, Rank>);
+static_assert(!std::is_convertible_v<Rank, Suit>);
+static_assert(!std::is_constructible_v<Suit, Seat>);
+static_assert(!std::is_constructible_v<Suit, Card>);
+static_assert(!std::is_constructible_v<Rank, Suit>);
+static_assert(!std::is_constructible_v<Rank, Seat>);
+static_assert(!std::is_constructible_v<Rank, Card>);
+static_assert(std::is_constructible_v<Suit, int> && std::is_constructible_v<Rank, int>);
+static_assert(!EqualityComparable<Suit, Rank>);
+static_assert(!EqualityComparable<Rank, Suit>);
+static_assert(!EqualityComparable<Suit, Seat>);
+static_assert(!EqualityComparable<Suit, Card>);
+static_assert(!EqualityComparable<Rank, Seat>);
+static_assert(!EqualityComparable<Rank, Card>);
+
 // Reading one stays as cheap as the number it holds.
 static_assert(std::is_convertible_v<Card, int16_t>);
 static_assert(std::is_convertible_v<Seat, int>);
 static_assert(sizeof(Card) == sizeof(int16_t) && std::is_trivially_copyable_v<Card>);
 static_assert(sizeof(Seat) == sizeof(int) && std::is_trivially_copyable_v<Seat>);
 static_assert(EqualityComparable<Card, Card> && EqualityComparable<Seat, Seat>);
+static_assert(sizeof(Suit) == sizeof(int16_t) && std::is_trivially_copyable_v<Suit>);
+static_assert(sizeof(Rank) == sizeof(int16_t) && std::is_trivially_copyable_v<Rank>);
+static_assert(EqualityComparable<Suit, Suit> && EqualityComparable<Rank, Rank>);
+static_assert(std::is_same_v<decltype(kHearts), const Suit> &&
+              std::is_same_v<decltype(kRankAce), const Rank>);
 
 // The helpers. Each refusal sits beside the call that must work, so a changed signature cannot
 // make the refusal pass by accident.
@@ -52,7 +73,26 @@ static_assert(!std::is_invocable_v<decltype(&SeatName), Card>);
 static_assert(!std::is_invocable_v<decltype(&SeatName), int>);
 static_assert(std::is_same_v<decltype(WrapSeat(5)), Seat>);
 static_assert(std::is_same_v<decltype(ParseCardName("QS")), Card>);
-static_assert(std::is_same_v<decltype(CardValue(kRankQueen, kSpades)), Card>);
+static_assert(std::is_same_v<decltype(CardValue(kSpades, kRankQueen)), Card>);
+static_assert(std::is_invocable_v<decltype(&CardValue), Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Card, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), int, int>);
+static_assert(std::is_same_v<decltype(CardSuit(kQueenOfSpades)), Suit>);
+static_assert(std::is_same_v<decltype(CardRank(kQueenOfSpades)), Rank>);
+static_assert(std::is_invocable_v<decltype(&SuitWord), Suit>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), Rank>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), Seat>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), int>);
+static_assert(std::is_invocable_v<decltype(&SuitLetter), Suit>);
+static_assert(!std::is_invocable_v<decltype(&SuitLetter), Rank>);
+static_assert(std::is_invocable_v<decltype(&RankWord), Rank>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), Suit>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), Card>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), int>);
+static_assert(std::is_invocable_v<decltype(&RankChar), Rank>);
+static_assert(!std::is_invocable_v<decltype(&RankChar), Suit>);
 
 // The model.
 static_assert(std::is_invocable_v<decltype(&Hands::HasCardValue), const Hands&, Seat, Card>);
