@@ -18,20 +18,20 @@ bool SuitMatches(Card c, int suit) {
 }  // namespace
 
 bool AiToolkit::IsSuitCountInRange(Seat seat, int suit, int min, int max) const {
-    const int n = m_game.Hands().SuitCount(seat, suit);
+    const int n = m_game.Hands().SuitCount(seat, Suit(suit));
     return min <= n && n <= max;
 }
 
 bool AiToolkit::IsOnlySuitLeft(Seat seat, int suit) const {
     if (suit == kAnySuit || suit == kNone || seat == kNoSeat) return false;
     const Hands& hand = m_game.Hands();
-    return hand.CountCards(seat) == hand.SuitCount(seat, suit);
+    return hand.CountCards(seat) == hand.SuitCount(seat, Suit(suit));
 }
 
 int16_t AiToolkit::LongSuitCount(Seat seat) const {
     int16_t longest = 0;
     for (int suit = kDiamonds; suit <= kSpades; ++suit)
-        longest = std::max(longest, m_game.Hands().SuitCount(seat, suit));
+        longest = std::max(longest, m_game.Hands().SuitCount(seat, Suit(suit)));
     return longest;
 }
 
@@ -39,7 +39,7 @@ int16_t AiToolkit::LongestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int most = -1;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hands().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, Suit(suit));
         if (n >= most) {
             most = n;
             best = int16_t(suit);
@@ -52,7 +52,7 @@ int16_t AiToolkit::ShortestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int fewest = 99;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hands().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, Suit(suit));
         if (n > 0 && n <= fewest) {
             fewest = n;
             best = int16_t(suit);

@@ -120,13 +120,13 @@ bool Strategy::MustTakeTrick(Seat seat) const {
     const TrickRecord& field = m_game.TrickRecord();
     const Hands& hand = m_game.Hands();
     const int n = field.PlayedCards();
-    if (n == 0 || hand.SuitCount(seat, field.m_suitLed) == 0) return false;
+    if (n == 0 || hand.SuitCount(seat, Suit(field.m_suitLed)) == 0) return false;
     const AiToolkit& ai = m_game.AiToolkit();
     const Card low = ai.PickLowRank(seat, field.m_suitLed);
     if (low == kNoCard) return false;
     if (ai.HighestNotPlayed(low)) return true;
     const int high = CardRank(field.HighCard());
-    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), field.m_suitLed) == 0 && high < CardRank(low))
+    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), Suit(field.m_suitLed)) == 0 && high < CardRank(low))
         return true;
     return n == 3 && high < CardRank(low);
 }
@@ -186,7 +186,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     } else if (field.GetRound() == 1 && rules.m_lowClub && hand.SuitCount(seat, kClubs) > 0) {
         card = ai.PickLowRank(seat, kClubs);
         ai.AddHintText("play your low Club, the ", card, ", as required");
-    } else if (led != kNone && hand.SuitCount(seat, led) == 1) {
+    } else if (led != kNone && hand.SuitCount(seat, Suit(led)) == 1) {
         card = ai.PickLowRank(seat, led);
         ai.AddHintText("play your last remaining ", card, ", following suit as required");
     } else {
@@ -328,7 +328,7 @@ Card Strategy::PlayToHelp(Seat seat) {
     const int n = field.PlayedCards();
     if (n == 0) return ChooseLead(seat);
     const int led = field.m_suitLed;
-    const bool holdsLed = hand.SuitCount(seat, led) > 0;
+    const bool holdsLed = hand.SuitCount(seat, Suit(led)) > 0;
     Card card = kNoCard;
 
     if (n >= 2 && field.CalcTrickWinner() == WhoIsShooting()) {
@@ -373,7 +373,7 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     AiToolkit& ai = m_game.AiToolkit();
     const TrickRecord& field = m_game.TrickRecord();
     const int16_t suit = CardSuit(card);
-    const int count = hand.SuitCount(seat, suit);
+    const int count = hand.SuitCount(seat, Suit(suit));
     if (count <= 1) return card;
 
     if (!ai.HighestNotPlayed(card)) {
@@ -382,7 +382,7 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
             x = Card(x - 1);
         return x;
     }
-    if (hand.AllSuitCount(suit) == count) {
+    if (hand.AllSuitCount(Suit(suit)) == count) {
         const Card low = ai.PickLowRank(seat, suit);
         return low != kNoCard ? low : card;
     }

@@ -12,7 +12,7 @@ namespace {
 
 // Cards the seat holds in sight outside the suit.
 int OtherThan(const Hands& hand, Seat seat, int suit) {
-    return hand.CountCards(seat) - hand.SuitCount(seat, suit);
+    return hand.CountCards(seat) - hand.SuitCount(seat, Suit(suit));
 }
 
 // The highest card held, whatever the rules say: the last resort of a discard.
@@ -114,7 +114,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     // trick the seat can still guard.
     if (q && heartsOk && !(teams && w == partner) && !(!IsWinnerNotHighScorer() && ns > 2)) {
         if (!teams) return kQueenOfSpades;
-        if (field.GetCard(partner) != kNoCard || CardRank(high) > 9 - field.SuitRounds(led))
+        if (field.GetCard(partner) != kNoCard || CardRank(high) > 9 - field.SuitRounds(Suit(led)))
             return kQueenOfSpades;
     }
 
@@ -144,16 +144,16 @@ Card Strategy::DiscardHigh(Seat seat) {
         if (top != kNoCard && ai.HighestNotPlayed(top)) return top;
     }
     for (int suit : {kDiamonds, kClubs}) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         if (count < 1 || count > 2) continue;
         const Card top = ai.PickHighRank(seat, suit);
         if (CardRank(top) >= kRankKing && !IsJODCatcher(top)) return top;
     }
     for (int suit : {kDiamonds, kClubs}) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         const Card ace = CardValue(Suit(suit), kRankAce);
-        if (count >= 1 && count <= 4 && hand.HasCardValue(seat, ace) && hand.HasCard(seat, suit, kRankKing) &&
-            !IsJODCatcher(ace))
+        if (count >= 1 && count <= 4 && hand.HasCardValue(seat, ace) &&
+            hand.HasCard(seat, Suit(suit), kRankKing) && !IsJODCatcher(ace))
             return ace;
     }
 
@@ -192,7 +192,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     if (skill >= 1) {
         for (int m = 1; m <= 3; ++m) {
             for (int suit : {kDiamonds, kClubs}) {
-                if (hand.SuitCount(seat, suit) != m) continue;
+                if (hand.SuitCount(seat, Suit(suit)) != m) continue;
                 const Card top = ai.PickHighRank(seat, suit);
                 if (top != kNoCard && CardRank(top) > kRankFour && !IsJODCatcher(top)) return top;
             }
@@ -201,16 +201,16 @@ Card Strategy::DiscardHigh(Seat seat) {
 
     if (!split) {
         for (int suit : {kDiamonds, kClubs, kHearts}) {
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const bool longSuit =
-                count >= 5 - field.SuitRounds(suit) || (suit == kDiamonds && IsJODStillOut());
+                count >= 5 - field.SuitRounds(Suit(suit)) || (suit == kDiamonds && IsJODStillOut());
             if (count >= 2 && longSuit) hand.HideCardValue(seat, ai.PickHighRank(seat, suit));
         }
     }
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
-        if (count > 0 && count == hand.AllSuitCount(suit) && OtherThan(hand, seat, suit) > 0)
-            hand.HideSuit(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
+        if (count > 0 && count == hand.AllSuitCount(Suit(suit)) && OtherThan(hand, seat, suit) > 0)
+            hand.HideSuit(seat, Suit(suit));
     }
     hearts = hand.SuitCount(seat, kHearts);
     if (skill == 2 && hearts > 0 && !split && !(field.SuitRounds(kHearts) == 0 && hearts < 2))
@@ -267,7 +267,7 @@ Card Strategy::PlayLowOrDiscard(Seat seat) {
 
     const int n = field.PlayedCards();
     const int led = n > 0 ? field.m_suitLed : kNone;
-    if (led != kNone && hand.SuitCount(seat, led) > 0) {
+    if (led != kNone && hand.SuitCount(seat, Suit(led)) > 0) {
         const Card low = ai.PickLowRank(seat, led);
         if (low != kNoCard) return low;
     }
@@ -302,7 +302,7 @@ Card Strategy::PlayLowOrDiscard(Seat seat) {
     if (shooter != kSouth) {
         for (int suit = kDiamonds; suit <= kSpades; ++suit) {
             if (suit == shortest) continue;
-            const int dealt = hand.SuitCountDealt(seat, suit);
+            const int dealt = hand.SuitCountDealt(seat, Suit(suit));
             const int keep = (dealt >= 4) + (dealt >= 5) + (dealt >= 6) + (dealt >= 7);
             for (int k = 0; k < keep; ++k)
                 hand.HideCardValue(seat, ai.PickLowRank(seat, suit));

@@ -145,8 +145,8 @@ Card Strategy::PlayToAvoid(Seat seat) {
     if (led == kDiamonds && d.score.m_jodBonus != 0 && d.Count(kDiamonds) >= 2) d.Hide(kJackOfDiamonds);
     if (const Card c = d.ClosestLoser(led); c != kNoCard)
         return d.Play(c, "sneak the ", " under the current trick winner");
-    const bool nextHolds = n < 3 && d.hand.SuitCount(d.Next(), led) > 0;
-    const bool afterHolds = n < 2 && d.hand.SuitCount(d.Next(2), led) > 0;
+    const bool nextHolds = n < 3 && d.hand.SuitCount(d.Next(), Suit(led)) > 0;
+    const bool afterHolds = n < 2 && d.hand.SuitCount(d.Next(2), Suit(led)) > 0;
     if (!nextHolds && !afterHolds)
         if (const Card c = d.High(led); c != kNoCard)
             return d.Play(c, "take high with the ",

@@ -63,7 +63,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     }
     for (int s : {kClubs, kHearts, kSpades}) {
         if (s == kSpades && (suit != kSpades || d.HoldsQS())) continue;
-        if (d.Count(s) != 1 || d.hand.AllSuitCount(s) < 2) continue;
+        if (d.Count(s) != 1 || d.hand.AllSuitCount(Suit(s)) < 2) continue;
         const Card c = d.Low(s);
         if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, s, CardRank(c)) != 0) continue;
         if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(Suit(s)));
@@ -100,7 +100,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     const int count = d.Count(suit);
     if (d.Round() >= 7 && (count == 2 || count == 3) && suit != kHearts) {
         const Seat holder = d.hand.WhoHasCardValue(kQueenOfSpades);
-        const bool holderVoid = qsOut && holder != kNoSeat && d.hand.SuitCount(holder, suit) == 0;
+        const bool holderVoid = qsOut && holder != kNoSeat && d.hand.SuitCount(holder, Suit(suit)) == 0;
         if (!holderVoid) {
             Card c = kNoCard;
             if (suit == kSpades && d.ai.IsOnlySuitLeft(seat, kSpades))
@@ -125,7 +125,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     if (suit != kHearts && !d.ai.IsOnlySuitLeft(seat, suit) && d.R(suit) <= 1) {
         bool allHold = true;
         for (int k = 1; k < kSeats; ++k)
-            if (d.hand.SuitCount(d.Next(k), suit) == 0) allHold = false;
+            if (d.hand.SuitCount(d.Next(k), Suit(suit)) == 0) allHold = false;
         if (d.R(suit) == 0 || suit == kSpades || d.HoldsQS() || allHold) {
             const Card med = d.Med(suit);
             if (med != kNoCard && !(med == kJackOfDiamonds && d.hearts.IsJODStillOut())) {
@@ -173,7 +173,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     const int held = d.Count(suit);
     if (!d.Tutorial() && held >= 2 && low != kNoCard && CardRank(low) <= kRankFive && d.R(suit) <= 2 &&
         d.RoundsLeft() >= 4 && !d.ai.IsOnlySuitLeft(seat, suit) && !(qsOut && !d.HoldsQS()) &&
-        !(d.R(suit) > 1 && d.hand.AllSuitCount(suit) / 2 < held)) {
+        !(d.R(suit) > 1 && d.hand.AllSuitCount(Suit(suit)) / 2 < held)) {
         const int exits = d.hearts.CountExitCards(seat);
         const Card highHeart = d.High(kHearts);
         if (suit == kHearts && exits <= 1 && CardRank(highHeart) == kRankAce)
@@ -419,7 +419,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
 
     if (shooter != kNoSeat && !mine) {
         for (int suit : kSuits) {
-            if (d.hand.SuitCount(shooter, suit) != 0 || d.Count(suit) == 0) continue;
+            if (d.hand.SuitCount(shooter, Suit(suit)) != 0 || d.Count(suit) == 0) continue;
             const Card c = d.Low(suit);
             if (c != kNoCard && IsLeadAllowed(seat, c) && IsSpadeLeadSafe(seat, c) && !IsQSInHand(shooter))
                 return d.Play(c, "lead the ", " so others can dump a point card on shooter's void suit");

@@ -52,7 +52,7 @@ bool Strategy::IsPointsSplit() {
     const Scorecard& score = m_game.Scorecard();
     const TrickRecord& field = m_game.TrickRecord();
     const bool teams = score.m_teams;
-    if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(field.m_suitLed) >= 2) return true;
+    if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(Suit(field.m_suitLed)) >= 2) return true;
 
     Seat holder = kNoSeat;
     for (Seat seat : AllSeats()) {
@@ -171,7 +171,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int remaining = 14 - trick;
     const int qsBonus = score.m_qsBonus;
     const bool hasQueen = hand.HasCardValue(seat, kQueenOfSpades);
-    auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, rank); };
+    auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, Rank(rank)); };
     int sure = 0;
 
     if (passing) {

@@ -135,20 +135,20 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     }
     for (int16_t suit : kRed) {
         const Card low = ai.PickLowRank(seat, suit);
-        if (hand.SuitCount(seat, suit) == 3 && InRange(low, 0, kRankSix)) {
+        if (hand.SuitCount(seat, Suit(suit)) == 3 && InRange(low, 0, kRankSix)) {
             ai.AddHintText("dump the very low ", low, "");
             return low;
         }
     }
     for (int16_t suit : kRed) {
         const Card low = ai.PickLowRank(seat, suit);
-        if (hand.SuitCount(seat, suit) == 1 && InRange(low, 0, kRankTen)) {
+        if (hand.SuitCount(seat, Suit(suit)) == 1 && InRange(low, 0, kRankTen)) {
             ai.AddHintText("dump the low ", low, " to short suit");
             return low;
         }
     }
     for (int16_t suit : kRed) {
-        if (hand.SuitCount(seat, suit) != 3) continue;
+        if (hand.SuitCount(seat, Suit(suit)) != 3) continue;
         const Card low = ai.PickLowRank(seat, suit);
         if (low != kNoCard) {
             ai.AddHintText("dump the low ", low, "");
@@ -158,7 +158,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
 
     Card candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs})
-        if (hand.SuitCount(seat, suit) <= e) candidate = ai.PickLowRank(seat, suit);
+        if (hand.SuitCount(seat, Suit(suit)) <= e) candidate = ai.PickLowRank(seat, suit);
     if (InRange(candidate, 0, kRankQueen)) {
         ai.AddHintText("pass the ", candidate, " to short suit");
         return candidate;
@@ -168,7 +168,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     double lowestMean = 156;
     candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs, kHearts}) {
-        if (hand.SuitCount(seat, suit) < 3) continue;
+        if (hand.SuitCount(seat, Suit(suit)) < 3) continue;
         const double mean = ai.SuitMean(seat, suit);
         if (mean >= lowestMean) continue;
         lowestMean = mean;
@@ -254,7 +254,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     // High cards of short minor suits. The Jack-of-Diamonds variations keep the Diamonds.
     const int firstMinor = jod != 0 ? kClubs : kDiamonds;
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         const Card top = highest(suit);
         if (count >= 1 && count <= 2 && InRange(top, kRankKing, kRankAce)) {
             sayWithSuit("discard the ", top, " to void ", suit);
@@ -262,7 +262,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         }
     }
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         const Card top = highest(suit);
         if (count >= 1 && count <= 2 && InRange(top, kRankJack, kRankAce)) {
             sayWithSuit("discard the ", top, " to void ", suit);
@@ -270,8 +270,8 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         }
     }
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        if (hand.HasCard(seat, suit, kRankAce) && hand.HasCard(seat, suit, kRankKing) &&
-            hand.HasCard(seat, suit, kRankQueen)) {
+        if (hand.HasCard(seat, Suit(suit), kRankAce) && hand.HasCard(seat, Suit(suit), kRankKing) &&
+            hand.HasCard(seat, Suit(suit), kRankQueen)) {
             const Card ace = CardValue(Suit(suit), kRankAce);
             ai.AddHintText("pass the ", ace, " to prevent later high lead");
             return ace;
@@ -298,7 +298,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         for (int suit : {kClubs, kDiamonds}) {
             if (suit == kDiamonds && jod < 0) continue;
             const Card top = highest(suit);
-            if (hand.SuitCount(seat, suit) == 3 && InRange(top, kRankFive, kRankAce)) {
+            if (hand.SuitCount(seat, Suit(suit)) == 3 && InRange(top, kRankFive, kRankAce)) {
                 sayWithSuit("discard the ", top, " to void ", suit);
                 return top;
             }
@@ -307,7 +307,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     if (skill >= 1) {
         for (int suit : {kClubs, kDiamonds}) {
             if (suit == kDiamonds && jod < 0) continue;
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const Card top = highest(suit);
             if (count >= 1 && count <= e + 1 && InRange(top, kRankFive, kRankAce)) {
                 sayWithSuit("discard the ", top, " to void ", suit);
@@ -325,12 +325,12 @@ Card Strategy::PickPassCard(Seat seat, int e) {
 
     for (int pass = 0; pass < 4; ++pass) {
         for (int suit = firstMinor; suit <= kClubs; ++suit) {
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const Card top = highest(suit);
             const Card low = ai.PickLowRank(seat, suit);
             const Card ace = CardValue(Suit(suit), kRankAce);
             const bool hasAce = hand.HasCardValue(seat, ace);
-            if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, suit, kRankKing)) {
+            if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, Suit(suit), kRankKing)) {
                 sayWithSuit("discard the ", ace, " that would take points if ", suit, " led");
                 return ace;
             }

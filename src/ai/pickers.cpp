@@ -81,18 +81,18 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     }
     if (engine.m_tutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
 
-    const int suit = CardSuit(card);
+    const Suit suit = CardSuit(card);
     const int limit = 12 + m_game.Scorecard().m_jokers;
     int r = CardRank(card) + 1;
     if (r > limit) return result;
     bool stopped = false;
     for (; r <= limit; ++r) {
         if (r >= 13) return result;
-        if (hand.HasCard(seat, suit, r)) {
-            result = CardValue(Suit(suit), Rank(r));
+        if (hand.HasCard(seat, suit, Rank(r))) {
+            result = CardValue(suit, Rank(r));
             continue;
         }
-        if (hand.WhoHasCardValue(CardValue(Suit(suit), Rank(r))) == kNoSeat || r > kRankKing) continue;
+        if (hand.WhoHasCardValue(CardValue(suit, Rank(r))) == kNoSeat || r > kRankKing) continue;
         stopped = true;  // another seat holds the next card: the run ends here
         break;
     }
@@ -101,11 +101,11 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     // Jumping the gap: the card just above it still wins the trick cheaply.
     const TrickRecord& field = m_game.TrickRecord();
     const Card high = field.HighCard();
-    const Card above = CardValue(Suit(suit), Rank(r + 1));
+    const Card above = CardValue(suit, Rank(r + 1));
     const bool partnerWinning = m_game.Scorecard().m_teams &&
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
-    if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
+    if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, Rank(r + 1)) &&
         CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_suitLed, high) != kNoCard &&
         !partnerWinning)
         return above;
@@ -117,7 +117,7 @@ Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit || ref == kNoCard) return kNoCard;
     const Hands& hand = m_game.Hands();
-    if (hand.SuitCount(seat, suit) == 0) return kNoCard;
+    if (hand.SuitCount(seat, Suit(suit)) == 0) return kNoCard;
     if (CardRank(PickHighRank(seat, suit)) <= CardRank(ref)) return kNoCard;
     Card best = kNoCard;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -133,7 +133,7 @@ Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit) return kNoCard;
     Hands& hand = m_game.Hands();
-    if (hand.SuitCount(seat, suit) > 0) {
+    if (hand.SuitCount(seat, Suit(suit)) > 0) {
         if (CardRank(PickLowRank(seat, suit)) > CardRank(ref)) return kNoCard;
         Card best = kNoCard;
         for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -156,12 +156,12 @@ Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
 int16_t AiToolkit::SuitShootValue(Seat seat, int suit) const {
     const Hands& hand = m_game.Hands();
     int v = 0;
-    if (hand.HasCard(seat, suit, kRankAce)) v += 3;
-    if (hand.HasCard(seat, suit, kRankKing)) v += 2;
-    if (hand.HasCard(seat, suit, kRankQueen)) v += 1;
-    if (hand.HasCard(seat, suit, kRankJack)) v += 1;
+    if (hand.HasCard(seat, Suit(suit), kRankAce)) v += 3;
+    if (hand.HasCard(seat, Suit(suit), kRankKing)) v += 2;
+    if (hand.HasCard(seat, Suit(suit), kRankQueen)) v += 1;
+    if (hand.HasCard(seat, Suit(suit), kRankJack)) v += 1;
     if (suit == kSpades) v += hand.SuitCount(seat, kSpades) - 2;
-    const int rounds = m_game.TrickRecord().SuitRounds(suit);
+    const int rounds = m_game.TrickRecord().SuitRounds(Suit(suit));
     if (rounds == 1) v -= 2;
     if (rounds >= 2) v -= 4;
     return int16_t(v);

@@ -176,7 +176,7 @@ bool TrickRecord::WonAllTricks(Seat seat) const {
     return true;
 }
 
-int16_t TrickRecord::SuitRounds(int suit) const {
+int16_t TrickRecord::SuitRounds(Suit suit) const {
     if (suit < 0 || suit > 3) return 0;
     return m_suitRounds[size_t(suit)];
 }

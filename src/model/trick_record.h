@@ -40,7 +40,7 @@ public:
     int16_t HeartsInTrick(int round) const;
     int16_t SpotScoring(int round) const;
     bool WonAllTricks(Seat seat) const;
-    int16_t SuitRounds(int suit) const;
+    int16_t SuitRounds(Suit suit) const;
     void SetLeader(Seat seat) { m_leader = seat; }
     void SetView(bool on) { m_trickShown = on; }
     bool GetView() const { return m_trickShown; }

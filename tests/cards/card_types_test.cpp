@@ -111,6 +111,20 @@ static_assert(!std::is_invocable_v<decltype(&Players::GetName), const Players&, 
 static_assert(!std::is_invocable_v<decltype(&Players::GetName), const Players&, int>);
 static_assert(std::is_invocable_v<decltype(&TricksTaken::AddTaken), TricksTaken&, Seat>);
 static_assert(!std::is_invocable_v<decltype(&TricksTaken::AddTaken), TricksTaken&, Card>);
+static_assert(std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Suit, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, int, int>);
+static_assert(std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Seat>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Card>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, int>);
+static_assert(std::is_invocable_v<decltype(&Hands::LowestInSuit), const Hands&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::LowestInSuit), const Hands&, Suit, Seat>);
+static_assert(std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, Suit>);
+static_assert(!std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, Rank>);
+static_assert(!std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, int>);
 
 // The rules.
 static_assert(std::is_invocable_v<decltype(&CheckPlay), const PlayPosition&, int, Seat>);
