@@ -74,7 +74,8 @@ void Pickers(benchmark::State& state) {
         AiToolkit& ai = game.AiToolkit();
         int sum = 0;
         for (int suit : {kDiamonds, kClubs, kHearts, kSpades, kAnySuit})
-            sum += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
+            sum += ai.PickLowRank(kWest, Suit(suit)) + ai.PickHighRank(kWest, Suit(suit)) +
+                   ai.PickMedRank(kWest, Suit(suit));
         return sum;
     });
 }

@@ -56,7 +56,7 @@ bool Strategy::IsExitCard(Seat seat, Card card) const {
     const int suit = CardSuit(card);
     for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card low = ai.PickLowRank(other, suit);
+        const Card low = ai.PickLowRank(other, Suit(suit));
         if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
     }
     if (card == kKingOfSpades || card == kAceOfSpades) {
@@ -122,7 +122,7 @@ bool Strategy::MustTakeTrick(Seat seat) const {
     const int n = field.PlayedCards();
     if (n == 0 || hand.SuitCount(seat, Suit(field.m_suitLed)) == 0) return false;
     const AiToolkit& ai = m_game.AiToolkit();
-    const Card low = ai.PickLowRank(seat, field.m_suitLed);
+    const Card low = ai.PickLowRank(seat, Suit(field.m_suitLed));
     if (low == kNoCard) return false;
     if (ai.HighestNotPlayed(low)) return true;
     const int high = CardRank(field.HighCard());
@@ -187,7 +187,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
         card = ai.PickLowRank(seat, kClubs);
         ai.AddHintText("play your low Club, the ", card, ", as required");
     } else if (led != kNone && hand.SuitCount(seat, Suit(led)) == 1) {
-        card = ai.PickLowRank(seat, led);
+        card = ai.PickLowRank(seat, Suit(led));
         ai.AddHintText("play your last remaining ", card, ", following suit as required");
     } else {
         m_mood = ChoosePlayMood(pers, seat);
@@ -210,7 +210,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
         }
         if (card == kNoCard) {
             hand.UnHideAllCards(seat);
-            if (led != kNone) card = ai.PickLowRank(seat, led);
+            if (led != kNone) card = ai.PickLowRank(seat, Suit(led));
             if (card == kNoCard) card = ai.PickLowRank(seat, kAnySuit);
             if (card != kNoCard) ai.AddHintText("play the low ", card, "");
         }
@@ -342,10 +342,10 @@ Card Strategy::PlayToHelp(Seat seat) {
             card = kQueenOfSpades;
             ai.AddHintText("give the high point ", card, " to partner");
         } else if (field.PointsInTrick() > 0) {
-            card = ai.PickClosestLoser(seat, led, high);
+            card = ai.PickClosestLoser(seat, Suit(led), high);
             if (card != kNoCard) ai.AddHintText("dump the ", card, " to partner");
         } else {
-            card = ai.PickHighRank(seat, led);
+            card = ai.PickHighRank(seat, Suit(led));
             if (card != kNoCard) ai.AddHintText("give the high point ", card, " to partner");
         }
     } else if (!holdsLed) {
@@ -357,7 +357,7 @@ Card Strategy::PlayToHelp(Seat seat) {
     }
 
     if (card == kNoCard) {
-        card = ai.PickLowRank(seat, led);
+        card = ai.PickLowRank(seat, Suit(led));
         if (card != kNoCard) ai.AddHintText("play low ", card, "");
     }
     if (card == kNoCard) {
@@ -383,7 +383,7 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
         return x;
     }
     if (hand.AllSuitCount(Suit(suit)) == count) {
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         return low != kNoCard ? low : card;
     }
 
@@ -413,6 +413,6 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     hand.UnHideAllCards(seat);
     if (hand.HasCardValue(seat, x)) return x;
     // A reference of value 0 would mean "the trick's high card" to the picker.
-    const Card above = x == 0 ? ai.PickLowRank(seat, suit) : ai.PickClosestWinner(seat, suit, x);
+    const Card above = x == 0 ? ai.PickLowRank(seat, Suit(suit)) : ai.PickClosestWinner(seat, Suit(suit), x);
     return above != kNoCard ? above : card;
 }

@@ -76,7 +76,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
              (led == kSpades && HeldSpades(d) > 1 && lowSpade != kNoCard && CardRank(lowSpade) < kRankQueen &&
               qsOut) ||
              CountExitCards(seat) == 0)) {
-            if (d.ai.IsOnlySuitLeft(seat, led)) {
+            if (d.ai.IsOnlySuitLeft(seat, Suit(led))) {
                 const Card c = d.ClosestLoser(led);
                 if (c != kNoCard) return d.Play(c, "play your ", " and avoid getting stuck with lead");
             } else {
@@ -134,8 +134,8 @@ Card Strategy::PlayToAvoid(Seat seat) {
     if (const Card c = GateRule(d, "take high with the "); c != kNoCard) return c;
     if (const Card c = TwelfthTrick(d, "dump the ", " to save high to take JD on next trick"); c != kNoCard)
         return c;
-    if (d.R(led) == 0 && P <= 2 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, led) &&
-        d.Boss(d.High(led)) && d.ai.BelowRankCount(seat, kAnySuit, 3) == 1)
+    if (d.R(led) == 0 && P <= 2 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, Suit(led)) &&
+        d.Boss(d.High(led)) && d.ai.BelowRankCount(seat, kAnySuit, kRankFive) == 1)
         return d.Play(d.High(kAnySuit), "take high with ", " now to avoid getting stuck leading it later");
     if (led == kHearts && P <= 3 && !(d.R(kHearts) > 0 && n != 3) && d.Count(kHearts) == 2 &&
         !(CountExitCards(seat) == 0 && CardRank(d.Low(kHearts)) > kRankFive) && d.Boss(d.High(kHearts)) &&
@@ -316,7 +316,7 @@ Card Strategy::PlayNormal(Seat seat) {
     if (const Card c = TwelfthTrick(d, "dump the low ", " saving your high to capture the JD bonus");
         c != kNoCard)
         return c;
-    if (d.R(led) == 0 && P == 0 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, led) &&
+    if (d.R(led) == 0 && P == 0 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, Suit(led)) &&
         d.Boss(d.High(led)) && exitOrLow)
         return d.Play(d.High(led), "boldly take now with the ",
                       " since you have a lead exit and want to avoid getting stuck leading your long suit");

@@ -24,7 +24,7 @@ int HandSize(const Decision& d) {
 }
 
 // A seat other than the deciding one holds a card of the suit below the rank.
-bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
+bool OtherHoldsBelow(const Decision& d, Suit suit, Rank rank) {
     for (Seat other : AllSeats())
         if (other != d.seat && d.ai.BelowRankCount(other, suit, rank) > 0) return true;
     return false;
@@ -65,7 +65,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
         if (s == kSpades && (suit != kSpades || d.HoldsQS())) continue;
         if (d.Count(s) != 1 || d.hand.AllSuitCount(Suit(s)) < 2) continue;
         const Card c = d.Low(s);
-        if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, s, CardRank(c)) != 0) continue;
+        if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, Suit(s), CardRank(c)) != 0) continue;
         if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(Suit(s)));
         return c;
     }
@@ -81,10 +81,10 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
         const Card med = d.Med(suit);
         const Card low = d.Low(suit);
         if (med != kNoCard && d.Boss(med) && low != kNoCard && !d.Boss(low)) {
-            if (d.ai.IsOnlySuitLeft(seat, suit)) {
+            if (d.ai.IsOnlySuitLeft(seat, Suit(suit))) {
                 d.Hide(low);
                 const Card next = d.Low(suit);
-                if (next != kNoCard && OtherHoldsBelow(d, suit, CardRank(next))) {
+                if (next != kNoCard && OtherHoldsBelow(d, Suit(suit), CardRank(next))) {
                     if (d.Hinting())
                         d.Say("lead the 2nd lowest ", next,
                               " so you can try to exit from long " + SuitStem(suit) + " suit later");
@@ -122,7 +122,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
             }
         }
     }
-    if (suit != kHearts && !d.ai.IsOnlySuitLeft(seat, suit) && d.R(suit) <= 1) {
+    if (suit != kHearts && !d.ai.IsOnlySuitLeft(seat, Suit(suit)) && d.R(suit) <= 1) {
         bool allHold = true;
         for (int k = 1; k < kSeats; ++k)
             if (d.hand.SuitCount(d.Next(k), Suit(suit)) == 0) allHold = false;
@@ -172,7 +172,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     const Card low = d.Low(suit);
     const int held = d.Count(suit);
     if (!d.Tutorial() && held >= 2 && low != kNoCard && CardRank(low) <= kRankFive && d.R(suit) <= 2 &&
-        d.RoundsLeft() >= 4 && !d.ai.IsOnlySuitLeft(seat, suit) && !(qsOut && !d.HoldsQS()) &&
+        d.RoundsLeft() >= 4 && !d.ai.IsOnlySuitLeft(seat, Suit(suit)) && !(qsOut && !d.HoldsQS()) &&
         !(d.R(suit) > 1 && d.hand.AllSuitCount(Suit(suit)) / 2 < held)) {
         const int exits = d.hearts.CountExitCards(seat);
         const Card highHeart = d.High(kHearts);
@@ -339,7 +339,7 @@ Card Strategy::ChooseLead(Seat seat) {
         }
     }
     for (int suit : kSuits)
-        w[size_t(suit)] -= std::lround(d.ai.SuitMean(seat, suit)) / 4;
+        w[size_t(suit)] -= std::lround(d.ai.SuitMean(seat, Suit(suit))) / 4;
     if (d.Count(kHearts) == 1 && CardRank(d.Low(kHearts)) >= kRankTen) w[kHearts] -= 20;
     if (d.CountsCards()) {
         for (int suit : kSuits)
@@ -432,7 +432,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
     }
     for (int t : {3, 2}) {
         for (int suit : {kDiamonds, kClubs, kSpades}) {
-            if (d.ai.AboveRankCount(seat, suit, kRankTen) < t) continue;
+            if (d.ai.AboveRankCount(seat, Suit(suit), kRankTen) < t) continue;
             const Card top = d.High(suit);
             if (top == kNoCard || !IsLeadAllowed(seat, top) || !IsSpadeLeadSafe(seat, top)) continue;
             const Card c = LowestEquivalentCard(seat, top);

@@ -180,7 +180,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     }
 
     const int led = field.m_suitLed;
-    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
+    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, Suit(led), kNoCard) == kNoCard) return false;
 
     int hearts = 0;
     bool onlyHearts = true;
@@ -195,7 +195,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (onlyHearts && hearts > 0) {
         if (field.PlayedCards() == 0) return sure + GuaranteedWinCards(seat) >= 2 - heartRounds;
         if (led != kHearts && led != kSpades) return false;
-        if (ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
+        if (ai.PickClosestWinner(seat, Suit(led), kNoCard) == kNoCard) return false;
     }
     hearts = hand.SuitCount(seat, kHearts);
     const int heartsLeft = hand.AllSuitCount(kHearts);

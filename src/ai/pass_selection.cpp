@@ -134,14 +134,14 @@ Card Strategy::PickShootPass(Seat seat, int e) {
         }
     }
     for (int16_t suit : kRed) {
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (hand.SuitCount(seat, Suit(suit)) == 3 && InRange(low, 0, kRankSix)) {
             ai.AddHintText("dump the very low ", low, "");
             return low;
         }
     }
     for (int16_t suit : kRed) {
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (hand.SuitCount(seat, Suit(suit)) == 1 && InRange(low, 0, kRankTen)) {
             ai.AddHintText("dump the low ", low, " to short suit");
             return low;
@@ -149,7 +149,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     }
     for (int16_t suit : kRed) {
         if (hand.SuitCount(seat, Suit(suit)) != 3) continue;
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (low != kNoCard) {
             ai.AddHintText("dump the low ", low, "");
             return low;
@@ -158,7 +158,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
 
     Card candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs})
-        if (hand.SuitCount(seat, Suit(suit)) <= e) candidate = ai.PickLowRank(seat, suit);
+        if (hand.SuitCount(seat, Suit(suit)) <= e) candidate = ai.PickLowRank(seat, Suit(suit));
     if (InRange(candidate, 0, kRankQueen)) {
         ai.AddHintText("pass the ", candidate, " to short suit");
         return candidate;
@@ -169,19 +169,19 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs, kHearts}) {
         if (hand.SuitCount(seat, Suit(suit)) < 3) continue;
-        const double mean = ai.SuitMean(seat, suit);
+        const double mean = ai.SuitMean(seat, Suit(suit));
         if (mean >= lowestMean) continue;
         lowestMean = mean;
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (InRange(low, 0, kRankEight)) {
             hand.HideCardValue(seat, low);
             ai.AddHintText("keep the ", low, " as a lead exit and ");
-            candidate = ai.PickLowRank(seat, suit);
+            candidate = ai.PickLowRank(seat, Suit(suit));
         }
     }
     for (int16_t suit : {kClubs, kDiamonds, kSpades, kHearts}) {
         if (candidate != kNoCard) break;
-        candidate = ai.PickLowRank(seat, suit);
+        candidate = ai.PickLowRank(seat, Suit(suit));
     }
     if (candidate != kNoCard) ai.AddHintText("discard the ", candidate, "");
     return candidate;
@@ -207,7 +207,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         return c;
     }
 
-    auto highest = [&](int suit) { return ai.PickHighRank(seat, suit); };
+    auto highest = [&](int suit) { return ai.PickHighRank(seat, Suit(suit)); };
     auto sayWithSuit = [&](const char* prefix, Card c, const char* middle, int suit, const char* tail = "") {
         if (hint) ai.AddHintText(prefix, c, middle + SuitWord(Suit(suit)) + tail);
     };
@@ -327,7 +327,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         for (int suit = firstMinor; suit <= kClubs; ++suit) {
             const int count = hand.SuitCount(seat, Suit(suit));
             const Card top = highest(suit);
-            const Card low = ai.PickLowRank(seat, suit);
+            const Card low = ai.PickLowRank(seat, Suit(suit));
             const Card ace = CardValue(Suit(suit), kRankAce);
             const bool hasAce = hand.HasCardValue(seat, ace);
             if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, Suit(suit), kRankKing)) {

@@ -9,11 +9,11 @@
 #include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
-bool AiToolkit::HeartAllowed(Seat seat, int suit) const {
+bool AiToolkit::HeartAllowed(Seat seat, Suit suit) const {
     return suit == kHearts || m_game.Strategy().IsHeartPlayOk(seat);
 }
 
-Card AiToolkit::PickLowRank(Seat seat, int suit) const {
+Card AiToolkit::PickLowRank(Seat seat, Suit suit) const {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
@@ -27,7 +27,7 @@ Card AiToolkit::PickLowRank(Seat seat, int suit) const {
     return best;
 }
 
-Card AiToolkit::PickHighRank(Seat seat, int suit) {
+Card AiToolkit::PickHighRank(Seat seat, Suit suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool dealt = m_game.Strategy().m_includePassInWinCheck;
@@ -46,7 +46,7 @@ Card AiToolkit::PickHighRank(Seat seat, int suit) {
     return best;
 }
 
-Card AiToolkit::PickMedRank(Seat seat, int suit) {
+Card AiToolkit::PickMedRank(Seat seat, Suit suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
@@ -106,18 +106,18 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
     if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, Rank(r + 1)) &&
-        CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_suitLed, high) != kNoCard &&
+        CardRank(high) < r + 1 && PickClosestWinner(seat, Suit(field.m_suitLed), high) != kNoCard &&
         !partnerWinning)
         return above;
     return result;
 }
 
-Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestWinner(Seat seat, Suit suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit || ref == kNoCard) return kNoCard;
     const Hands& hand = m_game.Hands();
-    if (hand.SuitCount(seat, Suit(suit)) == 0) return kNoCard;
+    if (hand.SuitCount(seat, suit) == 0) return kNoCard;
     if (CardRank(PickHighRank(seat, suit)) <= CardRank(ref)) return kNoCard;
     Card best = kNoCard;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -128,12 +128,12 @@ Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
     return best;
 }
 
-Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestLoser(Seat seat, Suit suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit) return kNoCard;
     Hands& hand = m_game.Hands();
-    if (hand.SuitCount(seat, Suit(suit)) > 0) {
+    if (hand.SuitCount(seat, suit) > 0) {
         if (CardRank(PickLowRank(seat, suit)) > CardRank(ref)) return kNoCard;
         Card best = kNoCard;
         for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -146,22 +146,22 @@ Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
 
     // Void: throw the highest card, from the suit a shot can spare when the seat is shooting.
     Card f = kNoCard;
-    if (m_game.Strategy().IsShootingAppropriate(seat)) f = PickHighRank(seat, HatedSuit(seat));
+    if (m_game.Strategy().IsShootingAppropriate(seat)) f = PickHighRank(seat, Suit(HatedSuit(seat)));
     if (f == kNoCard) f = PickHighRank(seat, kAnySuit);
     hand.UnHideAllCards(seat);
     if (CardSuit(f) != CardSuit(ref) || CardRank(f) < CardRank(ref)) return f;
     return kNoCard;
 }
 
-int16_t AiToolkit::SuitShootValue(Seat seat, int suit) const {
+int16_t AiToolkit::SuitShootValue(Seat seat, Suit suit) const {
     const Hands& hand = m_game.Hands();
     int v = 0;
-    if (hand.HasCard(seat, Suit(suit), kRankAce)) v += 3;
-    if (hand.HasCard(seat, Suit(suit), kRankKing)) v += 2;
-    if (hand.HasCard(seat, Suit(suit), kRankQueen)) v += 1;
-    if (hand.HasCard(seat, Suit(suit), kRankJack)) v += 1;
+    if (hand.HasCard(seat, suit, kRankAce)) v += 3;
+    if (hand.HasCard(seat, suit, kRankKing)) v += 2;
+    if (hand.HasCard(seat, suit, kRankQueen)) v += 1;
+    if (hand.HasCard(seat, suit, kRankJack)) v += 1;
     if (suit == kSpades) v += hand.SuitCount(seat, kSpades) - 2;
-    const int rounds = m_game.TrickRecord().SuitRounds(Suit(suit));
+    const int rounds = m_game.TrickRecord().SuitRounds(suit);
     if (rounds == 1) v -= 2;
     if (rounds >= 2) v -= 4;
     return int16_t(v);
@@ -172,7 +172,7 @@ int16_t AiToolkit::HatedSuit(Seat seat) {
     int16_t hated = kDiamonds;
     int lowest = SuitShootValue(seat, kDiamonds);
     for (int suit = kClubs; suit <= last; ++suit) {
-        const int v = SuitShootValue(seat, suit);
+        const int v = SuitShootValue(seat, Suit(suit));
         if (v < lowest) {
             lowest = v;
             hated = int16_t(suit);

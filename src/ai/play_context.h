@@ -69,14 +69,14 @@ struct Decision {
     // Any other seat holds a card of the suit.
     bool OthersHold(int suit) const { return hand.AllSuitCount(Suit(suit)) > Count(suit); }
     // "A low card": a Two or a Three.
-    bool LowCard() const { return ai.BelowRankCount(seat, kAnySuit, 2) >= 1; }
+    bool LowCard() const { return ai.BelowRankCount(seat, kAnySuit, kRankFour) >= 1; }
 
-    Card Low(int suit) const { return ai.PickLowRank(seat, suit); }
-    Card High(int suit) { return ai.PickHighRank(seat, suit); }
-    Card Med(int suit) { return ai.PickMedRank(seat, suit); }
+    Card Low(int suit) const { return ai.PickLowRank(seat, Suit(suit)); }
+    Card High(int suit) { return ai.PickHighRank(seat, Suit(suit)); }
+    Card Med(int suit) { return ai.PickMedRank(seat, Suit(suit)); }
     // The cheapest card of the suit over the trick's high card, and the dearest one under it.
-    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, suit, kNoCard); }
-    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, suit, kNoCard); }
+    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, Suit(suit), kNoCard); }
+    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, Suit(suit), kNoCard); }
 
     void Hide(Card c) {
         const int16_t slot = hand.Card2Index(seat, c);

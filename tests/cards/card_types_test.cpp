@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/strategy.h"
+#include "ai/toolkit.h"
 #include "cards/card.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -136,6 +137,14 @@ static_assert(!std::is_invocable_v<decltype(&Scorecard::GetScore), const Scoreca
 // The strategy engine.
 static_assert(std::is_invocable_v<decltype(&Strategy::IsExitCard), const Strategy&, Seat, Card>);
 static_assert(!std::is_invocable_v<decltype(&Strategy::IsExitCard), const Strategy&, Card, Seat>);
+static_assert(std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Suit, Seat>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Card>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, int>);
+static_assert(std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Suit, int>);
 
 // Loops over the table rely on this order: it is the order the seats play in.
 TEST(SeatHelpers, AllSeatsWalksTheTableInPlayingOrder) {
