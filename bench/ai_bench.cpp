@@ -42,7 +42,7 @@ struct Position {
                 field.AddCard(seat, deck[size_t(seat * 13 + trick)]);
             field.TrickTaken(kSouth, field.CalcTrickWinner());
             field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-            field.m_suitLed = kNone;
+            field.m_suitLed = kNoSuit;
         }
         field.SetLeader(kSouth);
         game.Scorecard().SetHandPoints(kWest, 4);

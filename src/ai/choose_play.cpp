@@ -120,13 +120,13 @@ bool Strategy::MustTakeTrick(Seat seat) const {
     const TrickRecord& field = m_game.TrickRecord();
     const Hands& hand = m_game.Hands();
     const int n = field.PlayedCards();
-    if (n == 0 || hand.SuitCount(seat, Suit(field.m_suitLed)) == 0) return false;
+    if (n == 0 || hand.SuitCount(seat, field.m_suitLed) == 0) return false;
     const AiToolkit& ai = m_game.AiToolkit();
-    const Card low = ai.PickLowRank(seat, Suit(field.m_suitLed));
+    const Card low = ai.PickLowRank(seat, field.m_suitLed);
     if (low == kNoCard) return false;
     if (ai.HighestNotPlayed(low)) return true;
     const int high = CardRank(field.HighCard());
-    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), Suit(field.m_suitLed)) == 0 && high < CardRank(low))
+    if (n == 2 && hand.SuitCount(WrapSeat(seat + 1), field.m_suitLed) == 0 && high < CardRank(low))
         return true;
     return n == 3 && high < CardRank(low);
 }

@@ -52,7 +52,7 @@ bool Strategy::IsPointsSplit() {
     const Scorecard& score = m_game.Scorecard();
     const TrickRecord& field = m_game.TrickRecord();
     const bool teams = score.m_teams;
-    if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(Suit(field.m_suitLed)) >= 2) return true;
+    if (std::abs(score.m_moonshotBonus) <= 5 && field.SuitRounds(field.m_suitLed) >= 2) return true;
 
     Seat holder = kNoSeat;
     for (Seat seat : AllSeats()) {

@@ -106,7 +106,7 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
     if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, Rank(r + 1)) &&
-        CardRank(high) < r + 1 && PickClosestWinner(seat, Suit(field.m_suitLed), high) != kNoCard &&
+        CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_suitLed, high) != kNoCard &&
         !partnerWinning)
         return above;
     return result;

@@ -86,7 +86,7 @@ void Engine::NewPlay() {
     field.m_heartsBroken = !rules.m_heartsMustBreak;
     field.m_queenOfSpadesPlayed = false;
     field.SetLeader(leader);
-    field.m_suitLed = kNone;
+    field.m_suitLed = kNoSuit;
     m_undoPlay = false;
     m_replayHand = false;
     field.ClearHand();
@@ -141,7 +141,7 @@ Seat Engine::PlayCard(Seat seat) {
         const bool autoplay =
             seat == kSouth && ((field.GetRound() >= 13 && m_settings.m_autoplayModeLast > 0) ||
                                (m_settings.m_autoplayModeLast == 2 && field.m_suitLed != kNone &&
-                                m_game.Hands().SuitCount(kSouth, Suit(field.m_suitLed)) == 1));
+                                m_game.Hands().SuitCount(kSouth, field.m_suitLed) == 1));
         if (seat != kSouth || AnyPlayout() || m_autoTestMode || autoplay || m_autoplayMode) {
             slot = ComputerChoice(seat);
         } else {

@@ -203,7 +203,7 @@ Seat TrickRecord::ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, 
         m_history[r][size_t(s)] = kNoCard;
         if (WrapSeat(s + 1) == m_leader) break;
     }
-    if (m_leader == seat) m_suitLed = kNone;
+    if (m_leader == seat) m_suitLed = kNoSuit;
     Recompute();
     return oldWinner;
 }

@@ -55,7 +55,7 @@ public:
     };
     Seat ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, int& count);
 
-    int16_t m_suitLed = kNone;
+    Suit m_suitLed = kNoSuit;
     bool m_heartsBroken = false;
     bool m_queenOfSpadesPlayed = false;
 

@@ -54,7 +54,7 @@ PlayVerdict CheckPlay(const PlayPosition& position, int slot, Seat seat) {
         if (rules.m_lowClub && hand.SuitCount(seat, kClubs) > 0 && LowestClub(hand, seat) != c)
             return Refuse("Sorry, you must play your lowest Club on the first round.", true);
     } else if (field.m_suitLed != kNone && c != kNoCard && s != field.m_suitLed) {
-        if (hand.SuitCount(seat, Suit(field.m_suitLed)) > 0)
+        if (hand.SuitCount(seat, field.m_suitLed) > 0)
             return Refuse("Sorry, you must follow suit when possible.", false);
         const bool points = s == kHearts || c == kQueenOfSpades;
         if (points && round == 1 && !rules.m_pointsOnFirstTrick && !OnlyHearts(hand, seat, true))

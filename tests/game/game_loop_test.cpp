@@ -303,7 +303,7 @@ TEST(Autoplay, SouthsOnlyCardOfTheSuitLedIsPlayedWithoutAClick) {
     int askedWithOneOfSuit = 0;
     south.beforeClick = [&] {
         const TrickRecord& field = t.game.TrickRecord();
-        if (field.m_suitLed != kNone && t.game.Hands().SuitCount(kSouth, Suit(field.m_suitLed)) == 1)
+        if (field.m_suitLed != kNone && t.game.Hands().SuitCount(kSouth, field.m_suitLed) == 1)
             ++askedWithOneOfSuit;
         return false;
     };
