@@ -51,14 +51,14 @@ public:
     constexpr explicit Suit(int value) : m_value(int16_t(value)) {}
     explicit Suit(Seat) = delete;
     explicit Suit(Card) = delete;
-    constexpr operator int16_t() const { return m_value; }
+    constexpr operator int() const { return m_value; }
     friend constexpr bool operator==(Suit, Suit) = default;
     friend constexpr auto operator<=>(Suit, Suit) = default;
     friend bool operator==(Suit, Seat) = delete;
     friend bool operator==(Suit, Card) = delete;
 
 private:
-    int16_t m_value;
+    int m_value;  // full register width, as for Seat: the hot loops compare and index with it
 };
 
 class Rank {
@@ -68,7 +68,7 @@ public:
     explicit Rank(Suit) = delete;
     explicit Rank(Seat) = delete;
     explicit Rank(Card) = delete;
-    constexpr operator int16_t() const { return m_value; }
+    constexpr operator int() const { return m_value; }
     friend constexpr bool operator==(Rank, Rank) = default;
     friend constexpr auto operator<=>(Rank, Rank) = default;
     friend bool operator==(Rank, Suit) = delete;
@@ -77,7 +77,7 @@ public:
     friend bool operator==(Rank, Card) = delete;
 
 private:
-    int16_t m_value;
+    int m_value;  // full register width, as for Seat: the hot loops compare and index with it
 };
 
 inline constexpr Suit kNoSuit{-2};

@@ -58,8 +58,8 @@ static_assert(std::is_convertible_v<Seat, int>);
 static_assert(sizeof(Card) == sizeof(int16_t) && std::is_trivially_copyable_v<Card>);
 static_assert(sizeof(Seat) == sizeof(int) && std::is_trivially_copyable_v<Seat>);
 static_assert(EqualityComparable<Card, Card> && EqualityComparable<Seat, Seat>);
-static_assert(sizeof(Suit) == sizeof(int16_t) && std::is_trivially_copyable_v<Suit>);
-static_assert(sizeof(Rank) == sizeof(int16_t) && std::is_trivially_copyable_v<Rank>);
+static_assert(sizeof(Suit) == sizeof(int) && std::is_trivially_copyable_v<Suit>);
+static_assert(sizeof(Rank) == sizeof(int) && std::is_trivially_copyable_v<Rank>);
 static_assert(EqualityComparable<Suit, Suit> && EqualityComparable<Rank, Rank>);
 static_assert(std::is_same_v<decltype(kHearts), const Suit> &&
               std::is_same_v<decltype(kRankAce), const Rank>);
