@@ -42,7 +42,7 @@ struct Position {
                 field.AddCard(seat, deck[size_t(seat * 13 + trick)]);
             field.TrickTaken(kSouth, field.CalcTrickWinner());
             field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-            field.m_suitLed = kNone;
+            field.m_suitLed = kNoSuit;
         }
         field.SetLeader(kSouth);
         game.Scorecard().SetHandPoints(kWest, 4);
@@ -74,7 +74,8 @@ void Pickers(benchmark::State& state) {
         AiToolkit& ai = game.AiToolkit();
         int sum = 0;
         for (int suit : {kDiamonds, kClubs, kHearts, kSpades, kAnySuit})
-            sum += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
+            sum += ai.PickLowRank(kWest, Suit(suit)) + ai.PickHighRank(kWest, Suit(suit)) +
+                   ai.PickMedRank(kWest, Suit(suit));
         return sum;
     });
 }

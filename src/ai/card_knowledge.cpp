@@ -17,12 +17,12 @@ bool SuitMatches(Card c, int suit) {
 
 }  // namespace
 
-bool AiToolkit::IsSuitCountInRange(Seat seat, int suit, int min, int max) const {
+bool AiToolkit::IsSuitCountInRange(Seat seat, Suit suit, int min, int max) const {
     const int n = m_game.Hands().SuitCount(seat, suit);
     return min <= n && n <= max;
 }
 
-bool AiToolkit::IsOnlySuitLeft(Seat seat, int suit) const {
+bool AiToolkit::IsOnlySuitLeft(Seat seat, Suit suit) const {
     if (suit == kAnySuit || suit == kNone || seat == kNoSeat) return false;
     const Hands& hand = m_game.Hands();
     return hand.CountCards(seat) == hand.SuitCount(seat, suit);
@@ -31,7 +31,7 @@ bool AiToolkit::IsOnlySuitLeft(Seat seat, int suit) const {
 int16_t AiToolkit::LongSuitCount(Seat seat) const {
     int16_t longest = 0;
     for (int suit = kDiamonds; suit <= kSpades; ++suit)
-        longest = std::max(longest, m_game.Hands().SuitCount(seat, suit));
+        longest = std::max(longest, m_game.Hands().SuitCount(seat, Suit(suit)));
     return longest;
 }
 
@@ -39,7 +39,7 @@ int16_t AiToolkit::LongestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int most = -1;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hands().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, Suit(suit));
         if (n >= most) {
             most = n;
             best = int16_t(suit);
@@ -52,7 +52,7 @@ int16_t AiToolkit::ShortestSuit(Seat seat) const {
     int16_t best = kDiamonds;
     int fewest = 99;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int n = m_game.Hands().SuitCount(seat, suit);
+        const int n = m_game.Hands().SuitCount(seat, Suit(suit));
         if (n > 0 && n <= fewest) {
             fewest = n;
             best = int16_t(suit);
@@ -61,7 +61,7 @@ int16_t AiToolkit::ShortestSuit(Seat seat) const {
     return best;
 }
 
-double AiToolkit::SuitMean(Seat seat, int suit) const {
+double AiToolkit::SuitMean(Seat seat, Suit suit) const {
     if (!ValidSeat(seat)) return 0;
     const Hands& hand = m_game.Hands();
     int sum = 0;
@@ -79,7 +79,7 @@ int16_t AiToolkit::HighestMeanSuit(Seat seat) const {
     int16_t best = kDiamonds;
     long most = -1;
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const long mean = std::lround(SuitMean(seat, suit));
+        const long mean = std::lround(SuitMean(seat, Suit(suit)));
         if (mean >= most) {
             most = mean;
             best = int16_t(suit);
@@ -88,7 +88,7 @@ int16_t AiToolkit::HighestMeanSuit(Seat seat) const {
     return best;
 }
 
-int16_t AiToolkit::BelowRankCount(Seat seat, int suit, int rank) const {
+int16_t AiToolkit::BelowRankCount(Seat seat, Suit suit, Rank rank) const {
     if (seat == -1) {
         int16_t n = 0;
         for (Seat s : AllSeats())
@@ -105,7 +105,7 @@ int16_t AiToolkit::BelowRankCount(Seat seat, int suit, int rank) const {
     return n;
 }
 
-int16_t AiToolkit::AboveRankCount(Seat seat, int suit, int rank) const {
+int16_t AiToolkit::AboveRankCount(Seat seat, Suit suit, Rank rank) const {
     if (seat == -1) {
         const Players& players = m_game.Players();
         int16_t n = 0;

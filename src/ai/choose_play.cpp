@@ -56,7 +56,7 @@ bool Strategy::IsExitCard(Seat seat, Card card) const {
     const int suit = CardSuit(card);
     for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card low = ai.PickLowRank(other, suit);
+        const Card low = ai.PickLowRank(other, Suit(suit));
         if (low != kNoCard && CardRank(low) > CardRank(card)) return true;
     }
     if (card == kKingOfSpades || card == kAceOfSpades) {
@@ -105,7 +105,7 @@ bool Strategy::IsLeadAllowed(Seat seat, Card card) const {
     }
     int hiddenHearts = 0;
     for (int rank = 0; rank < 13; ++rank)
-        if (hand.IsCardHidden(seat, CardValue(int16_t(rank), kHearts)) != kNone) ++hiddenHearts;
+        if (hand.IsCardHidden(seat, CardValue(kHearts, Rank(rank))) != kNone) ++hiddenHearts;
     const int hiddenOthers = hand.CountHiddenCards(seat) - hiddenHearts;
     if (hand.IsCardHidden(seat, kQueenOfSpades) != kNone) queen = true;
     others += hiddenOthers;
@@ -186,8 +186,8 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     } else if (field.GetRound() == 1 && rules.m_lowClub && hand.SuitCount(seat, kClubs) > 0) {
         card = ai.PickLowRank(seat, kClubs);
         ai.AddHintText("play your low Club, the ", card, ", as required");
-    } else if (led != kNone && hand.SuitCount(seat, led) == 1) {
-        card = ai.PickLowRank(seat, led);
+    } else if (led != kNone && hand.SuitCount(seat, Suit(led)) == 1) {
+        card = ai.PickLowRank(seat, Suit(led));
         ai.AddHintText("play your last remaining ", card, ", following suit as required");
     } else {
         m_mood = ChoosePlayMood(pers, seat);
@@ -210,7 +210,7 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
         }
         if (card == kNoCard) {
             hand.UnHideAllCards(seat);
-            if (led != kNone) card = ai.PickLowRank(seat, led);
+            if (led != kNone) card = ai.PickLowRank(seat, Suit(led));
             if (card == kNoCard) card = ai.PickLowRank(seat, kAnySuit);
             if (card != kNoCard) ai.AddHintText("play the low ", card, "");
         }
@@ -328,7 +328,7 @@ Card Strategy::PlayToHelp(Seat seat) {
     const int n = field.PlayedCards();
     if (n == 0) return ChooseLead(seat);
     const int led = field.m_suitLed;
-    const bool holdsLed = hand.SuitCount(seat, led) > 0;
+    const bool holdsLed = hand.SuitCount(seat, Suit(led)) > 0;
     Card card = kNoCard;
 
     if (n >= 2 && field.CalcTrickWinner() == WhoIsShooting()) {
@@ -342,10 +342,10 @@ Card Strategy::PlayToHelp(Seat seat) {
             card = kQueenOfSpades;
             ai.AddHintText("give the high point ", card, " to partner");
         } else if (field.PointsInTrick() > 0) {
-            card = ai.PickClosestLoser(seat, led, high);
+            card = ai.PickClosestLoser(seat, Suit(led), high);
             if (card != kNoCard) ai.AddHintText("dump the ", card, " to partner");
         } else {
-            card = ai.PickHighRank(seat, led);
+            card = ai.PickHighRank(seat, Suit(led));
             if (card != kNoCard) ai.AddHintText("give the high point ", card, " to partner");
         }
     } else if (!holdsLed) {
@@ -357,7 +357,7 @@ Card Strategy::PlayToHelp(Seat seat) {
     }
 
     if (card == kNoCard) {
-        card = ai.PickLowRank(seat, led);
+        card = ai.PickLowRank(seat, Suit(led));
         if (card != kNoCard) ai.AddHintText("play low ", card, "");
     }
     if (card == kNoCard) {
@@ -373,7 +373,7 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     AiToolkit& ai = m_game.AiToolkit();
     const TrickRecord& field = m_game.TrickRecord();
     const int16_t suit = CardSuit(card);
-    const int count = hand.SuitCount(seat, suit);
+    const int count = hand.SuitCount(seat, Suit(suit));
     if (count <= 1) return card;
 
     if (!ai.HighestNotPlayed(card)) {
@@ -382,8 +382,8 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
             x = Card(x - 1);
         return x;
     }
-    if (hand.AllSuitCount(suit) == count) {
-        const Card low = ai.PickLowRank(seat, suit);
+    if (hand.AllSuitCount(Suit(suit)) == count) {
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         return low != kNoCard ? low : card;
     }
 
@@ -413,6 +413,6 @@ Card Strategy::LowestEquivalentCard(Seat seat, Card card) {
     hand.UnHideAllCards(seat);
     if (hand.HasCardValue(seat, x)) return x;
     // A reference of value 0 would mean "the trick's high card" to the picker.
-    const Card above = x == 0 ? ai.PickLowRank(seat, suit) : ai.PickClosestWinner(seat, suit, x);
+    const Card above = x == 0 ? ai.PickLowRank(seat, Suit(suit)) : ai.PickClosestWinner(seat, Suit(suit), x);
     return above != kNoCard ? above : card;
 }

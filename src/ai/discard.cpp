@@ -12,7 +12,7 @@ namespace {
 
 // Cards the seat holds in sight outside the suit.
 int OtherThan(const Hands& hand, Seat seat, int suit) {
-    return hand.CountCards(seat) - hand.SuitCount(seat, suit);
+    return hand.CountCards(seat) - hand.SuitCount(seat, Suit(suit));
 }
 
 // The highest card held, whatever the rules say: the last resort of a discard.
@@ -62,8 +62,8 @@ Card Strategy::DiscardHigh(Seat seat) {
     // The seat expected to take the trick; the opponents' team code when the seat before this
     // one is winning (or, in team play, the next seat), since the cards fall to the other side.
     Seat w = winner;
-    if (n == 2 && ai.PickClosestWinner(next, led, high) != kNoCard) w = next;
-    if (n == 1 && ai.PickClosestWinner(partner, led, high) != kNoCard) w = partner;
+    if (n == 2 && ai.PickClosestWinner(next, Suit(led), high) != kNoCard) w = next;
+    if (n == 1 && ai.PickClosestWinner(partner, Suit(led), high) != kNoCard) w = partner;
     if (w == WrapSeat(seat + 3) || (teams && w == next))
         w = (seat == kSouth || seat == kNorth) ? kTeamWestEast : kTeamNorthSouth;
 
@@ -114,7 +114,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     // trick the seat can still guard.
     if (q && heartsOk && !(teams && w == partner) && !(!IsWinnerNotHighScorer() && ns > 2)) {
         if (!teams) return kQueenOfSpades;
-        if (field.GetCard(partner) != kNoCard || CardRank(high) > 9 - field.SuitRounds(led))
+        if (field.GetCard(partner) != kNoCard || CardRank(high) > 9 - field.SuitRounds(Suit(led)))
             return kQueenOfSpades;
     }
 
@@ -144,22 +144,22 @@ Card Strategy::DiscardHigh(Seat seat) {
         if (top != kNoCard && ai.HighestNotPlayed(top)) return top;
     }
     for (int suit : {kDiamonds, kClubs}) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         if (count < 1 || count > 2) continue;
-        const Card top = ai.PickHighRank(seat, suit);
+        const Card top = ai.PickHighRank(seat, Suit(suit));
         if (CardRank(top) >= kRankKing && !IsJODCatcher(top)) return top;
     }
     for (int suit : {kDiamonds, kClubs}) {
-        const int count = hand.SuitCount(seat, suit);
-        const Card ace = CardValue(kRankAce, int16_t(suit));
-        if (count >= 1 && count <= 4 && hand.HasCardValue(seat, ace) && hand.HasCard(seat, suit, kRankKing) &&
-            !IsJODCatcher(ace))
+        const int count = hand.SuitCount(seat, Suit(suit));
+        const Card ace = CardValue(Suit(suit), kRankAce);
+        if (count >= 1 && count <= 4 && hand.HasCardValue(seat, ace) &&
+            hand.HasCard(seat, Suit(suit), kRankKing) && !IsJODCatcher(ace))
             return ace;
     }
 
     const Seat leader = score.GetPointLeader();
     if (hearts > 0 && heartsOk && leader != kNoSeat && skill == 2 && (!split || m_splitThisTrick)) {
-        const bool f = (n == 1 || n == 2) && ai.PickClosestWinner(next, led, high) != kNoCard;
+        const bool f = (n == 1 || n == 2) && ai.PickClosestWinner(next, Suit(led), high) != kNoCard;
         if (!(w == leader && !f)) {
             const Card top = ai.PickHighRank(seat, kHearts);
             if (hearts > 1 && !split && !(CardRank(top) < kRankQueen && field.SuitRounds(kHearts) == 0) && f)
@@ -192,8 +192,8 @@ Card Strategy::DiscardHigh(Seat seat) {
     if (skill >= 1) {
         for (int m = 1; m <= 3; ++m) {
             for (int suit : {kDiamonds, kClubs}) {
-                if (hand.SuitCount(seat, suit) != m) continue;
-                const Card top = ai.PickHighRank(seat, suit);
+                if (hand.SuitCount(seat, Suit(suit)) != m) continue;
+                const Card top = ai.PickHighRank(seat, Suit(suit));
                 if (top != kNoCard && CardRank(top) > kRankFour && !IsJODCatcher(top)) return top;
             }
         }
@@ -201,24 +201,25 @@ Card Strategy::DiscardHigh(Seat seat) {
 
     if (!split) {
         for (int suit : {kDiamonds, kClubs, kHearts}) {
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const bool longSuit =
-                count >= 5 - field.SuitRounds(suit) || (suit == kDiamonds && IsJODStillOut());
-            if (count >= 2 && longSuit) hand.HideCardValue(seat, ai.PickHighRank(seat, suit));
+                count >= 5 - field.SuitRounds(Suit(suit)) || (suit == kDiamonds && IsJODStillOut());
+            if (count >= 2 && longSuit) hand.HideCardValue(seat, ai.PickHighRank(seat, Suit(suit)));
         }
     }
     for (int suit = kDiamonds; suit <= kSpades; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
-        if (count > 0 && count == hand.AllSuitCount(suit) && OtherThan(hand, seat, suit) > 0)
-            hand.HideSuit(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
+        if (count > 0 && count == hand.AllSuitCount(Suit(suit)) && OtherThan(hand, seat, suit) > 0)
+            hand.HideSuit(seat, Suit(suit));
     }
     hearts = hand.SuitCount(seat, kHearts);
     if (skill == 2 && hearts > 0 && !split && !(field.SuitRounds(kHearts) == 0 && hearts < 2))
         hand.HideCardValue(seat, ai.PickHighRank(seat, kHearts));
 
     d = ai.PickHighRank(seat, kAnySuit);
-    if (d == kQueenOfSpades && (!heartsOk || (teams && w == partner) ||
-                                (n == 1 && teams && ai.PickClosestLoser(partner, led, kNoCard) == kNoCard))) {
+    if (d == kQueenOfSpades &&
+        (!heartsOk || (teams && w == partner) ||
+         (n == 1 && teams && ai.PickClosestLoser(partner, Suit(led), kNoCard) == kNoCard))) {
         hand.UnHideAllCards(seat);
         hand.HideCardValue(seat, kQueenOfSpades);
         d = ai.PickHighRank(seat, kAnySuit);
@@ -267,8 +268,8 @@ Card Strategy::PlayLowOrDiscard(Seat seat) {
 
     const int n = field.PlayedCards();
     const int led = n > 0 ? field.m_suitLed : kNone;
-    if (led != kNone && hand.SuitCount(seat, led) > 0) {
-        const Card low = ai.PickLowRank(seat, led);
+    if (led != kNone && hand.SuitCount(seat, Suit(led)) > 0) {
+        const Card low = ai.PickLowRank(seat, Suit(led));
         if (low != kNoCard) return low;
     }
     const bool teams = score.m_teams;
@@ -302,15 +303,15 @@ Card Strategy::PlayLowOrDiscard(Seat seat) {
     if (shooter != kSouth) {
         for (int suit = kDiamonds; suit <= kSpades; ++suit) {
             if (suit == shortest) continue;
-            const int dealt = hand.SuitCountDealt(seat, suit);
+            const int dealt = hand.SuitCountDealt(seat, Suit(suit));
             const int keep = (dealt >= 4) + (dealt >= 5) + (dealt >= 6) + (dealt >= 7);
             for (int k = 0; k < keep; ++k)
-                hand.HideCardValue(seat, ai.PickLowRank(seat, suit));
+                hand.HideCardValue(seat, ai.PickLowRank(seat, Suit(suit)));
         }
     }
     if (!(shooter == kNoSeat && IsHeartDiscardOk(seat))) hand.HideSuit(seat, kHearts);
 
-    Card r = ai.PickLowRank(seat, shortest);
+    Card r = ai.PickLowRank(seat, Suit(shortest));
     if (r == kNoCard || CardRank(r) >= kRankKing) r = ai.PickLowRank(seat, kAnySuit);
     if (IsJODCatcher(r)) {
         hand.HideSuit(seat, kDiamonds);

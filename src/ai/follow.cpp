@@ -76,7 +76,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
              (led == kSpades && HeldSpades(d) > 1 && lowSpade != kNoCard && CardRank(lowSpade) < kRankQueen &&
               qsOut) ||
              CountExitCards(seat) == 0)) {
-            if (d.ai.IsOnlySuitLeft(seat, led)) {
+            if (d.ai.IsOnlySuitLeft(seat, Suit(led))) {
                 const Card c = d.ClosestLoser(led);
                 if (c != kNoCard) return d.Play(c, "play your ", " and avoid getting stuck with lead");
             } else {
@@ -134,8 +134,8 @@ Card Strategy::PlayToAvoid(Seat seat) {
     if (const Card c = GateRule(d, "take high with the "); c != kNoCard) return c;
     if (const Card c = TwelfthTrick(d, "dump the ", " to save high to take JD on next trick"); c != kNoCard)
         return c;
-    if (d.R(led) == 0 && P <= 2 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, led) &&
-        d.Boss(d.High(led)) && d.ai.BelowRankCount(seat, kAnySuit, 3) == 1)
+    if (d.R(led) == 0 && P <= 2 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, Suit(led)) &&
+        d.Boss(d.High(led)) && d.ai.BelowRankCount(seat, kAnySuit, kRankFive) == 1)
         return d.Play(d.High(kAnySuit), "take high with ", " now to avoid getting stuck leading it later");
     if (led == kHearts && P <= 3 && !(d.R(kHearts) > 0 && n != 3) && d.Count(kHearts) == 2 &&
         !(CountExitCards(seat) == 0 && CardRank(d.Low(kHearts)) > kRankFive) && d.Boss(d.High(kHearts)) &&
@@ -145,8 +145,8 @@ Card Strategy::PlayToAvoid(Seat seat) {
     if (led == kDiamonds && d.score.m_jodBonus != 0 && d.Count(kDiamonds) >= 2) d.Hide(kJackOfDiamonds);
     if (const Card c = d.ClosestLoser(led); c != kNoCard)
         return d.Play(c, "sneak the ", " under the current trick winner");
-    const bool nextHolds = n < 3 && d.hand.SuitCount(d.Next(), led) > 0;
-    const bool afterHolds = n < 2 && d.hand.SuitCount(d.Next(2), led) > 0;
+    const bool nextHolds = n < 3 && d.hand.SuitCount(d.Next(), Suit(led)) > 0;
+    const bool afterHolds = n < 2 && d.hand.SuitCount(d.Next(2), Suit(led)) > 0;
     if (!nextHolds && !afterHolds)
         if (const Card c = d.High(led); c != kNoCard)
             return d.Play(c, "take high with the ",
@@ -155,7 +155,7 @@ Card Strategy::PlayToAvoid(Seat seat) {
         const Card c = d.Med(led);
         if (c != kNoCard && d.Hinting())
             d.Say("risk medium by playing the ", c,
-                  " since several rounds in " + SuitWord(int16_t(led)) + " still remaining");
+                  " since several rounds in " + SuitWord(Suit(led)) + " still remaining");
         if (c != kNoCard) return c;
     }
     return d.Play(d.Low(led), "play the low ");
@@ -229,7 +229,7 @@ Card Strategy::PlayNormal(Seat seat) {
             } else if (led != kSpades && top != kNoCard && CardRank(top) > d.HighRank()) {
                 if (d.Hinting())
                     d.Say("risk playing the high ", top,
-                          " since it is the first round of " + SuitWord(int16_t(led)));
+                          " since it is the first round of " + SuitWord(Suit(led)));
                 return top;
             }
         }
@@ -301,7 +301,7 @@ Card Strategy::PlayNormal(Seat seat) {
     const bool exitOrLow = d.LowCard() || CountExitCards(seat) >= 1;
     if (led == kHearts && d.ai.BelowRankCount(seat, kHearts, kRankNine) == 1 && d.R(kHearts) == 0 &&
         d.Count(kHearts) == 2 &&
-        (d.Holds(CardValue(kRankKing, kHearts)) || d.Holds(CardValue(kRankAce, kHearts))) && P <= 3 &&
+        (d.Holds(CardValue(kHearts, kRankKing)) || d.Holds(CardValue(kHearts, kRankAce))) && P <= 3 &&
         d.ClosestWinner(kHearts) != kNoCard)
         return d.Play(d.High(kHearts), "risk taking now with the ",
                       " on the first round of Hearts since you will likely take a Heart trick eventually");
@@ -316,7 +316,7 @@ Card Strategy::PlayNormal(Seat seat) {
     if (const Card c = TwelfthTrick(d, "dump the low ", " saving your high to capture the JD bonus");
         c != kNoCard)
         return c;
-    if (d.R(led) == 0 && P == 0 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, led) &&
+    if (d.R(led) == 0 && P == 0 && d.Count(led) >= 3 && d.ai.IsOnlySuitLeft(seat, Suit(led)) &&
         d.Boss(d.High(led)) && exitOrLow)
         return d.Play(d.High(led), "boldly take now with the ",
                       " since you have a lead exit and want to avoid getting stuck leading your long suit");

@@ -25,7 +25,7 @@ bool Strategy::CanBeOvertaken(Seat seat, Card card, int suit) {
     AiToolkit& ai = m_game.AiToolkit();
     for (Seat other : AllSeats()) {
         if (other == seat) continue;
-        const Card high = ai.PickHighRank(other, suit);
+        const Card high = ai.PickHighRank(other, Suit(suit));
         if (high != kNoCard && CardRank(high) > CardRank(card)) return true;
     }
     if (CardSuit(card) == kSpades && CardRank(card) < kRankQueen) {

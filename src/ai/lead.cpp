@@ -15,7 +15,7 @@ constexpr std::array<int, 4> kSuits = {kDiamonds, kClubs, kHearts, kSpades};
 int HeldCount(const Decision& d, int suit) {
     int n = d.Count(suit);
     for (int rank = 0; rank < 13; ++rank)
-        if (d.hand.IsCardHidden(d.seat, CardValue(int16_t(rank), int16_t(suit))) != kNone) ++n;
+        if (d.hand.IsCardHidden(d.seat, CardValue(Suit(suit), Rank(rank))) != kNone) ++n;
     return n;
 }
 
@@ -24,7 +24,7 @@ int HandSize(const Decision& d) {
 }
 
 // A seat other than the deciding one holds a card of the suit below the rank.
-bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
+bool OtherHoldsBelow(const Decision& d, Suit suit, Rank rank) {
     for (Seat other : AllSeats())
         if (other != d.seat && d.ai.BelowRankCount(other, suit, rank) > 0) return true;
     return false;
@@ -32,7 +32,7 @@ bool OtherHoldsBelow(const Decision& d, int suit, int rank) {
 
 // "Clubs" -> "Club", for "your long Club suit".
 std::string SuitStem(int suit) {
-    std::string word = SuitWord(int16_t(suit));
+    std::string word = SuitWord(Suit(suit));
     if (!word.empty()) word.pop_back();
     return word;
 }
@@ -63,10 +63,10 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     }
     for (int s : {kClubs, kHearts, kSpades}) {
         if (s == kSpades && (suit != kSpades || d.HoldsQS())) continue;
-        if (d.Count(s) != 1 || d.hand.AllSuitCount(s) < 2) continue;
+        if (d.Count(s) != 1 || d.hand.AllSuitCount(Suit(s)) < 2) continue;
         const Card c = d.Low(s);
-        if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, s, CardRank(c)) != 0) continue;
-        if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(int16_t(s)));
+        if (c == kNoCard || d.ai.BelowRankCount(kEverySeat, Suit(s), CardRank(c)) != 0) continue;
+        if (d.Hinting()) d.Say("lead the low ", c, " to exit lead and void " + SuitWord(Suit(s)));
         return c;
     }
     if (suit == focus && focusPhrase[0] != '\0') d.Say(focusPhrase);
@@ -81,10 +81,10 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
         const Card med = d.Med(suit);
         const Card low = d.Low(suit);
         if (med != kNoCard && d.Boss(med) && low != kNoCard && !d.Boss(low)) {
-            if (d.ai.IsOnlySuitLeft(seat, suit)) {
+            if (d.ai.IsOnlySuitLeft(seat, Suit(suit))) {
                 d.Hide(low);
                 const Card next = d.Low(suit);
-                if (next != kNoCard && OtherHoldsBelow(d, suit, CardRank(next))) {
+                if (next != kNoCard && OtherHoldsBelow(d, Suit(suit), CardRank(next))) {
                     if (d.Hinting())
                         d.Say("lead the 2nd lowest ", next,
                               " so you can try to exit from long " + SuitStem(suit) + " suit later");
@@ -100,7 +100,7 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     const int count = d.Count(suit);
     if (d.Round() >= 7 && (count == 2 || count == 3) && suit != kHearts) {
         const Seat holder = d.hand.WhoHasCardValue(kQueenOfSpades);
-        const bool holderVoid = qsOut && holder != kNoSeat && d.hand.SuitCount(holder, suit) == 0;
+        const bool holderVoid = qsOut && holder != kNoSeat && d.hand.SuitCount(holder, Suit(suit)) == 0;
         if (!holderVoid) {
             Card c = kNoCard;
             if (suit == kSpades && d.ai.IsOnlySuitLeft(seat, kSpades))
@@ -122,16 +122,16 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
             }
         }
     }
-    if (suit != kHearts && !d.ai.IsOnlySuitLeft(seat, suit) && d.R(suit) <= 1) {
+    if (suit != kHearts && !d.ai.IsOnlySuitLeft(seat, Suit(suit)) && d.R(suit) <= 1) {
         bool allHold = true;
         for (int k = 1; k < kSeats; ++k)
-            if (d.hand.SuitCount(d.Next(k), suit) == 0) allHold = false;
+            if (d.hand.SuitCount(d.Next(k), Suit(suit)) == 0) allHold = false;
         if (d.R(suit) == 0 || suit == kSpades || d.HoldsQS() || allHold) {
             const Card med = d.Med(suit);
             if (med != kNoCard && !(med == kJackOfDiamonds && d.hearts.IsJODStillOut())) {
                 if (d.Hinting())
                     d.Say("risk leading the medium ", med,
-                          " since other players probably still have " + SuitWord(int16_t(suit)));
+                          " since other players probably still have " + SuitWord(Suit(suit)));
                 return med;
             }
         }
@@ -172,8 +172,8 @@ Card LeadFromSuit(Decision& d, int suit, int focus, const char* focusPhrase) {
     const Card low = d.Low(suit);
     const int held = d.Count(suit);
     if (!d.Tutorial() && held >= 2 && low != kNoCard && CardRank(low) <= kRankFive && d.R(suit) <= 2 &&
-        d.RoundsLeft() >= 4 && !d.ai.IsOnlySuitLeft(seat, suit) && !(qsOut && !d.HoldsQS()) &&
-        !(d.R(suit) > 1 && d.hand.AllSuitCount(suit) / 2 < held)) {
+        d.RoundsLeft() >= 4 && !d.ai.IsOnlySuitLeft(seat, Suit(suit)) && !(qsOut && !d.HoldsQS()) &&
+        !(d.R(suit) > 1 && d.hand.AllSuitCount(Suit(suit)) / 2 < held)) {
         const int exits = d.hearts.CountExitCards(seat);
         const Card highHeart = d.High(kHearts);
         if (suit == kHearts && exits <= 1 && CardRank(highHeart) == kRankAce)
@@ -266,7 +266,8 @@ Card Strategy::ChooseLead(Seat seat) {
         w[kSpades] = 5;
 
     for (int suit : kSuits)
-        if (d.Count(suit) == 0 || !IsLeadAllowed(seat, CardValue(0, int16_t(suit)))) w[size_t(suit)] = -2000;
+        if (d.Count(suit) == 0 || !IsLeadAllowed(seat, CardValue(Suit(suit), kRankTwo)))
+            w[size_t(suit)] = -2000;
 
     if (d.Skill() >= 1) {
         for (int suit : {kDiamonds, kClubs, kHearts}) {
@@ -338,7 +339,7 @@ Card Strategy::ChooseLead(Seat seat) {
         }
     }
     for (int suit : kSuits)
-        w[size_t(suit)] -= std::lround(d.ai.SuitMean(seat, suit)) / 4;
+        w[size_t(suit)] -= std::lround(d.ai.SuitMean(seat, Suit(suit))) / 4;
     if (d.Count(kHearts) == 1 && CardRank(d.Low(kHearts)) >= kRankTen) w[kHearts] -= 20;
     if (d.CountsCards()) {
         for (int suit : kSuits)
@@ -418,7 +419,7 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
 
     if (shooter != kNoSeat && !mine) {
         for (int suit : kSuits) {
-            if (d.hand.SuitCount(shooter, suit) != 0 || d.Count(suit) == 0) continue;
+            if (d.hand.SuitCount(shooter, Suit(suit)) != 0 || d.Count(suit) == 0) continue;
             const Card c = d.Low(suit);
             if (c != kNoCard && IsLeadAllowed(seat, c) && IsSpadeLeadSafe(seat, c) && !IsQSInHand(shooter))
                 return d.Play(c, "lead the ", " so others can dump a point card on shooter's void suit");
@@ -431,12 +432,12 @@ Card Strategy::LeadToTake(Seat seat, bool shooting) {
     }
     for (int t : {3, 2}) {
         for (int suit : {kDiamonds, kClubs, kSpades}) {
-            if (d.ai.AboveRankCount(seat, suit, kRankTen) < t) continue;
+            if (d.ai.AboveRankCount(seat, Suit(suit), kRankTen) < t) continue;
             const Card top = d.High(suit);
             if (top == kNoCard || !IsLeadAllowed(seat, top) || !IsSpadeLeadSafe(seat, top)) continue;
             const Card c = LowestEquivalentCard(seat, top);
             if (c != kNoCard && d.Hinting())
-                d.Say("lead the ", c, ", your lowest from run of royals in " + SuitWord(int16_t(suit)));
+                d.Say("lead the ", c, ", your lowest from run of royals in " + SuitWord(Suit(suit)));
             if (c != kNoCard) return c;
         }
     }

@@ -171,7 +171,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int remaining = 14 - trick;
     const int qsBonus = score.m_qsBonus;
     const bool hasQueen = hand.HasCardValue(seat, kQueenOfSpades);
-    auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, rank); };
+    auto holds = [&](int rank) { return hand.HasCard(seat, kHearts, Rank(rank)); };
     int sure = 0;
 
     if (passing) {
@@ -180,7 +180,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     }
 
     const int led = field.m_suitLed;
-    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
+    if (field.PointsInTrick() != 0 && ai.PickClosestWinner(seat, Suit(led), kNoCard) == kNoCard) return false;
 
     int hearts = 0;
     bool onlyHearts = true;
@@ -195,7 +195,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (onlyHearts && hearts > 0) {
         if (field.PlayedCards() == 0) return sure + GuaranteedWinCards(seat) >= 2 - heartRounds;
         if (led != kHearts && led != kSpades) return false;
-        if (ai.PickClosestWinner(seat, led, kNoCard) == kNoCard) return false;
+        if (ai.PickClosestWinner(seat, Suit(led), kNoCard) == kNoCard) return false;
     }
     hearts = hand.SuitCount(seat, kHearts);
     const int heartsLeft = hand.AllSuitCount(kHearts);

@@ -51,7 +51,7 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
 
     if (skill >= 1 && score.m_jodBonus < 0) {
         for (int rank = kRankJack; rank <= kRankAce; ++rank)
-            hand.HideCardValue(seat, CardValue(int16_t(rank), kDiamonds));
+            hand.HideCardValue(seat, CardValue(kDiamonds, Rank(rank)));
     }
     if (shoot) {
         if (hint) ai.Hints().m_text = "try to shoot and first ";
@@ -113,7 +113,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     Hands& hand = m_game.Hands();
     AiToolkit& ai = m_game.AiToolkit();
     const bool hint = HintWanted();
-    static constexpr std::array<int16_t, 2> kRed = {kDiamonds, kHearts};
+    static constexpr std::array<Suit, 2> kRed = {kDiamonds, kHearts};
 
     const int hearts = hand.SuitCount(seat, kHearts);
     if (hearts <= 3) {
@@ -125,7 +125,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     } else {
         hand.HideSuit(seat, kHearts);
     }
-    for (int16_t suit : kRed) {
+    for (Suit suit : kRed) {
         const int count = hand.SuitCount(seat, suit);
         const Card low = ai.PickLowRank(seat, suit);
         if (count >= 1 && count <= 2 && InRange(low, 0, kRankSix)) {
@@ -134,22 +134,22 @@ Card Strategy::PickShootPass(Seat seat, int e) {
         }
     }
     for (int16_t suit : kRed) {
-        const Card low = ai.PickLowRank(seat, suit);
-        if (hand.SuitCount(seat, suit) == 3 && InRange(low, 0, kRankSix)) {
+        const Card low = ai.PickLowRank(seat, Suit(suit));
+        if (hand.SuitCount(seat, Suit(suit)) == 3 && InRange(low, 0, kRankSix)) {
             ai.AddHintText("dump the very low ", low, "");
             return low;
         }
     }
     for (int16_t suit : kRed) {
-        const Card low = ai.PickLowRank(seat, suit);
-        if (hand.SuitCount(seat, suit) == 1 && InRange(low, 0, kRankTen)) {
+        const Card low = ai.PickLowRank(seat, Suit(suit));
+        if (hand.SuitCount(seat, Suit(suit)) == 1 && InRange(low, 0, kRankTen)) {
             ai.AddHintText("dump the low ", low, " to short suit");
             return low;
         }
     }
     for (int16_t suit : kRed) {
-        if (hand.SuitCount(seat, suit) != 3) continue;
-        const Card low = ai.PickLowRank(seat, suit);
+        if (hand.SuitCount(seat, Suit(suit)) != 3) continue;
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (low != kNoCard) {
             ai.AddHintText("dump the low ", low, "");
             return low;
@@ -158,7 +158,7 @@ Card Strategy::PickShootPass(Seat seat, int e) {
 
     Card candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs})
-        if (hand.SuitCount(seat, suit) <= e) candidate = ai.PickLowRank(seat, suit);
+        if (hand.SuitCount(seat, Suit(suit)) <= e) candidate = ai.PickLowRank(seat, Suit(suit));
     if (InRange(candidate, 0, kRankQueen)) {
         ai.AddHintText("pass the ", candidate, " to short suit");
         return candidate;
@@ -168,20 +168,20 @@ Card Strategy::PickShootPass(Seat seat, int e) {
     double lowestMean = 156;
     candidate = kNoCard;
     for (int16_t suit : {kDiamonds, kClubs, kHearts}) {
-        if (hand.SuitCount(seat, suit) < 3) continue;
-        const double mean = ai.SuitMean(seat, suit);
+        if (hand.SuitCount(seat, Suit(suit)) < 3) continue;
+        const double mean = ai.SuitMean(seat, Suit(suit));
         if (mean >= lowestMean) continue;
         lowestMean = mean;
-        const Card low = ai.PickLowRank(seat, suit);
+        const Card low = ai.PickLowRank(seat, Suit(suit));
         if (InRange(low, 0, kRankEight)) {
             hand.HideCardValue(seat, low);
             ai.AddHintText("keep the ", low, " as a lead exit and ");
-            candidate = ai.PickLowRank(seat, suit);
+            candidate = ai.PickLowRank(seat, Suit(suit));
         }
     }
     for (int16_t suit : {kClubs, kDiamonds, kSpades, kHearts}) {
         if (candidate != kNoCard) break;
-        candidate = ai.PickLowRank(seat, suit);
+        candidate = ai.PickLowRank(seat, Suit(suit));
     }
     if (candidate != kNoCard) ai.AddHintText("discard the ", candidate, "");
     return candidate;
@@ -207,9 +207,9 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         return c;
     }
 
-    auto highest = [&](int suit) { return ai.PickHighRank(seat, suit); };
+    auto highest = [&](int suit) { return ai.PickHighRank(seat, Suit(suit)); };
     auto sayWithSuit = [&](const char* prefix, Card c, const char* middle, int suit, const char* tail = "") {
-        if (hint) ai.AddHintText(prefix, c, middle + SuitWord(int16_t(suit)) + tail);
+        if (hint) ai.AddHintText(prefix, c, middle + SuitWord(Suit(suit)) + tail);
     };
 
     // The Queen of Spades, unless enough spades guard it.
@@ -254,7 +254,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     // High cards of short minor suits. The Jack-of-Diamonds variations keep the Diamonds.
     const int firstMinor = jod != 0 ? kClubs : kDiamonds;
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         const Card top = highest(suit);
         if (count >= 1 && count <= 2 && InRange(top, kRankKing, kRankAce)) {
             sayWithSuit("discard the ", top, " to void ", suit);
@@ -262,7 +262,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         }
     }
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        const int count = hand.SuitCount(seat, suit);
+        const int count = hand.SuitCount(seat, Suit(suit));
         const Card top = highest(suit);
         if (count >= 1 && count <= 2 && InRange(top, kRankJack, kRankAce)) {
             sayWithSuit("discard the ", top, " to void ", suit);
@@ -270,9 +270,9 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         }
     }
     for (int suit = firstMinor; suit <= kClubs; ++suit) {
-        if (hand.HasCard(seat, suit, kRankAce) && hand.HasCard(seat, suit, kRankKing) &&
-            hand.HasCard(seat, suit, kRankQueen)) {
-            const Card ace = CardValue(kRankAce, int16_t(suit));
+        if (hand.HasCard(seat, Suit(suit), kRankAce) && hand.HasCard(seat, Suit(suit), kRankKing) &&
+            hand.HasCard(seat, Suit(suit), kRankQueen)) {
+            const Card ace = CardValue(Suit(suit), kRankAce);
             ai.AddHintText("pass the ", ace, " to prevent later high lead");
             return ace;
         }
@@ -298,7 +298,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         for (int suit : {kClubs, kDiamonds}) {
             if (suit == kDiamonds && jod < 0) continue;
             const Card top = highest(suit);
-            if (hand.SuitCount(seat, suit) == 3 && InRange(top, kRankFive, kRankAce)) {
+            if (hand.SuitCount(seat, Suit(suit)) == 3 && InRange(top, kRankFive, kRankAce)) {
                 sayWithSuit("discard the ", top, " to void ", suit);
                 return top;
             }
@@ -307,7 +307,7 @@ Card Strategy::PickPassCard(Seat seat, int e) {
     if (skill >= 1) {
         for (int suit : {kClubs, kDiamonds}) {
             if (suit == kDiamonds && jod < 0) continue;
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const Card top = highest(suit);
             if (count >= 1 && count <= e + 1 && InRange(top, kRankFive, kRankAce)) {
                 sayWithSuit("discard the ", top, " to void ", suit);
@@ -325,12 +325,12 @@ Card Strategy::PickPassCard(Seat seat, int e) {
 
     for (int pass = 0; pass < 4; ++pass) {
         for (int suit = firstMinor; suit <= kClubs; ++suit) {
-            const int count = hand.SuitCount(seat, suit);
+            const int count = hand.SuitCount(seat, Suit(suit));
             const Card top = highest(suit);
-            const Card low = ai.PickLowRank(seat, suit);
-            const Card ace = CardValue(kRankAce, int16_t(suit));
+            const Card low = ai.PickLowRank(seat, Suit(suit));
+            const Card ace = CardValue(Suit(suit), kRankAce);
             const bool hasAce = hand.HasCardValue(seat, ace);
-            if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, suit, kRankKing)) {
+            if (pass == 0 && count == 4 && hasAce && hand.HasCard(seat, Suit(suit), kRankKing)) {
                 sayWithSuit("discard the ", ace, " that would take points if ", suit, " led");
                 return ace;
             }

@@ -9,11 +9,11 @@
 #include "model/turn_indicator.h"
 #include "rules/scorecard.h"
 
-bool AiToolkit::HeartAllowed(Seat seat, int suit) const {
+bool AiToolkit::HeartAllowed(Seat seat, Suit suit) const {
     return suit == kHearts || m_game.Strategy().IsHeartPlayOk(seat);
 }
 
-Card AiToolkit::PickLowRank(Seat seat, int suit) const {
+Card AiToolkit::PickLowRank(Seat seat, Suit suit) const {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
@@ -27,7 +27,7 @@ Card AiToolkit::PickLowRank(Seat seat, int suit) const {
     return best;
 }
 
-Card AiToolkit::PickHighRank(Seat seat, int suit) {
+Card AiToolkit::PickHighRank(Seat seat, Suit suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool dealt = m_game.Strategy().m_includePassInWinCheck;
@@ -46,7 +46,7 @@ Card AiToolkit::PickHighRank(Seat seat, int suit) {
     return best;
 }
 
-Card AiToolkit::PickMedRank(Seat seat, int suit) {
+Card AiToolkit::PickMedRank(Seat seat, Suit suit) {
     if (!ValidSeat(seat) || suit == kNone) return kNoCard;
     const Hands& hand = m_game.Hands();
     const bool heartsOk = HeartAllowed(seat, suit);
@@ -81,18 +81,18 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     }
     if (engine.m_tutorialStep > 0 || GetSkill(GetPers(seat)) != 2) return result;
 
-    const int suit = CardSuit(card);
+    const Suit suit = CardSuit(card);
     const int limit = 12 + m_game.Scorecard().m_jokers;
     int r = CardRank(card) + 1;
     if (r > limit) return result;
     bool stopped = false;
     for (; r <= limit; ++r) {
         if (r >= 13) return result;
-        if (hand.HasCard(seat, suit, r)) {
-            result = CardValue(int16_t(r), int16_t(suit));
+        if (hand.HasCard(seat, suit, Rank(r))) {
+            result = CardValue(suit, Rank(r));
             continue;
         }
-        if (hand.WhoHasCardValue(CardValue(int16_t(r), int16_t(suit))) == kNoSeat || r > kRankKing) continue;
+        if (hand.WhoHasCardValue(CardValue(suit, Rank(r))) == kNoSeat || r > kRankKing) continue;
         stopped = true;  // another seat holds the next card: the run ends here
         break;
     }
@@ -101,18 +101,18 @@ Card AiToolkit::PickHighestInRun(Seat seat, Card card) {
     // Jumping the gap: the card just above it still wins the trick cheaply.
     const TrickRecord& field = m_game.TrickRecord();
     const Card high = field.HighCard();
-    const Card above = CardValue(int16_t(r + 1), int16_t(suit));
+    const Card above = CardValue(suit, Rank(r + 1));
     const bool partnerWinning = m_game.Scorecard().m_teams &&
                                 field.CalcTrickWinner() == m_game.Players().GetPartner(seat) &&
                                 field.PlayedCards() > 0;
-    if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, r + 1) &&
+    if (suit == field.m_suitLed && r <= kRankKing && hand.HasCard(seat, suit, Rank(r + 1)) &&
         CardRank(high) < r + 1 && PickClosestWinner(seat, field.m_suitLed, high) != kNoCard &&
         !partnerWinning)
         return above;
     return result;
 }
 
-Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestWinner(Seat seat, Suit suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit || ref == kNoCard) return kNoCard;
@@ -128,7 +128,7 @@ Card AiToolkit::PickClosestWinner(Seat seat, int suit, Card ref) {
     return best;
 }
 
-Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
+Card AiToolkit::PickClosestLoser(Seat seat, Suit suit, Card ref) {
     if (seat == kNoSeat) return kNoCard;
     if (ref == kNoCard || ref == 0) ref = m_game.TrickRecord().HighCard();
     if (!ValidSeat(seat) || suit == kNone || suit == kAnySuit) return kNoCard;
@@ -146,14 +146,14 @@ Card AiToolkit::PickClosestLoser(Seat seat, int suit, Card ref) {
 
     // Void: throw the highest card, from the suit a shot can spare when the seat is shooting.
     Card f = kNoCard;
-    if (m_game.Strategy().IsShootingAppropriate(seat)) f = PickHighRank(seat, HatedSuit(seat));
+    if (m_game.Strategy().IsShootingAppropriate(seat)) f = PickHighRank(seat, Suit(HatedSuit(seat)));
     if (f == kNoCard) f = PickHighRank(seat, kAnySuit);
     hand.UnHideAllCards(seat);
     if (CardSuit(f) != CardSuit(ref) || CardRank(f) < CardRank(ref)) return f;
     return kNoCard;
 }
 
-int16_t AiToolkit::SuitShootValue(Seat seat, int suit) const {
+int16_t AiToolkit::SuitShootValue(Seat seat, Suit suit) const {
     const Hands& hand = m_game.Hands();
     int v = 0;
     if (hand.HasCard(seat, suit, kRankAce)) v += 3;
@@ -172,7 +172,7 @@ int16_t AiToolkit::HatedSuit(Seat seat) {
     int16_t hated = kDiamonds;
     int lowest = SuitShootValue(seat, kDiamonds);
     for (int suit = kClubs; suit <= last; ++suit) {
-        const int v = SuitShootValue(seat, suit);
+        const int v = SuitShootValue(seat, Suit(suit));
         if (v < lowest) {
             lowest = v;
             hated = int16_t(suit);

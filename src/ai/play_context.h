@@ -39,7 +39,7 @@ struct Decision {
     bool Leading() const { return field.PlayedCards() == 0; }
     int Led() const { return field.m_suitLed; }
     int P() const { return field.PointsInTrick(); }
-    int R(int suit) const { return field.SuitRounds(suit); }
+    int R(int suit) const { return field.SuitRounds(Suit(suit)); }
     int Round() const { return field.GetRound(); }
     int RoundsLeft() const { return field.GetRoundsLeft(); }
     Card TrickHigh() const { return field.HighCard(); }
@@ -57,7 +57,7 @@ struct Decision {
     // The rules that depend on which cards are boss.
     bool CountsCards() const { return Skill() >= 1 && Memory() >= 1; }
 
-    int Count(int suit) const { return hand.SuitCount(seat, suit); }
+    int Count(int suit) const { return hand.SuitCount(seat, Suit(suit)); }
     int Total() const { return hand.CountCards(seat); }
     bool Void() const { return Count(Led()) == 0; }
     bool Holds(Card c) const { return hand.HasCardValue(seat, c); }
@@ -67,22 +67,22 @@ struct Decision {
     bool Boss(Card c) const { return ai.HighestNotPlayed(c); }
     bool HeartsOk() const { return hearts.IsHeartPlayOk(seat); }
     // Any other seat holds a card of the suit.
-    bool OthersHold(int suit) const { return hand.AllSuitCount(suit) > Count(suit); }
+    bool OthersHold(int suit) const { return hand.AllSuitCount(Suit(suit)) > Count(suit); }
     // "A low card": a Two or a Three.
-    bool LowCard() const { return ai.BelowRankCount(seat, kAnySuit, 2) >= 1; }
+    bool LowCard() const { return ai.BelowRankCount(seat, kAnySuit, kRankFour) >= 1; }
 
-    Card Low(int suit) const { return ai.PickLowRank(seat, suit); }
-    Card High(int suit) { return ai.PickHighRank(seat, suit); }
-    Card Med(int suit) { return ai.PickMedRank(seat, suit); }
+    Card Low(int suit) const { return ai.PickLowRank(seat, Suit(suit)); }
+    Card High(int suit) { return ai.PickHighRank(seat, Suit(suit)); }
+    Card Med(int suit) { return ai.PickMedRank(seat, Suit(suit)); }
     // The cheapest card of the suit over the trick's high card, and the dearest one under it.
-    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, suit, kNoCard); }
-    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, suit, kNoCard); }
+    Card ClosestWinner(int suit) { return ai.PickClosestWinner(seat, Suit(suit), kNoCard); }
+    Card ClosestLoser(int suit) { return ai.PickClosestLoser(seat, Suit(suit), kNoCard); }
 
     void Hide(Card c) {
         const int16_t slot = hand.Card2Index(seat, c);
         if (slot != kNone && hand.GetCard(seat, slot) == c) hand.HideCard(seat, slot);
     }
-    void HideSuit(int suit) { hand.HideSuit(seat, suit); }
+    void HideSuit(int suit) { hand.HideSuit(seat, Suit(suit)); }
     void Restore() { hand.UnHideAllCards(seat); }
     void Restore(Card c) {
         const int16_t slot = hand.IsCardHidden(seat, c);

@@ -67,7 +67,7 @@ Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
             d.Hide(low);
             keep = low != kNoCard ? CardSuit(low) : kAnySuit;
         }
-        r = d.ai.PickClosestLoser(d.seat, keep, kNoCard);
+        r = d.ai.PickClosestLoser(d.seat, Suit(keep), kNoCard);
         prefix = "slide under the current trick winner and dump the ";
         suffix.clear();
         if (r == kNoCard) {
@@ -175,7 +175,7 @@ Card Strategy::PlayForJOD(Seat seat) {
     if (d.Holds(kJackOfDiamonds)) {
         if ((n == 3 && high < kRankJack) || (led == kDiamonds && d.Boss(kJackOfDiamonds)))
             return d.Play(kJackOfDiamonds, "play ", " for bonus since our JD is high card");
-        if (d.PartnerWinning() && d.ai.PickClosestWinner(d.Next(), led, kNoCard) == kNoCard &&
+        if (d.PartnerWinning() && d.ai.PickClosestWinner(d.Next(), Suit(led), kNoCard) == kNoCard &&
             !(led != kDiamonds && d.Count(led) > 0))
             return d.Play(kJackOfDiamonds, "play ", " for bonus since our partner played high card");
         if (led == kDiamonds && d.hand.SuitCount(d.Next(), kDiamonds) == 0 && n == 2 && high <= kRankTen) {

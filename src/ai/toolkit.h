@@ -36,18 +36,18 @@ public:
     std::string DumpStats(int pers, bool skipName, std::string_view name = {}) const;
 
     // --- Suits and ranks (slots 0..12; suit kAnySuit where allowed) ---
-    bool IsSuitCountInRange(Seat seat, int suit, int min, int max) const;
-    bool IsOnlySuitLeft(Seat seat, int suit) const;
+    bool IsSuitCountInRange(Seat seat, Suit suit, int min, int max) const;
+    bool IsOnlySuitLeft(Seat seat, Suit suit) const;
     int16_t LongSuitCount(Seat seat) const;
     // Ties go to the later suit in the order Diamonds, Clubs, Hearts, Spades.
     int16_t LongestSuit(Seat seat) const;
     int16_t ShortestSuit(Seat seat) const;
-    double SuitMean(Seat seat, int suit) const;
+    double SuitMean(Seat seat, Suit suit) const;
     int16_t HighestMeanSuit(Seat seat) const;
     // Seat -1 sums all four seats (AboveRankCount: the seats that play). AboveRankCount of
     // suit kNone counts jokers.
-    int16_t BelowRankCount(Seat seat, int suit, int rank) const;
-    int16_t AboveRankCount(Seat seat, int suit, int rank) const;
+    int16_t BelowRankCount(Seat seat, Suit suit, Rank rank) const;
+    int16_t AboveRankCount(Seat seat, Suit suit, Rank rank) const;
     // Whether nothing can beat the card any more: no higher card of its suit lies in the trick
     // or in any hand. Such a card is "boss".
     bool HighestNotPlayed(Card card) const;
@@ -58,21 +58,21 @@ public:
     // --- Pickers ---
     // A Heart is passed over when another suit (or any suit) is asked for and the seat may not
     // play Hearts now. The first slot wins a tie of ranks.
-    Card PickLowRank(Seat seat, int suit) const;
+    Card PickLowRank(Seat seat, Suit suit) const;
     // Reads the hand as dealt while the pass decision asks about a moon shot. The seat on turn
     // keeps its Queen of Spades back unless it is its only spade (the medium or low spade
     // instead); routines that mean to play the Queen name it directly.
-    Card PickHighRank(Seat seat, int suit);
+    Card PickHighRank(Seat seat, Suit suit);
     // During trick play these two leave the seat's Queen, King and Ace of Spades set aside;
     // the deciding routine restores the hand before it answers.
-    Card PickMedRank(Seat seat, int suit);
+    Card PickMedRank(Seat seat, Suit suit);
     Card PickHighestInRun(Seat seat, Card card);
     // ref kNone or 0: the trick's high card.
-    Card PickClosestWinner(Seat seat, int suit, Card ref);
-    Card PickClosestLoser(Seat seat, int suit, Card ref);
+    Card PickClosestWinner(Seat seat, Suit suit, Card ref);
+    Card PickClosestLoser(Seat seat, Suit suit, Card ref);
     // The suit least useful to a moon shot: Diamonds or Clubs while Hearts are unbroken.
     int16_t HatedSuit(Seat seat);
-    int16_t SuitShootValue(Seat seat, int suit) const;
+    int16_t SuitShootValue(Seat seat, Suit suit) const;
 
     // --- Hint text ---
     // Appends prefix + card name + suffix once, and only while the engine decides for South.
@@ -87,7 +87,7 @@ public:
     int32_t m_callsToPlay = 0;
 
 private:
-    bool HeartAllowed(Seat seat, int suit) const;
+    bool HeartAllowed(Seat seat, Suit suit) const;
 
     const AiContext& m_game;
 };

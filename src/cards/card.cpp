@@ -35,23 +35,23 @@ constexpr auto kSuitBaseOfChar = MakeSuitBaseOfChar();
 
 }  // namespace
 
-int16_t CardSuit(Card v) {
-    if (v == kNoCard) return kNone;
-    if (v < 0) return kNone;
-    if (v < 52) return int16_t(v / 13);
+Suit CardSuit(Card v) {
+    if (v == kNoCard) return kNoSuit;
+    if (v < 0) return kNoSuit;
+    if (v < 52) return Suit(v / 13);
     if (v <= kHighJoker) return kSpades;
-    return kNone;
+    return kNoSuit;
 }
 
-int16_t CardRank(Card v) {
-    if (v < 0) return kNone;
-    if (v < 52) return int16_t(v % 13);
-    if (v <= kHighJoker) return int16_t(v % 13 + 13);
-    return kNone;
+Rank CardRank(Card v) {
+    if (v < 0) return kNoRank;
+    if (v < 52) return Rank(v % 13);
+    if (v <= kHighJoker) return Rank(v % 13 + 13);
+    return kNoRank;
 }
 
-Card CardValue(int16_t rank, int16_t suit) {
-    if (rank == kNone || suit == kNone || suit == kNoTrump || suit == kAnySuit) return kNoCard;
+Card CardValue(Suit suit, Rank rank) {
+    if (rank == kNoRank || suit == kNoSuit || suit == kNoTrump || suit == kAnySuit) return kNoCard;
     return Card(rank + suit * 13);
 }
 
@@ -70,14 +70,14 @@ Card ParseCardName(std::string_view text) {
     return Card(rank + base);
 }
 
-std::string RankChar(int16_t rank) {
+std::string RankChar(Rank rank) {
     if (rank >= 0 && rank <= 12) return std::string(1, kRankChars[size_t(rank)]);
     if (rank == 13) return "L";
     if (rank == 14) return "H";
     return "?";
 }
 
-std::string RankWord(int16_t rank) {
+std::string RankWord(Rank rank) {
     static constexpr std::array<const char*, 13> kWords = {"Two",   "Three", "Four", "Five", "Six",
                                                            "Seven", "Eight", "Nine", "Ten",  "Jack",
                                                            "Queen", "King",  "Ace"};
@@ -85,14 +85,14 @@ std::string RankWord(int16_t rank) {
     return "Joker";
 }
 
-std::string SuitWord(int16_t suit) {
+std::string SuitWord(Suit suit) {
     static constexpr std::array<const char*, 5> kWords = {"Diamonds", "Clubs", "Hearts", "Spades",
                                                           "No Trump"};
     if (suit >= 0 && suit <= 4) return kWords[size_t(suit)];
     return "?";
 }
 
-std::string SuitLetter(int16_t suit) {
+std::string SuitLetter(Suit suit) {
     static constexpr std::array<const char*, 5> kLetters = {"D", "C", "H", "S", "NT"};
     if (suit >= 0 && suit <= 4) return kLetters[size_t(suit)];
     return "?";

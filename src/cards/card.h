@@ -1,4 +1,4 @@
-// Cards and seats as types of their own, suits and ranks as small integers, and their text forms.
+// Cards, seats, suits and ranks as types of their own, and their text forms.
 #pragma once
 
 #include <compare>
@@ -43,26 +43,66 @@ inline constexpr int16_t kNone = -2;  // no card, no seat, nothing found
 inline constexpr Card kNoCard{-2};
 inline constexpr Seat kNoSeat{-2};
 
-inline constexpr int16_t kDiamonds = 0;
-inline constexpr int16_t kClubs = 1;
-inline constexpr int16_t kHearts = 2;
-inline constexpr int16_t kSpades = 3;
-inline constexpr int16_t kNoTrump = 4;
-inline constexpr int16_t kAnySuit = 6;  // "any suit" where a suit is asked for
+// Suits and ranks are small numbers too, and CardValue takes one of each: handed over swapped,
+// or with a seat or card in place of a suit, they used to compile. Same pattern as Card and Seat.
+class Suit {
+public:
+    Suit() = default;
+    constexpr explicit Suit(int value) : m_value(int16_t(value)) {}
+    explicit Suit(Seat) = delete;
+    explicit Suit(Card) = delete;
+    constexpr operator int() const { return m_value; }
+    friend constexpr bool operator==(Suit, Suit) = default;
+    friend constexpr auto operator<=>(Suit, Suit) = default;
+    friend bool operator==(Suit, Seat) = delete;
+    friend bool operator==(Suit, Card) = delete;
 
-inline constexpr int16_t kRankTwo = 0;
-inline constexpr int16_t kRankThree = 1;
-inline constexpr int16_t kRankFour = 2;
-inline constexpr int16_t kRankFive = 3;
-inline constexpr int16_t kRankSix = 4;
-inline constexpr int16_t kRankSeven = 5;
-inline constexpr int16_t kRankEight = 6;
-inline constexpr int16_t kRankNine = 7;
-inline constexpr int16_t kRankTen = 8;
-inline constexpr int16_t kRankJack = 9;
-inline constexpr int16_t kRankQueen = 10;
-inline constexpr int16_t kRankKing = 11;
-inline constexpr int16_t kRankAce = 12;
+private:
+    int m_value;  // full register width, as for Seat: the hot loops compare and index with it
+};
+
+class Rank {
+public:
+    Rank() = default;
+    constexpr explicit Rank(int value) : m_value(int16_t(value)) {}
+    explicit Rank(Suit) = delete;
+    explicit Rank(Seat) = delete;
+    explicit Rank(Card) = delete;
+    constexpr operator int() const { return m_value; }
+    friend constexpr bool operator==(Rank, Rank) = default;
+    friend constexpr auto operator<=>(Rank, Rank) = default;
+    friend bool operator==(Rank, Suit) = delete;
+    friend bool operator==(Suit, Rank) = delete;
+    friend bool operator==(Rank, Seat) = delete;
+    friend bool operator==(Rank, Card) = delete;
+
+private:
+    int m_value;  // full register width, as for Seat: the hot loops compare and index with it
+};
+
+inline constexpr Suit kNoSuit{-2};
+inline constexpr Rank kNoRank{-2};
+
+inline constexpr Suit kDiamonds{0};
+inline constexpr Suit kClubs{1};
+inline constexpr Suit kHearts{2};
+inline constexpr Suit kSpades{3};
+inline constexpr Suit kNoTrump{4};
+inline constexpr Suit kAnySuit{6};  // "any suit" where a suit is asked for
+
+inline constexpr Rank kRankTwo{0};
+inline constexpr Rank kRankThree{1};
+inline constexpr Rank kRankFour{2};
+inline constexpr Rank kRankFive{3};
+inline constexpr Rank kRankSix{4};
+inline constexpr Rank kRankSeven{5};
+inline constexpr Rank kRankEight{6};
+inline constexpr Rank kRankNine{7};
+inline constexpr Rank kRankTen{8};
+inline constexpr Rank kRankJack{9};
+inline constexpr Rank kRankQueen{10};
+inline constexpr Rank kRankKing{11};
+inline constexpr Rank kRankAce{12};
 
 inline constexpr Card kJackOfDiamonds{9};
 inline constexpr Card kTwoOfClubs{13};
@@ -119,15 +159,15 @@ inline constexpr SeatRange AllSeats() {
     return {};
 }
 
-int16_t CardSuit(Card v);
-int16_t CardRank(Card v);
-Card CardValue(int16_t rank, int16_t suit);
+Suit CardSuit(Card v);
+Rank CardRank(Card v);
+Card CardValue(Suit suit, Rank rank);
 std::string CardName(Card v);
 Card ParseCardName(std::string_view text);
-std::string RankChar(int16_t rank);
-std::string RankWord(int16_t rank);
-std::string SuitWord(int16_t suit);
-std::string SuitLetter(int16_t suit);
+std::string RankChar(Rank rank);
+std::string RankWord(Rank rank);
+std::string SuitWord(Suit suit);
+std::string SuitLetter(Suit suit);
 int16_t SuitBaseOfLetter(std::string_view text);
 Seat WrapSeat(int n);
 std::string SeatName(Seat seat);

@@ -86,7 +86,7 @@ void Engine::NewPlay() {
     field.m_heartsBroken = !rules.m_heartsMustBreak;
     field.m_queenOfSpadesPlayed = false;
     field.SetLeader(leader);
-    field.m_suitLed = kNone;
+    field.m_suitLed = kNoSuit;
     m_undoPlay = false;
     m_replayHand = false;
     field.ClearHand();

@@ -270,7 +270,7 @@ Seat PlayTrick(Game& game, Seat leader) {
 
     ClearTrick(game);
     field.SetView(true);
-    field.m_suitLed = kNone;
+    field.m_suitLed = kNoSuit;
     engine.m_undoPlay = false;
     players.m_taunting = kNoSeat;
     game.Scorecard().UpdateHandPoints();

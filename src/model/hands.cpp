@@ -65,7 +65,7 @@ int16_t Hands::CountCards(Seat seat) const {
                                  [](Card c) { return c != kNoCard; }));
 }
 
-int16_t Hands::SuitCount(Seat seat, int suit) const {
+int16_t Hands::SuitCount(Seat seat, Suit suit) const {
     if (suit == kAnySuit) return CountCards(seat);
     if (suit < 0 || !ValidSeat(seat)) return 0;
     int16_t n = 0;
@@ -74,14 +74,14 @@ int16_t Hands::SuitCount(Seat seat, int suit) const {
     return n;
 }
 
-int16_t Hands::AllSuitCount(int suit) const {
+int16_t Hands::AllSuitCount(Suit suit) const {
     int16_t n = 0;
     for (Seat seat : AllSeats())
         n = int16_t(n + SuitCount(seat, suit));
     return n;
 }
 
-int16_t Hands::SuitCountDealt(Seat seat, int suit) const {
+int16_t Hands::SuitCountDealt(Seat seat, Suit suit) const {
     if (!ValidSeat(seat) || suit == kNone) return 0;
     int16_t n = 0;
     for (int slot = 0; slot < kDealtSlots; ++slot) {
@@ -91,7 +91,7 @@ int16_t Hands::SuitCountDealt(Seat seat, int suit) const {
     return n;
 }
 
-bool Hands::HasCard(Seat seat, int suit, int rank) const {
+bool Hands::HasCard(Seat seat, Suit suit, Rank rank) const {
     if (seat == kNone || suit == kNone || rank == kNone) return false;
     return HasCardValue(seat, Card(rank + suit * 13));
 }
@@ -192,7 +192,7 @@ void Hands::UnHideCardValue(Seat seat, Card v) {
     if (slot != kNone) UnHideCard(seat, slot);
 }
 
-void Hands::HideSuit(Seat seat, int suit) {
+void Hands::HideSuit(Seat seat, Suit suit) {
     if (suit == kNone) return;
     for (int slot = 0; slot < kSlots; ++slot) {
         Card c = GetCard(seat, slot);
@@ -212,7 +212,7 @@ int16_t Hands::IsCardHidden(Seat seat, Card v) const {
     return kNone;
 }
 
-bool Hands::IsSuitHidden(Seat seat, int suit) const {
+bool Hands::IsSuitHidden(Seat seat, Suit suit) const {
     if (!ValidSeat(seat)) return false;
     for (Card c : m_hidden[size_t(seat)])
         if (c != kNoCard && CardSuit(c) == suit) return true;
@@ -326,7 +326,7 @@ void Hands::ResetPassCards() {
 
 bool Hands::HighestNotPlayed(Card v) const {
     if (v == kNoCard) return false;
-    const int16_t suit = CardSuit(v);
+    const Suit suit = CardSuit(v);
     const Seat holder = WhoHasCardValue(v);
     if (holder != kNoSeat && SuitCount(holder, suit) == AllSuitCount(suit)) return true;
     const Players& players = *m_players;
@@ -353,12 +353,12 @@ void Hands::PrecalcHighestInSuit() {
     }
 }
 
-Card Hands::HighestInSuit(Seat seat, int suit) const {
+Card Hands::HighestInSuit(Seat seat, Suit suit) const {
     if (!ValidSeat(seat) || suit < 0 || suit > 3) return kNoCard;
     return m_highestInSuit[size_t(seat * 4 + suit)];
 }
 
-Card Hands::LowestInSuit(Seat seat, int suit) const {
+Card Hands::LowestInSuit(Seat seat, Suit suit) const {
     if (!ValidSeat(seat) || suit < 0 || suit > 3) return kAboveEveryCard;
     return m_lowestInSuit[size_t(seat * 4 + suit)];
 }

@@ -29,10 +29,10 @@ public:
     void SetCard(Seat seat, int slot, Card v);
     bool CardExists(Seat seat, int slot) const;
     int16_t CountCards(Seat seat) const;
-    int16_t SuitCount(Seat seat, int suit) const;
-    int16_t AllSuitCount(int suit) const;
-    int16_t SuitCountDealt(Seat seat, int suit) const;
-    bool HasCard(Seat seat, int suit, int rank) const;
+    int16_t SuitCount(Seat seat, Suit suit) const;
+    int16_t AllSuitCount(Suit suit) const;
+    int16_t SuitCountDealt(Seat seat, Suit suit) const;
+    bool HasCard(Seat seat, Suit suit, Rank rank) const;
     bool HasCardValue(Seat seat, Card v) const;
     int16_t HasCardValueCount(Seat seat, Card v) const;
     Seat WhoHasCardValue(Card v) const;
@@ -50,10 +50,10 @@ public:
     // The same by card value: nothing happens unless the seat holds (or has set aside) the card.
     void HideCardValue(Seat seat, Card v);
     void UnHideCardValue(Seat seat, Card v);
-    void HideSuit(Seat seat, int suit);
+    void HideSuit(Seat seat, Suit suit);
     void UnHideAllCards(Seat seat);
     int16_t IsCardHidden(Seat seat, Card v) const;
-    bool IsSuitHidden(Seat seat, int suit) const;
+    bool IsSuitHidden(Seat seat, Suit suit) const;
     int16_t CountHiddenCards(Seat seat) const;
 
     std::string GetCardsString(Seat seat) const;
@@ -78,8 +78,8 @@ public:
 
     bool HighestNotPlayed(Card v) const;
     void PrecalcHighestInSuit();
-    Card HighestInSuit(Seat seat, int suit) const;
-    Card LowestInSuit(Seat seat, int suit) const;
+    Card HighestInSuit(Seat seat, Suit suit) const;
+    Card LowestInSuit(Seat seat, Suit suit) const;
     int16_t GetVisibleCardIdx(Seat seat, Card v) const;
 
     void SortHands();

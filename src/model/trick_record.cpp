@@ -176,7 +176,7 @@ bool TrickRecord::WonAllTricks(Seat seat) const {
     return true;
 }
 
-int16_t TrickRecord::SuitRounds(int suit) const {
+int16_t TrickRecord::SuitRounds(Suit suit) const {
     if (suit < 0 || suit > 3) return 0;
     return m_suitRounds[size_t(suit)];
 }
@@ -203,7 +203,7 @@ Seat TrickRecord::ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, 
         m_history[r][size_t(s)] = kNoCard;
         if (WrapSeat(s + 1) == m_leader) break;
     }
-    if (m_leader == seat) m_suitLed = kNone;
+    if (m_leader == seat) m_suitLed = kNoSuit;
     Recompute();
     return oldWinner;
 }

@@ -40,7 +40,7 @@ public:
     int16_t HeartsInTrick(int round) const;
     int16_t SpotScoring(int round) const;
     bool WonAllTricks(Seat seat) const;
-    int16_t SuitRounds(int suit) const;
+    int16_t SuitRounds(Suit suit) const;
     void SetLeader(Seat seat) { m_leader = seat; }
     void SetView(bool on) { m_trickShown = on; }
     bool GetView() const { return m_trickShown; }
@@ -55,7 +55,7 @@ public:
     };
     Seat ReopenLastRound(Seat seat, std::array<ReturnedCard, 4>& back, int& count);
 
-    int16_t m_suitLed = kNone;
+    Suit m_suitLed = kNoSuit;
     bool m_heartsBroken = false;
     bool m_queenOfSpadesPlayed = false;
 

@@ -205,7 +205,7 @@ std::vector<CardPlace> TablePainter::FaceUpPlaces(Seat seat) const {
             runInSuit = 0;
             c = 0;
             if (seat == kEast)
-                c = std::min(7, hand.SuitCount(seat, cardSuit) - 1 - placedOfSuit[size_t(cardSuit)]);
+                c = std::min(7, hand.SuitCount(seat, Suit(cardSuit)) - 1 - placedOfSuit[size_t(cardSuit)]);
         } else {
             c += seat == kEast ? -1 : 1;
         }

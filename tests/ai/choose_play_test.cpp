@@ -165,7 +165,7 @@ TEST(ChoosePlay, AlwaysAnswersALegalCardAndLeavesTheHands) {
                 t.field().AddCard(seat, deck[size_t(seat * 13 + trick)]);
             t.field().TrickTaken(kSouth, t.field().CalcTrickWinner());
             t.field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-            t.field().m_suitLed = kNone;
+            t.field().m_suitLed = kNoSuit;
         }
         if (played > 0) t.field().m_heartsBroken = round % 2 == 0;
         t.score().UpdateHandPoints();

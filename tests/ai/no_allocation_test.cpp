@@ -69,10 +69,13 @@ TEST(NoAllocation, TheToolkitAndTheMoonRulesAllocateNothing) {
     const long before = g_allocations.load();
     long sink = 0;
     for (int suit : {kDiamonds, kClubs, kHearts, kSpades, kAnySuit}) {
-        sink += ai.PickLowRank(kWest, suit) + ai.PickHighRank(kWest, suit) + ai.PickMedRank(kWest, suit);
-        sink += ai.PickClosestWinner(kWest, suit, C("9C")) + ai.PickClosestLoser(kWest, suit, C("9C"));
+        sink += ai.PickLowRank(kWest, Suit(suit)) + ai.PickHighRank(kWest, Suit(suit)) +
+                ai.PickMedRank(kWest, Suit(suit));
+        sink += ai.PickClosestWinner(kWest, Suit(suit), C("9C")) +
+                ai.PickClosestLoser(kWest, Suit(suit), C("9C"));
         sink += ai.LongestSuit(kWest) + ai.ShortestSuit(kWest) + ai.HighestMeanSuit(kWest);
-        sink += ai.AboveRankCount(kEverySeat, suit, kRankTen) + ai.BelowRankCount(kEverySeat, suit, kRankTen);
+        sink += ai.AboveRankCount(kEverySeat, Suit(suit), kRankTen) +
+                ai.BelowRankCount(kEverySeat, Suit(suit), kRankTen);
         t.hand().UnHideAllCards(kWest);
     }
     sink += ai.PickHighestInRun(kWest, C("TH")) + ai.HatedSuit(kWest) + ai.GetPers(kWest) + ai.GetSkill(3);

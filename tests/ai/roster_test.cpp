@@ -425,9 +425,9 @@ std::vector<int> WestAnswers(AiTable& t) {
         t.hand().UnHideAllCards(kWest);
     }
     for (int suit = kDiamonds; suit <= kAnySuit; ++suit) {
-        answers.push_back(ai.PickMedRank(kWest, suit));
-        answers.push_back(ai.PickHighRank(kWest, suit));
-        answers.push_back(ai.PickClosestLoser(kWest, suit, kNoCard));
+        answers.push_back(ai.PickMedRank(kWest, Suit(suit)));
+        answers.push_back(ai.PickHighRank(kWest, Suit(suit)));
+        answers.push_back(ai.PickClosestLoser(kWest, Suit(suit), kNoCard));
         t.hand().UnHideAllCards(kWest);
     }
     answers.push_back(ai.HatedSuit(kWest));

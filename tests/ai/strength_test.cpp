@@ -74,7 +74,7 @@ struct RandomPosition : AiTable {
                 field().TrickTaken(field().TrickLeader(), winner);
                 game.TricksTaken().AddTaken(winner);
                 field().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-                field().m_suitLed = kNone;
+                field().m_suitLed = kNoSuit;
                 field().SetLeader(winner);
                 turn = winner;
             }

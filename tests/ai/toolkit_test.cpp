@@ -42,16 +42,16 @@ const QueryCase kQueries[] = {
     {"highest mean suit", "2C,AC,KD", "", [](AiToolkit& a) { return a.HighestMeanSuit(kWest); }, kDiamonds},
     {"highest mean: a tie goes to the later suit", "6C,6D", "",
      [](AiToolkit& a) { return a.HighestMeanSuit(kWest); }, kClubs},
-    {"cards below a rank", "2C,5C,9C", "3C", [](AiToolkit& a) { return a.BelowRankCount(kWest, kClubs, 5); },
-     2},
+    {"cards below a rank", "2C,5C,9C", "3C",
+     [](AiToolkit& a) { return a.BelowRankCount(kWest, kClubs, kRankSeven); }, 2},
     {"cards below a rank, every seat", "2C,5C,9C", "3C",
-     [](AiToolkit& a) { return a.BelowRankCount(kEverySeat, kClubs, 5); }, 3},
+     [](AiToolkit& a) { return a.BelowRankCount(kEverySeat, kClubs, kRankSeven); }, 3},
     {"cards above a rank", "QH,KH,JH,2H", "AH",
      [](AiToolkit& a) { return a.AboveRankCount(kWest, kHearts, kRankJack); }, 2},
     {"cards above a rank, every seat", "QH,KH,JH,2H", "AH",
      [](AiToolkit& a) { return a.AboveRankCount(kEverySeat, kHearts, kRankJack); }, 3},
     {"cards above a rank, no seat", "QH", "",
-     [](AiToolkit& a) { return a.AboveRankCount(kNoSeat, kHearts, 0); }, 0},
+     [](AiToolkit& a) { return a.AboveRankCount(kNoSeat, kHearts, kRankTwo); }, 0},
     {"a higher card in another hand is not boss", "KH", "AH",
      [](AiToolkit& a) { return a.HighestNotPlayed(C("KH")); }, 0},
     {"the highest card left is boss", "KH", "QH", [](AiToolkit& a) { return a.HighestNotPlayed(C("KH")); },
@@ -166,22 +166,22 @@ TEST(Pickers, ChooseTheCardOfTheKindAskedFor) {
         Card got = kNoCard;
         switch (c.pick) {
             case Pick::Low:
-                got = ai.PickLowRank(kWest, c.suit);
+                got = ai.PickLowRank(kWest, Suit(c.suit));
                 break;
             case Pick::High:
-                got = ai.PickHighRank(kWest, c.suit);
+                got = ai.PickHighRank(kWest, Suit(c.suit));
                 break;
             case Pick::Med:
-                got = ai.PickMedRank(kWest, c.suit);
+                got = ai.PickMedRank(kWest, Suit(c.suit));
                 break;
             case Pick::Run:
                 got = ai.PickHighestInRun(kWest, C(c.ref));
                 break;
             case Pick::Winner:
-                got = ai.PickClosestWinner(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
+                got = ai.PickClosestWinner(kWest, Suit(c.suit), *c.ref ? C(c.ref) : kNoCard);
                 break;
             case Pick::Loser:
-                got = ai.PickClosestLoser(kWest, c.suit, *c.ref ? C(c.ref) : kNoCard);
+                got = ai.PickClosestLoser(kWest, Suit(c.suit), *c.ref ? C(c.ref) : kNoCard);
                 break;
         }
         EXPECT_EQ(CardName(got), *c.expected ? c.expected : "??") << c.what;

@@ -46,9 +46,9 @@ TEST(CardHelpers, SuitAndRankOfJokersAndNothing) {
     EXPECT_EQ(CardSuit(kLowJoker), kSpades);
     EXPECT_EQ(CardRank(kLowJoker), 13);
     EXPECT_EQ(CardRank(kHighJoker), 14);
-    EXPECT_EQ(CardValue(kRankQueen, kSpades), kQueenOfSpades);
-    EXPECT_EQ(CardValue(kRankQueen, kNoTrump), kNoCard);
-    EXPECT_EQ(CardValue(kNone, kSpades), kNoCard);
+    EXPECT_EQ(CardValue(kSpades, kRankQueen), kQueenOfSpades);
+    EXPECT_EQ(CardValue(kNoTrump, kRankQueen), kNoCard);
+    EXPECT_EQ(CardValue(kSpades, kNoRank), kNoCard);
 }
 
 TEST(SeatHelpers, NamesLettersAndWrapping) {

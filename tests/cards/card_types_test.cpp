@@ -1,7 +1,6 @@
-// A seat and a card are told apart by the compiler: a seat given where a card belongs, a card
-// given where a seat belongs, or a bare number given for either does not build. These checks
-// fail the build the day Card or Seat turns back into a plain integer, or a public function
-// goes back to taking one.
+// Seats, cards, suits and ranks are told apart by the compiler: one given where another belongs,
+// or a bare number given for any of them, does not build. These checks fail the build the day
+// one of them turns back into a plain integer, or a public function goes back to taking one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "ai/strategy.h"
+#include "ai/toolkit.h"
 #include "cards/card.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -35,12 +35,34 @@ static_assert(!std::is_convertible_v<int16_t, Seat>);
 static_assert(!EqualityComparable<Card, Seat>);
 static_assert(!EqualityComparable<Seat, Card>);
 
+static_assert(!std::is_convertible_v<int, Suit>);
+static_assert(!std::is_convertible_v<int, Rank>);
+static_assert(!std::is_convertible_v<Suit, Rank>);
+static_assert(!std::is_convertible_v<Rank, Suit>);
+static_assert(!std::is_constructible_v<Suit, Seat>);
+static_assert(!std::is_constructible_v<Suit, Card>);
+static_assert(!std::is_constructible_v<Rank, Suit>);
+static_assert(!std::is_constructible_v<Rank, Seat>);
+static_assert(!std::is_constructible_v<Rank, Card>);
+static_assert(std::is_constructible_v<Suit, int> && std::is_constructible_v<Rank, int>);
+static_assert(!EqualityComparable<Suit, Rank>);
+static_assert(!EqualityComparable<Rank, Suit>);
+static_assert(!EqualityComparable<Suit, Seat>);
+static_assert(!EqualityComparable<Suit, Card>);
+static_assert(!EqualityComparable<Rank, Seat>);
+static_assert(!EqualityComparable<Rank, Card>);
+
 // Reading one stays as cheap as the number it holds.
 static_assert(std::is_convertible_v<Card, int16_t>);
 static_assert(std::is_convertible_v<Seat, int>);
 static_assert(sizeof(Card) == sizeof(int16_t) && std::is_trivially_copyable_v<Card>);
 static_assert(sizeof(Seat) == sizeof(int) && std::is_trivially_copyable_v<Seat>);
 static_assert(EqualityComparable<Card, Card> && EqualityComparable<Seat, Seat>);
+static_assert(sizeof(Suit) == sizeof(int) && std::is_trivially_copyable_v<Suit>);
+static_assert(sizeof(Rank) == sizeof(int) && std::is_trivially_copyable_v<Rank>);
+static_assert(EqualityComparable<Suit, Suit> && EqualityComparable<Rank, Rank>);
+static_assert(std::is_same_v<decltype(kHearts), const Suit> &&
+              std::is_same_v<decltype(kRankAce), const Rank>);
 
 // The helpers. Each refusal sits beside the call that must work, so a changed signature cannot
 // make the refusal pass by accident.
@@ -52,7 +74,26 @@ static_assert(!std::is_invocable_v<decltype(&SeatName), Card>);
 static_assert(!std::is_invocable_v<decltype(&SeatName), int>);
 static_assert(std::is_same_v<decltype(WrapSeat(5)), Seat>);
 static_assert(std::is_same_v<decltype(ParseCardName("QS")), Card>);
-static_assert(std::is_same_v<decltype(CardValue(kRankQueen, kSpades)), Card>);
+static_assert(std::is_same_v<decltype(CardValue(kSpades, kRankQueen)), Card>);
+static_assert(std::is_invocable_v<decltype(&CardValue), Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), Card, Rank>);
+static_assert(!std::is_invocable_v<decltype(&CardValue), int, int>);
+static_assert(std::is_same_v<decltype(CardSuit(kQueenOfSpades)), Suit>);
+static_assert(std::is_same_v<decltype(CardRank(kQueenOfSpades)), Rank>);
+static_assert(std::is_invocable_v<decltype(&SuitWord), Suit>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), Rank>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), Seat>);
+static_assert(!std::is_invocable_v<decltype(&SuitWord), int>);
+static_assert(std::is_invocable_v<decltype(&SuitLetter), Suit>);
+static_assert(!std::is_invocable_v<decltype(&SuitLetter), Rank>);
+static_assert(std::is_invocable_v<decltype(&RankWord), Rank>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), Suit>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), Card>);
+static_assert(!std::is_invocable_v<decltype(&RankWord), int>);
+static_assert(std::is_invocable_v<decltype(&RankChar), Rank>);
+static_assert(!std::is_invocable_v<decltype(&RankChar), Suit>);
 
 // The model.
 static_assert(std::is_invocable_v<decltype(&Hands::HasCardValue), const Hands&, Seat, Card>);
@@ -71,6 +112,20 @@ static_assert(!std::is_invocable_v<decltype(&Players::GetName), const Players&, 
 static_assert(!std::is_invocable_v<decltype(&Players::GetName), const Players&, int>);
 static_assert(std::is_invocable_v<decltype(&TricksTaken::AddTaken), TricksTaken&, Seat>);
 static_assert(!std::is_invocable_v<decltype(&TricksTaken::AddTaken), TricksTaken&, Card>);
+static_assert(std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Suit, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::HasCard), const Hands&, Seat, int, int>);
+static_assert(std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Seat>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, Card>);
+static_assert(!std::is_invocable_v<decltype(&Hands::SuitCount), const Hands&, Seat, int>);
+static_assert(std::is_invocable_v<decltype(&Hands::LowestInSuit), const Hands&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&Hands::LowestInSuit), const Hands&, Suit, Seat>);
+static_assert(std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, Suit>);
+static_assert(!std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, Rank>);
+static_assert(!std::is_invocable_v<decltype(&TrickRecord::SuitRounds), const TrickRecord&, int>);
 
 // The rules.
 static_assert(std::is_invocable_v<decltype(&CheckPlay), const PlayPosition&, int, Seat>);
@@ -82,6 +137,14 @@ static_assert(!std::is_invocable_v<decltype(&Scorecard::GetScore), const Scoreca
 // The strategy engine.
 static_assert(std::is_invocable_v<decltype(&Strategy::IsExitCard), const Strategy&, Seat, Card>);
 static_assert(!std::is_invocable_v<decltype(&Strategy::IsExitCard), const Strategy&, Card, Seat>);
+static_assert(std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Suit>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Suit, Seat>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Rank>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, Card>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::PickLowRank), const AiToolkit&, Seat, int>);
+static_assert(std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Suit, Rank>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Rank, Suit>);
+static_assert(!std::is_invocable_v<decltype(&AiToolkit::AboveRankCount), const AiToolkit&, Seat, Suit, int>);
 
 // Loops over the table rely on this order: it is the order the seats play in.
 TEST(SeatHelpers, AllSeatsWalksTheTableInPlayingOrder) {

@@ -67,7 +67,7 @@ TEST(HandCounting, SuitCountIgnoresCardsPickedUpBeyondThirteen) {
     EXPECT_EQ(hand.SuitCount(kSouth, kSpades), 0);
     EXPECT_EQ(hand.CountCards(kSouth), 15);
     EXPECT_EQ(hand.SuitCount(kSouth, kAnySuit), 15);
-    EXPECT_EQ(hand.SuitCount(kSouth, kNone), 0);
+    EXPECT_EQ(hand.SuitCount(kSouth, kNoSuit), 0);
     EXPECT_EQ(hand.SuitCount(Seat{-1}, kHearts), 0);
 }
 

@@ -55,7 +55,7 @@ void TestGame::RecordTrick(Seat leader, std::string_view list) {
     field.TrickTaken(leader, winner);
     game.TricksTaken().AddTaken(winner);
     field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-    field.m_suitLed = kNone;
+    field.m_suitLed = kNoSuit;
 }
 
 int16_t TestGame::SlotOf(Seat seat, std::string_view card) const {
