@@ -1,21 +1,19 @@
 #include "game/table.h"
 
-#include "rules/legality.h"
-
 #include <cstdlib>
 
 #include "ai/roster.h"
-#include "ai/toolkit.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/host.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
+#include "rules/legality.h"
 #include "rules/scorecard.h"
 
 PlayPosition Table::Position() const {
-    return {m_game.Hands(), m_game.TrickRecord(), m_game.Scorecard(), m_game.State()};
+    return m_game.Ai().Position();
 }
 
 bool Table::IsValidPlay(int slot, Seat seat, bool explain) const {
