@@ -97,9 +97,6 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         std::cerr << "tambhearts: cannot open the window: " << error << "\n";
         return 1;
     }
-    if (!host.Settings().LoadProblem().empty())
-        host.ShowMsgBox(host.Settings().LoadProblem(), MsgBoxButtons::Ok, "TambHearts");
-
     Game game(host);
     game.Options().ResetOptions("");
     SeatComputerPlayers(game);
@@ -136,6 +133,12 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     if (const char* file = std::getenv("TAMB_INPUT_SCRIPT"); file && *file && line.screenshotFile.empty()) {
         script = std::make_unique<InputScript>(host, session, file);
         host.afterPump = [&script] { script->Step(); };
+    }
+    // A screenshot run has nobody to answer a box.
+    if (line.screenshotFile.empty()) {
+        session.ReportSettingsProblem();
+    } else if (!host.Settings().LoadProblem().empty()) {
+        std::cerr << "tambhearts: " << host.Settings().LoadProblem() << "\n";
     }
     PlayGames(game, [&host] { return host.QuitRequested(); });
     return result;

@@ -12,6 +12,7 @@
 #include "game/deck.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/options.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -48,11 +49,17 @@ TableSession::~TableSession() {
 
 void TableSession::Start() {
     Engine& engine = m_game.Engine();
+    m_game.Options().RestoreDisplayOptions();
     view.LoadImageSet(false);
     engine.SetState(GameState::StartupDone);
     view.LoadImageSet(false);
     SetMenuItems(menu, m_game, false);
     m_host.Relayout();
+}
+
+void TableSession::ReportSettingsProblem() {
+    const std::string& problem = m_host.Settings().LoadProblem();
+    if (!problem.empty()) m_host.ShowMsgBox(problem, MsgBoxButtons::Ok, "TambHearts");
 }
 
 void TableSession::OpenPopup(const std::string& name, int x, int y) {
@@ -79,6 +86,8 @@ void TableSession::RunCommand(const std::string& command) {
     MenuItem item;
     item.caption = command;
     RunMainWindowCommand(item, m_game, view, m_host, input.PopupSeat());
+    // Writes only when a display switch really changed.
+    m_game.Options().SaveDisplayOptions();
 }
 
 // --- Synthetic input ---

@@ -21,6 +21,8 @@ public:
 
     // Loads the pictures, leaves start-up and lays the window out.
     void Start();
+    // Tells the player, in a box over the table, when the settings file could not be used.
+    void ReportSettingsProblem();
     // Runs a command by name, as a menu item, a shortcut or a table button asks.
     void RunCommand(const std::string& command);
     void OpenPopup(const std::string& name, int x, int y);

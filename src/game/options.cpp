@@ -1,5 +1,7 @@
 #include "game/options.h"
 
+#include <algorithm>
+
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/host.h"
@@ -37,6 +39,11 @@ constexpr const char* kPictureRestore =
     "TCF:Notepad.gif,PCF:Modern.gif,Splash:default.gif";
 
 constexpr const char* kOptionsSection = "Game Options";
+constexpr const char* kDisplayKey = "Display";
+// The switches of the View menu and its Visuals submenu (the practice views of other hands
+// are left out: they are for one game only).
+constexpr const char* kDisplayOptions =
+    "Scale:,CutDeck:,Shadows:,Anim:,Dim:,DimFaces:,VT:,VA:,VF:,Prompt:,VI:,VSP:,VS:";
 constexpr const char* kCustomPresetsKey = "Custom Presets";
 
 struct BuiltinPreset {
@@ -306,6 +313,24 @@ std::string Options::GetCustomOptsString() {
     for (const char* dealer : {"LHD:-2,", "LHD:0,", "LHD:1,", "LHD:2,", "LHD:3,"})
         opts = ReplaceAllText(opts, dealer, "");
     return "Custom Online: " + opts;
+}
+
+void Options::SaveDisplayOptions() {
+    m_game.GetHost().Settings().Set(kOptionsSection, kDisplayKey, GetOptsString(kDisplayOptions, true));
+}
+
+void Options::RestoreDisplayOptions() {
+    const std::string saved = m_game.GetHost().Settings().Get(kOptionsSection, kDisplayKey);
+    // A hand-edited value must not reach any option but the display's own.
+    const std::vector<std::string> allowed = Entries(kDisplayOptions);
+    std::string apply;
+    for (const std::string& entry : Entries(saved)) {
+        const OptionEntry option = SplitOptionEntry(entry);
+        const std::string key = std::string(option.key) + ":";
+        if (option.hasColon && std::find(allowed.begin(), allowed.end(), key) != allowed.end())
+            apply += entry + ",";
+    }
+    if (!apply.empty()) SetOptsString(apply);
 }
 
 void Options::ResetOptions(std::string_view opts) {

@@ -47,6 +47,11 @@ public:
     std::string GetCustomOptsString();
     // Empty: everything back to its default; "Gfx": the pictures; else that string applied.
     void ResetOptions(std::string_view opts);
+
+    // The View menu's switches are the player's own and outlive a game: every change is kept in
+    // the settings file and applied again at the next start.
+    void SaveDisplayOptions();
+    void RestoreDisplayOptions();
     // The numbered variation's rules over the default game's; answers its name.
     std::string SetVariation(int number);
     // The rules and scoring of the default game; the handicap is the player's own and stays.

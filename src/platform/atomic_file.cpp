@@ -2,6 +2,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,12 +22,16 @@ std::string ErrnoText(int err) {
     return std::strerror(err);
 }
 
+std::string TempPrefixFor(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
 // A name that no other writer (another process, another thread, an earlier crashed write)
 // can be using: a hidden name beside the target, so the rename stays within one folder.
 std::filesystem::path TempNameFor(const std::filesystem::path& target, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
+    std::string name = TempPrefixFor(target) + std::to_string(getpid()) + "-" +
                        std::to_string(counter.fetch_add(1)) + "-" +
                        std::to_string(salt ^ (attempt * 2654435761u));
     return target.parent_path() / name;
@@ -103,4 +108,69 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(ErrnoText(errno));
     SyncFolder(target.parent_path());
     return true;
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    if (!target.has_filename()) return;
+    const std::string prefix = TempPrefixFor(target);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        // The writer's process number follows the prefix; another copy of the game may be in
+        // the middle of a write.
+        const std::string rest = name.substr(prefix.size());
+        long pid = 0;
+        const size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || dash > 9) continue;
+        for (size_t i = 0; i < dash; ++i) {
+            if (rest[i] < '0' || rest[i] > '9') {
+                pid = -1;
+                break;
+            }
+            pid = pid * 10 + (rest[i] - '0');
+        }
+        if (pid <= 0) continue;
+        const bool writerRuns =
+            pid != getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (writerRuns) continue;
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& name,
+                                const std::string& suffix, std::string* error) {
+    namespace fs = std::filesystem;
+    constexpr int kMostCopies = 100;
+    const fs::path folder = file.parent_path();
+    int lastErr = 0;
+    for (int n = 1; n <= kMostCopies; ++n) {
+        const fs::path candidate =
+            folder / (n == 1 ? name + suffix : name + "." + std::to_string(n) + suffix);
+        // A hard link is made only when the name is free, so an older copy is never replaced
+        // even by another copy of the game doing the same.
+        if (::link(file.c_str(), candidate.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return candidate;
+            lastErr = errno;
+            ::unlink(candidate.c_str());
+            break;
+        }
+        lastErr = errno;
+        if (lastErr == EEXIST) continue;
+        // File systems without hard links: a plain rename after checking the name is free.
+        if (lastErr == EPERM || lastErr == EOPNOTSUPP || lastErr == EXDEV) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+            if (::rename(file.c_str(), candidate.c_str()) == 0) return candidate;
+            lastErr = errno;
+        }
+        break;
+    }
+    if (error) *error = lastErr == EEXIST ? "too many earlier copies" : ErrnoText(lastErr);
+    return {};
 }

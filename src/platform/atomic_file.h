@@ -13,3 +13,13 @@
 // (it lets tests interrupt a write at its most delicate moment).
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error,
                          const std::function<bool()>& beforeRename = {});
+
+// Removes the temporary files an atomic write of the target left behind when its process was
+// killed between making the file and renaming it. A file whose writer still runs is left alone.
+void RemoveStaleTempFiles(const std::filesystem::path& target);
+
+// Moves a file aside to a name in its own folder that nothing uses yet, never replacing a file:
+// "<name><suffix>" first, then "<name>.2<suffix>", "<name>.3<suffix>" and so on. Answers the new
+// name, or an empty path (and *error) when the file could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& name,
+                                const std::string& suffix, std::string* error);

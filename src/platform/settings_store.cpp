@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameSectionName(std::string_view a, std::string_view b) {
-    return EqualsIgnoringCase(a, b);
-}
-
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -117,6 +113,7 @@ size_t FindUnescaped(std::string_view raw, char wanted) {
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : m_file(std::move(file)) {
+    RemoveStaleTempFiles(m_file);
     std::error_code ec;
     if (!fs::exists(m_file, ec)) return;
 
@@ -137,17 +134,17 @@ SettingsStore::SettingsStore(fs::path file) : m_file(std::move(file)) {
     if (damage.empty()) return;
 
     m_sections.clear();
-    fs::path bad = m_file;
-    bad += ".bad";
-    fs::rename(m_file, bad, ec);
-    if (!ec) {
+    m_sectionIndex.clear();
+    std::string moveError;
+    const fs::path bad = MoveAside(m_file, m_file.filename().string(), ".bad", &moveError);
+    if (!bad.empty()) {
         m_loadProblem = "The settings file \"" + m_file.string() + "\" was damaged (" + damage +
                         "), so TambHearts started with its default settings and kept the damaged file as \"" +
                         bad.string() + "\".";
     } else {
         m_keepFileAsIs = true;
         m_loadProblem = "The settings file \"" + m_file.string() + "\" was damaged (" + damage +
-                        ") and could not be moved to \"" + bad.string() + "\" (" + ec.message() +
+                        ") and could not be set aside (" + moveError +
                         "), so TambHearts is using its default settings and will not save changes over it.";
     }
 }
@@ -161,67 +158,89 @@ std::string SettingsStore::Parse(std::string_view text) {
         return "line " + std::to_string(lineBreaks + 1) + " contains a NUL byte";
     }
 
-    std::optional<size_t> current;  // index into m_sections
+    Section* current = nullptr;
     const std::vector<std::string> lines = SplitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string where = "line " + std::to_string(n + 1);
         const std::string_view line = TrimBlanks(lines[n]);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        auto where = [n] { return "line " + std::to_string(n + 1); };
         if (line.front() == '[') {
             std::optional<std::string> name;
             if (line.size() >= 2 && line.back() == ']') {
                 name = Unescape(line.substr(1, line.size() - 2), true);
             }
-            if (!name) return where + " is a broken section heading";
-            current.reset();
-            for (size_t s = 0; s < m_sections.size(); ++s) {
-                if (SameSectionName(m_sections[s].name, *name)) current = s;
-            }
-            if (!current) {
-                m_sections.push_back(Section{std::move(*name), {}});
-                current = m_sections.size() - 1;
-            }
+            if (!name) return where() + " is a broken section heading";
+            current = FindSection(*name);
+            if (!current) current = &AddSection(*name);
             continue;
         }
         const size_t eq = FindUnescaped(line, '=');
-        if (eq == std::string_view::npos) return where + " is neither a setting nor a section heading";
-        if (!current) return where + " is a setting outside any section";
+        if (eq == std::string_view::npos) return where() + " is neither a setting nor a section heading";
+        if (!current) return where() + " is a setting outside any section";
         std::optional<std::string> key = Unescape(TrimBlanks(line.substr(0, eq)), false);
         std::optional<std::string> value = Unescape(TrimBlanks(line.substr(eq + 1)), false);
-        if (!key || !value) return where + " has a broken backslash escape";
-        auto& entries = m_sections[*current].entries;
-        bool replaced = false;
-        for (auto& [k, v] : entries) {
-            if (k == *key) {
-                v = std::move(*value);  // a hand-edited file may repeat a key: the last one counts
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) entries.emplace_back(std::move(*key), std::move(*value));
+        if (!key || !value) return where() + " has a broken backslash escape";
+        current->Put(*key, *value);  // a hand-edited file may repeat a key: the last one counts
     }
     return {};
 }
 
-SettingsStore::Section* SettingsStore::FindSection(std::string_view name) {
-    for (Section& s : m_sections) {
-        if (SameSectionName(s.name, name)) return &s;
+const std::string* SettingsStore::Section::Find(std::string_view key) const {
+    const auto it = index.find(std::string(key));
+    return it == index.end() ? nullptr : &entries[it->second].second;
+}
+
+bool SettingsStore::Section::Put(std::string_view key, std::string_view value) {
+    const auto [it, added] = index.try_emplace(std::string(key), entries.size());
+    if (added) {
+        entries.emplace_back(std::string(key), std::string(value));
+        return true;
     }
-    return nullptr;
+    std::string& old = entries[it->second].second;
+    if (old == value) return false;
+    old = value;
+    return true;
+}
+
+bool SettingsStore::Section::Erase(std::string_view key) {
+    const auto it = index.find(std::string(key));
+    if (it == index.end()) return false;
+    const size_t at = it->second;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+    index.erase(it);
+    for (auto& [k, position] : index)
+        if (position > at) --position;
+    return true;
+}
+
+SettingsStore::Section* SettingsStore::FindSection(std::string_view name) {
+    const auto it = m_sectionIndex.find(FoldedAscii(name));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
 const SettingsStore::Section* SettingsStore::FindSection(std::string_view name) const {
-    for (const Section& s : m_sections) {
-        if (SameSectionName(s.name, name)) return &s;
-    }
-    return nullptr;
+    const auto it = m_sectionIndex.find(FoldedAscii(name));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
+}
+
+SettingsStore::Section& SettingsStore::AddSection(std::string_view name) {
+    m_sectionIndex.emplace(FoldedAscii(name), m_sections.size());
+    Section& added = m_sections.emplace_back();
+    added.name = name;
+    return added;
+}
+
+void SettingsStore::RemoveSection(const Section& section) {
+    const size_t at = static_cast<size_t>(&section - m_sections.data());
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(at));
+    m_sectionIndex.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.emplace(FoldedAscii(m_sections[i].name), i);
 }
 
 std::string SettingsStore::Get(std::string_view section, std::string_view key, std::string_view def) const {
     if (const Section* s = FindSection(section)) {
-        for (const auto& [k, v] : s->entries) {
-            if (k == key) return v;
-        }
+        if (const std::string* value = s->Find(key)) return *value;
     }
     return std::string(def);
 }
@@ -238,26 +257,14 @@ int32_t SettingsStore::GetInt(std::string_view section, std::string_view key, in
 }
 
 bool SettingsStore::Has(std::string_view section, std::string_view key) const {
-    if (const Section* s = FindSection(section)) {
-        for (const auto& entry : s->entries) {
-            if (entry.first == key) return true;
-        }
-    }
-    return false;
+    const Section* s = FindSection(section);
+    return s && s->Find(key);
 }
 
 bool SettingsStore::Set(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = FindSection(section);
-    if (!s) s = &m_sections.emplace_back(Section{std::string(section), {}});
-    bool found = false;
-    for (auto& [k, v] : s->entries) {
-        if (k == key) {
-            v = value;
-            found = true;
-            break;
-        }
-    }
-    if (!found) s->entries.emplace_back(std::string(key), std::string(value));
+    if (!s) s = &AddSection(section);
+    if (s->Put(key, value)) m_unsaved = true;
     return Flush();
 }
 
@@ -267,15 +274,21 @@ bool SettingsStore::SetInt(std::string_view section, std::string_view key, int32
 
 bool SettingsStore::Delete(std::string_view section, std::string_view key) {
     if (Section* s = FindSection(section)) {
-        std::erase_if(s->entries, [&](const auto& entry) { return entry.first == key; });
+        if (s->Erase(key)) m_unsaved = true;
         // An empty heading would only clutter the file.
-        if (s->entries.empty()) std::erase_if(m_sections, [&](const Section& x) { return &x == s; });
+        if (s->entries.empty()) {
+            RemoveSection(*s);
+            m_unsaved = true;
+        }
     }
     return Flush();
 }
 
 bool SettingsStore::DeleteSection(std::string_view section) {
-    std::erase_if(m_sections, [&](const Section& s) { return SameSectionName(s.name, section); });
+    if (const Section* s = FindSection(section)) {
+        RemoveSection(*s);
+        m_unsaved = true;
+    }
     return Flush();
 }
 
@@ -287,7 +300,7 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::ListSection(std:
 // A failed write keeps the change in memory: the game carries on with what the player chose,
 // and the next write that succeeds saves it along with everything else.
 bool SettingsStore::Flush() {
-    if (m_file.empty()) return true;
+    if (m_file.empty() || !m_unsaved) return true;
     if (m_keepFileAsIs) {
         m_lastError = "The settings were not saved, so as not to overwrite the settings file \"" +
                       m_file.string() + "\" that could not be read.";
@@ -315,5 +328,7 @@ bool SettingsStore::Flush() {
         return false;
     }
     m_lastError.clear();
+    m_unsaved = false;
+    ++m_writeCount;
     return true;
 }

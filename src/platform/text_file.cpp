@@ -119,8 +119,25 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
 
     std::string_view content = bytes;
     if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-    if (IsValidUtf8(content)) return NormaliseLineEnds(content);
-    return NormaliseLineEnds(Cp1252ToUtf8(content));
+    return DecodeText(content);
+}
+
+std::string DecodeText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) return NormaliseLineEnds(bytes);
+    // One stray byte must not garble the rest of the file: each line is read on its own.
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view line = bytes.substr(start, end - start);
+        out += IsValidUtf8(line) ? std::string(line) : Cp1252ToUtf8(line);
+        if (end == bytes.size()) break;
+        out += '\n';
+        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    return out;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

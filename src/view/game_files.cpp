@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/atomic_file.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "platform/media/surface.h"
@@ -64,6 +65,12 @@ bool InsideFolder(const fs::path& file, const fs::path& folder) {
     if (ec) return false;
     const fs::path rel = f.lexically_relative(d);
     return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+}
+
+// A picture that will not load is kept beside itself under its own name with ".bad" for its
+// extension ("abc" and "Deck.png" become "abc.bad" and "Deck.bad"), numbered when that is taken.
+void MoveAsideBad(const fs::path& file) {
+    MoveAside(file, file.filename().replace_extension().string(), ".bad", nullptr);
 }
 
 // The form a name is taken apart in: "/" for every separator, and a leading "/" for the program
@@ -255,22 +262,19 @@ bool GameFiles::SafeFindLoadPicture(Surface& target, std::string_view name, bool
     if (file.empty()) return false;
     if (startingUp && startupLog) startupLog("SafeFindLoadPicture: Loading " + file + "...");
 
-    // Should the load crash the program, the next start finds the culprit here.
-    m_settings.Set("Profile", "DeleteCorruptPic", file);
+    // Only the player's own files are ever moved; the game's data is read-only.
+    const bool repairable = !multipleInstances && InsideFolder(file, m_folders.UserRoot());
+    // Should the load crash the program, the next start finds the culprit here. The game's own
+    // pictures could not be moved aside anyway, so they cost no write.
+    if (repairable) m_settings.Set("Profile", "DeleteCorruptPic", file);
     target.Clear();
     const bool loaded = LoadPictureFile(file, target) && !target.IsEmpty();
     if (loaded) {
         target.tag = file;
     } else {
         target.Clear();
-        // Only the player's own files are ever moved; the game's data is read-only.
-        if (!multipleInstances && InsideFolder(file, m_folders.UserRoot())) {
-            const fs::path bad = file.substr(0, file.size() - 4) + ".bad";
-            std::error_code ec;
-            fs::remove(bad, ec);
-            fs::rename(file, bad, ec);
-        }
+        if (repairable) MoveAsideBad(file);
     }
-    m_settings.Delete("Profile", "DeleteCorruptPic");
+    if (repairable) m_settings.Delete("Profile", "DeleteCorruptPic");
     return loaded;
 }

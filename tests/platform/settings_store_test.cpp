@@ -3,7 +3,11 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <functional>
+
+#include "platform/atomic_file.h"
 #include "platform/text_file.h"
 #include "temp_folder.h"
 
@@ -204,17 +208,33 @@ TEST(SettingsStore, DamagedFileIsKeptAsideAndDefaultsAreUsed) {
         EXPECT_TRUE(store.ListSection("Game Options").empty());
         const std::string& problem = store.LoadProblem();
         EXPECT_NE(problem.find(file.string() + "\""), std::string::npos) << problem;
-        EXPECT_NE(problem.find(bad.string() + "\""), std::string::npos) << problem;
+        const fs::path kept = dir / "settings.ini.2.bad";
+        EXPECT_NE(problem.find(kept.string() + "\""), std::string::npos) << problem;
         EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
-        EXPECT_EQ(ReadBytes(bad), bytes) << "the damaged copy is kept byte for byte";
+        EXPECT_EQ(ReadBytes(kept), bytes) << "the damaged copy is kept byte for byte";
+        EXPECT_EQ(ReadBytes(bad), "an older damaged copy") << "an earlier damaged copy is never replaced";
         EXPECT_FALSE(fs::exists(file));
 
         ASSERT_TRUE(store.Set("Game Options", "Startup", "new.jpg")) << store.LastError();
         SettingsStore reloaded(file);
         EXPECT_EQ(reloaded.LoadProblem(), "");
         EXPECT_EQ(reloaded.Get("Game Options", "Startup"), "new.jpg");
-        EXPECT_EQ(ReadBytes(bad), bytes);
+        EXPECT_EQ(ReadBytes(kept), bytes);
     }
+}
+
+TEST(SettingsStore, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.ini";
+    const std::vector<fs::path> expected{dir / "settings.ini.bad", dir / "settings.ini.2.bad",
+                                         dir / "settings.ini.3.bad"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        WriteBytes(file, "damaged copy " + std::to_string(i));
+        SettingsStore store(file);
+        EXPECT_NE(store.LoadProblem().find(expected[i].string()), std::string::npos) << store.LoadProblem();
+    }
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(ReadBytes(expected[i]), "damaged copy " + std::to_string(i));
 }
 
 TEST(SettingsStore, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
@@ -222,7 +242,10 @@ TEST(SettingsStore, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     const fs::path file = dir / "settings.ini";
     const std::string bytes = "[Game Options]\nnot a setting\nSam-Wins=12\n";
     WriteBytes(file, bytes);
-    WriteBytes(dir / "settings.ini.bad" / "in the way", "");  // a folder cannot be replaced by a file
+    // Every name a damaged copy could take is in use.
+    WriteBytes(dir / "settings.ini.bad", "");
+    for (int n = 2; n <= 100; ++n)
+        WriteBytes(dir / ("settings.ini." + std::to_string(n) + ".bad"), "");
 
     SettingsStore store(file);
     EXPECT_NE(store.LoadProblem().find(file.string()), std::string::npos) << store.LoadProblem();
@@ -249,4 +272,99 @@ TEST(SettingsStore, FailedWriteIsReportedAndTheOldFileStays) {
     EXPECT_FALSE(blocked.Set("Size", "Left", "10"));
     EXPECT_FALSE(blocked.LastError().empty());
     EXPECT_EQ(ReadBytes(dir / "cfg" / "settings.ini" / "keep.txt"), "keep");
+}
+
+// A stray byte from an old editor garbles only its own line: every other value keeps its
+// characters, and nothing is written back until something really changes.
+TEST(SettingsStore, AStrayByteGarblesNoOtherLine) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.ini";
+    const std::string bytes =
+        "[Player options]\nSouth=Jos\xC3\xA9\n[Profile]\nNote=caf\xE9\nTown=K\xC3\xB6ln\n";
+    WriteBytes(file, bytes);
+    SettingsStore store(file);
+    EXPECT_EQ(store.LoadProblem(), "");
+    EXPECT_EQ(store.Get("Player options", "South"), "José");
+    EXPECT_EQ(store.Get("Profile", "Note"), "café") << "an old Windows line still reads as Windows-1252";
+    EXPECT_EQ(store.Get("Profile", "Town"), "Köln");
+    EXPECT_TRUE(store.Set("Player options", "South", "José"));
+    EXPECT_EQ(store.WriteCount(), 0);
+    EXPECT_EQ(ReadBytes(file), bytes) << "an unchanged file is not rewritten";
+
+    ASSERT_TRUE(store.Set("Profile", "Note", "thé"));
+    SettingsStore reloaded(file);
+    EXPECT_EQ(reloaded.Get("Player options", "South"), "José");
+    EXPECT_EQ(reloaded.Get("Profile", "Note"), "thé");
+    EXPECT_EQ(reloaded.Get("Profile", "Town"), "Köln");
+}
+
+TEST(SettingsStore, WritesOnlyWhenSomethingChanged) {
+    TempFolder dir;
+    SettingsStore store(dir / "settings.ini");
+    const struct {
+        const char* what;
+        std::function<bool(SettingsStore&)> change;
+        int writes;  // the count afterwards
+    } steps[] = {
+        {"a new key", [](SettingsStore& s) { return s.Set("A", "k", "1"); }, 1},
+        {"the same value", [](SettingsStore& s) { return s.Set("a", "k", "1"); }, 1},
+        {"the same number", [](SettingsStore& s) { return s.SetInt("A", "k", 1); }, 1},
+        {"another value", [](SettingsStore& s) { return s.Set("A", "k", "2"); }, 2},
+        {"a missing key deleted", [](SettingsStore& s) { return s.Delete("A", "none"); }, 2},
+        {"a missing section deleted", [](SettingsStore& s) { return s.DeleteSection("None"); }, 2},
+        {"a key deleted", [](SettingsStore& s) { return s.Delete("A", "k"); }, 3},
+        {"the same key deleted again", [](SettingsStore& s) { return s.Delete("A", "k"); }, 3},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(step.change(store)) << step.what;
+        EXPECT_EQ(store.WriteCount(), step.writes) << step.what;
+    }
+}
+
+// A write that failed is tried again by the next call, even one that changes nothing more.
+TEST(SettingsStore, AChangeThatCouldNotBeWrittenIsWrittenByTheNextCall) {
+    TempFolder dir;
+    WriteBytes(dir / "blocker", "a file where the folder should be");
+    SettingsStore store(dir / "blocker" / "settings.ini");
+    EXPECT_FALSE(store.Set("A", "k", "1"));
+    fs::remove(dir / "blocker");
+    EXPECT_TRUE(store.Set("A", "k", "1")) << store.LastError();
+    EXPECT_EQ(SettingsStore(dir / "blocker" / "settings.ini").Get("A", "k"), "1");
+}
+
+TEST(SettingsStore, ManyKeysLoadAndReadBack) {
+    TempFolder dir;
+    std::string text = "[Big]\n";
+    for (int i = 0; i < 40000; ++i)
+        text += "Key" + std::to_string(i) + "=" + std::to_string(i * 7) + "\n";
+    text += "[Other]\nKey5=five\n[big]\nKey5=repeated\n";
+    WriteBytes(dir / "settings.ini", text);
+    SettingsStore store(dir / "settings.ini");
+    EXPECT_EQ(store.ListSection("Big").size(), 40000u);
+    EXPECT_EQ(store.GetInt("Big", "Key39999", 0), 39999 * 7);
+    EXPECT_EQ(store.Get("BIG", "Key5"), "repeated") << "the last of a repeated key counts";
+    EXPECT_EQ(store.Get("Other", "Key5"), "five");
+    ASSERT_TRUE(store.Delete("Big", "Key0"));
+    EXPECT_EQ(store.ListSection("Big").front().first, "Key1");
+    EXPECT_EQ(store.GetInt("Big", "Key20000", 0), 140000) << "positions after a deletion still match";
+}
+
+// A write killed between making its temporary file and renaming it leaves the file behind;
+// the next start clears it, but never the file of a write another copy is making now.
+TEST(SettingsStoreDeathTest, TemporaryFilesOfAKilledWriteAreClearedAtStart) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.ini";
+    WriteBytes(file, "[A]\nk=1\n");
+    EXPECT_EXIT(WriteFileAtomically(file, "[A]\nk=2\n", nullptr, []() -> bool { _exit(3); }),
+                ::testing::ExitedWithCode(3), "");
+    const auto entries = FolderEntries(dir.Path());
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string live = ".settings.ini.tmp-" + std::to_string(getppid()) + "-0-1";
+    WriteBytes(dir / live, "another copy is writing");
+    WriteBytes(dir / ".other.ini.tmp-1-0-1", "not ours");
+
+    SettingsStore store(file);
+    EXPECT_EQ(store.Get("A", "k"), "1");
+    EXPECT_EQ(FolderEntries(dir.Path()),
+              (std::vector<std::string>{".other.ini.tmp-1-0-1", live, "settings.ini"}));
 }

@@ -71,6 +71,8 @@ TEST(TextFile, ReadsOldWindowsFilesAndUtf8FilesAlike) {
         {"lone CR line ends", "a\rb\r\rc", "a\nb\n\nc"},
         {"mixed line ends", "a\r\nb\nc\rd", "a\nb\nc\nd"},
         {"byte-order mark only", "\xEF\xBB\xBF", ""},
+        {"one old line among UTF-8 ones", "Jos\xC3\xA9\r\ncaf\xE9\r\n\xE2\x82\xAC\rX\x80",
+         "José\ncafé\n€\nX€"},
         {"empty", "", ""},
     };
     for (const Case& c : kCases) {

@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 struct Roots {
     ScratchFolder scratch;
     fs::path data = scratch / "data";
@@ -174,13 +179,43 @@ TEST(GameFiles, APictureThatFailsToLoadIsRenamedOnlyInsideTheUserRoot) {
         EXPECT_FALSE(r.files.SafeFindLoadPicture(target, "\\Images\\Broken.gif", false));
         EXPECT_TRUE(target.IsEmpty());
         EXPECT_EQ(fs::exists(file), !c.renamed) << c.root << " multiple=" << c.multiple;
+        EXPECT_EQ(ReadAll(folder / "Images" / "Broken.bad"), "an older casualty") << "never replaced";
         if (c.renamed) {
-            std::ifstream in(folder / "Images" / "Broken.bad");
-            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(content, "not a picture at all") << "the older .bad file was replaced";
+            EXPECT_EQ(ReadAll(folder / "Images" / "Broken.2.bad"), "not a picture at all");
         }
         EXPECT_FALSE(r.settings.Has("Profile", "DeleteCorruptPic")) << "the crash marker is cleared";
     }
+}
+
+// The ".bad" name comes from the file's own name, so however short the name, nothing outside
+// the file's folder is touched.
+TEST(GameFiles, ABrokenPictureWithAShortNameIsSetAsideInItsOwnFolder) {
+    for (const char* name : {"abc", "a", "ab.c", ".abc"}) {
+        Roots r;
+        const fs::path file = r.user / name;
+        WriteBytes(file, "not a picture");
+        const fs::path beside = r.user.string() + ".bad";
+        WriteBytes(beside, "whatever the player keeps here");
+        Surface target(3, 3, kWhite);
+        EXPECT_FALSE(r.files.SafeFindLoadPicture(target, name, false)) << name;
+        EXPECT_FALSE(fs::exists(file)) << name;
+        EXPECT_EQ(ReadAll(r.user / (fs::path(name).replace_extension().string() + ".bad")), "not a picture")
+            << name;
+        EXPECT_EQ(ReadAll(beside), "whatever the player keeps here") << name;
+        EXPECT_TRUE(fs::is_directory(r.user)) << name;
+    }
+}
+
+// A store that counts its writes: the crash marker around each load costs writes only for the
+// player's own pictures, which are the only ones it could ever repair.
+TEST(GameFiles, LoadingTheGamesOwnPicturesWritesNoSettings) {
+    Roots r;
+    SettingsStore settings(r.scratch / "settings.ini");
+    GameFiles files(r.folders, settings);
+    WritePicture(r.data / "Images" / "Seen.png", 5, 5, kWhite);
+    Surface target;
+    ASSERT_TRUE(files.SafeFindLoadPicture(target, "\\Images\\Seen.gif", false));
+    EXPECT_EQ(settings.WriteCount(), 0);
 }
 
 TEST(GameFiles, AMissingPictureLeavesTheTargetAsItWasAndAnUnchangedOneIsNotReloaded) {
