@@ -78,6 +78,10 @@ SdlHost::~SdlHost() {
 
 bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The table is drawn in software and only copied to the window: the display's own shared
+    // memory does that without starting a GL driver (slow to start, and it keeps memory it
+    // never frees).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         // Wayland-only desktops and test drivers: let SDL pick.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");

@@ -7,8 +7,7 @@ mkdir -p "$out"
 rm -f "$out/startup.png"
 export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" XDG_RUNTIME_DIR="$out/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# The X and D-Bus client libraries keep allocations until exit; leak checking belongs to the unit tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# A whole start and a clean exit: under the test build's leak checker too, that is exit 0.
 xvfb-run -a -s "-screen 0 1280x1024x24" "$exe" --screenshot "$out/startup.png"
 test -s "$out/startup.png"
 # The picture is the window: 1024 x 768 at start.
