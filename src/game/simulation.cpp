@@ -143,6 +143,17 @@ bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int ro
     return true;
 }
 
+// The seed deal `deal` of a duplicate run is dealt from. It is always 1 .. 2^31 - 2, since the
+// table deals from a custom seed only when it is positive: every rotation must get the same
+// cards, whatever the run's seed. The residues keep the arithmetic inside 64 bits for any seed,
+// and for the seeds that fitted before they give the deal seeds those runs always had.
+int32_t DuplicateDealSeed(int64_t runSeed, int64_t deal) {
+    constexpr int64_t kRange = 2147483646;
+    auto residue = [](int64_t n) { return uint64_t(n % kRange + kRange) % uint64_t(kRange); };
+    const uint64_t mixed = (residue(runSeed) * 1000003 + residue(deal) * 7919) % uint64_t(kRange);
+    return int32_t(mixed) + 1;
+}
+
 // One deal as a single hand: the same dealer, the same pass direction, fresh scores.
 void PlayDeal(Game& game, int32_t dealSeed, int64_t dealNumber) {
     Scorecard& score = game.Scorecard();
@@ -185,7 +196,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         if (log) log->gameNumber = g;
         if (options.duplicate) {
             // Every rotation plays the same cards: the deal seed comes from the run's seed.
-            const int32_t dealSeed = int32_t((options.seed * 1000003 + g * 7919) % 2147483646) + 1;
+            const int32_t dealSeed = DuplicateDealSeed(options.seed, g);
             for (int rotation = 0; rotation < kSeats && !checker.Failed(); ++rotation) {
                 if (!SeatPersonalities(game, options.seats, rotation, report.failure)) return report;
                 PlayDeal(game, dealSeed, g);

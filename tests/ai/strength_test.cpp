@@ -1,7 +1,9 @@
 // Whole games under every preset with the strength harness, and the play routines asked in
 // positions from random deals: every answer is a card the seat may legally play.
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <sstream>
 
 #include "ai_table.h"
 #include "game/simulation.h"
@@ -37,6 +39,48 @@ TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
 
     options.seats = {"Cleo", "Rasha", "Nobody", "Chuckles"};
     EXPECT_NE(RunSimulation(options).failure, "");
+}
+
+// The text of one field of a logged hand, up to the next field.
+std::string LoggedField(const std::string& line, const std::string& field, const std::string& next) {
+    const size_t from = line.find("\"" + field + "\":");
+    const size_t to = line.find(",\"" + next + "\":", from);
+    if (from == std::string::npos || to == std::string::npos) return "";
+    return line.substr(from, to - from);
+}
+
+TEST(StrengthHarness, EveryRotationOfADuplicateDealGetsTheSameCardsWhateverTheSeed) {
+    const struct {
+        int64_t seed;
+        const char* firstDealSeed;  // "" where any seed will do
+    } cases[] = {
+        {1, "1007923"},  // the deal seed runs have always used
+        {-5, ""},       {9300000000000, ""}, {INT64_MAX, ""}, {INT64_MIN, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream log;
+        SimulationOptions options;
+        options.games = 1;
+        options.duplicate = true;
+        options.seed = c.seed;
+        options.log = &log;
+        const SimulationReport report = RunSimulation(options);
+        ASSERT_EQ(report.failure, "") << c.seed;
+        std::istringstream lines(log.str());
+        std::vector<std::string> seeds, deals;
+        for (std::string line; std::getline(lines, line);) {
+            seeds.push_back(LoggedField(line, "seed", "dealer"));
+            deals.push_back(LoggedField(line, "dealt", "passes"));
+        }
+        ASSERT_EQ(deals.size(), 4u) << c.seed;
+        for (size_t i = 1; i < deals.size(); ++i) {
+            EXPECT_EQ(seeds[i], seeds[0]) << "run seed " << c.seed << ", rotation " << i;
+            EXPECT_EQ(deals[i], deals[0]) << "run seed " << c.seed << ", rotation " << i;
+        }
+        if (*c.firstDealSeed) {
+            EXPECT_EQ(seeds[0], std::string("\"seed\":") + c.firstDealSeed);
+        }
+    }
 }
 
 // A hand dealt from `seed` and played with random legal cards up to `plays` cards, South to
