@@ -36,9 +36,33 @@ TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
     EXPECT_EQ(report.hands, 12);
     for (const PersonalityReport& p : report.personalities)
         EXPECT_EQ(p.hands, 12) << p.name;
+}
 
-    options.seats = {"Cleo", "Rasha", "Nobody", "Chuckles"};
-    EXPECT_NE(RunSimulation(options).failure, "");
+TEST(StrengthHarness, OptionsNamingNothingAreRefusedBeforeAnyPlayWithTheChoicesThereAre) {
+    const struct {
+        const char* variation;
+        std::vector<std::string> seats;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"Modern`Classic", {}, {"\"Modern`Classic\"", "Modern, Classic, Jacks"}},
+        {"Modern`", {}, {"\"Modern`\""}},
+        {"modern", {}, {"\"modern\"", "Modern, Classic"}},
+        {"", {"Cleo", "Rasha", "Nobody", "Chuckles"}, {"\"Nobody\"", "Cleo", "Wes"}},
+        {"", {"Cleo", "Rasha", "", "Chuckles"}, {"\"\"", "Cleo"}},
+        {"Classic", {"Cleo,Rasha", "Sparky", "Chuckles", "Wes"}, {"\"Cleo,Rasha\""}},
+        {"", {"Cleo", "Rasha", "Sparky"}, {"four names"}},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options;
+        options.variation = c.variation;
+        options.seats = c.seats;
+        options.duplicate = !c.seats.empty();
+        const SimulationReport report = RunSimulation(options);
+        EXPECT_EQ(report.failure, "") << c.variation;
+        EXPECT_EQ(report.hands, 0) << c.variation;
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(report.usageError.find(mention), std::string::npos) << report.usageError;
+    }
 }
 
 // The text of one field of a logged hand, up to the next field.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/application.h"
 #include "app/command_line.h"
 
 namespace {
@@ -79,6 +80,41 @@ TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
         EXPECT_NE(line.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << line.error;
+    }
+}
+
+// A line that cannot be carried out is a usage error, told apart from a check that failed.
+TEST(CommandLine, RefusesWhatNamesNothingAsAUsageErrorWithTheChoices) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* mentions;  // in what the program writes to its error stream
+    } cases[] = {
+        {{"--simulate", "1", "--variation", "Modern`Classic"},
+         2,
+         "\"Modern`Classic\" (the variations: Modern,"},
+        {{"--simulate", "1", "--variation", "Nope"}, 2, "Usage: tambhearts"},
+        {{"--simulate", "1", "--seats", "Wes,Amber,Foo,Cleo"}, 2, "\"Foo\" (the personalities: Cleo,"},
+        {{"--simulate", "1", "--seats", "Wes,Amber,Foo"}, 2, "--seats needs four names"},
+        {{"--deal", "1", "--dealer", "Wombat"}, 2, "Usage: tambhearts"},
+        {{"--simulate", "1", "--duplicate", "--variation", "Classic", "--seats", "Wes,Amber,Nicole,Cleo"},
+         0,
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"tambhearts"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exitCode = RunApplication(int(argv.size()), argv.data());
+        testing::internal::GetCapturedStdout();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, c.exitCode) << words.back() << ": " << errors;
+        EXPECT_NE(errors.find(c.mentions), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("check failed"), std::string::npos) << errors;
     }
 }
 
