@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <unordered_set>
@@ -26,6 +27,13 @@ constexpr const char* kPictureExtensions[] = {".gif", ".jpg", ".bmp", ".png"};
 // The personality number a stored or typed trait text stands for; text that is no number is 0.
 int16_t TraitNumber(std::string_view text) {
     return OptionNumber(text);
+}
+
+// The personality a seat value numbers, the fraction cut off; kNone for any number that is
+// none. The value may be typed or come from a saved option string, so it can be any size.
+int16_t NumberedPersonality(std::string_view text) {
+    const double number = std::trunc(LeadingNumber(text));
+    return number >= 0 && number < kPersonalities ? int16_t(number) : kNone;
 }
 
 }  // namespace
@@ -317,11 +325,11 @@ void Roster::ApplySeatValue(Seat seat, std::string_view value,
         // so an option string reads back as it was written.
         if (FindPerson(name) == kNone && !traits.empty() &&
             std::isdigit(static_cast<unsigned char>(traits[0]))) {
-            const int number = int(LeadingNumber(traits));
-            if (ValidPersonality(number)) players.m_forcedStyle = int16_t(number);
+            const int16_t number = NumberedPersonality(traits);
+            if (number != kNone) players.m_forcedStyle = number;
         }
     } else {
-        name = GetName(int(LeadingNumber(value)));
+        name = GetName(NumberedPersonality(value));
     }
     seatPlayer(seat, name);
     std::string digits;

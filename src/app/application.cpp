@@ -43,6 +43,16 @@ std::filesystem::path FindDataRoot(const char* argv0) {
     return TAMB_INSTALL_DATA_DIR;
 }
 
+// A line that asks for what cannot be (a malformed switch, a name nothing answers to) is
+// refused apart from a failed check, so that scripts can tell the two apart.
+constexpr int kExitCheckFailed = 1;
+constexpr int kExitUsage = 2;
+
+int RefuseUsage(const std::string& problem) {
+    std::cerr << "tambhearts: " << problem << "\n" << UsageText();
+    return kExitUsage;
+}
+
 int PrintDeal(const CommandLine& line) {
     HeadlessHost host;
     Game game(host);
@@ -65,15 +75,16 @@ int Simulate(const CommandLine& line) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);
         if (!log) {
             std::cerr << "tambhearts: cannot write the log file " << line.logFile << "\n";
-            return 2;
+            return kExitUsage;
         }
         options.log = &log;
     }
     const SimulationReport report = RunSimulation(options);
+    if (!report.usageError.empty()) return RefuseUsage(report.usageError);
     std::cout << (line.json ? FormatReportJson(report) : FormatReportText(report));
     if (!report.failure.empty()) {
         std::cerr << "tambhearts: check failed: " << report.failure << "\n";
-        return 1;
+        return kExitCheckFailed;
     }
     return 0;
 }
@@ -149,10 +160,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
 int RunApplication(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine line = ParseCommandLine(args);
-    if (!line.error.empty()) {
-        std::cerr << "tambhearts: " << line.error << "\n" << UsageText();
-        return 2;
-    }
+    if (!line.error.empty()) return RefuseUsage(line.error);
     if (line.help) {
         std::cout << UsageText();
         return 0;

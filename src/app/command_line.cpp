@@ -1,15 +1,31 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cards/card.h"
+#include "platform/ascii.h"
 
 namespace {
+
+// Enough for any strength comparison; a larger count is a slip of the keyboard that would keep
+// the machine busy for days.
+constexpr int64_t kMaxSimulatedGames = 1'000'000;
 
 bool ParseInt(const std::string& text, int64_t& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// A seat as 0-3 or its whole name in any case. A lone letter is not enough: any word would
+// otherwise name the seat of its first letter.
+std::optional<int> ParseSeat(const std::string& text) {
+    int64_t n = 0;
+    if (ParseInt(text, n)) return n >= 0 && n <= 3 ? std::optional<int>(int(n)) : std::nullopt;
+    for (Seat seat : AllSeats())
+        if (EqualsIgnoringCase(text, SeatName(seat))) return int(seat);
+    return std::nullopt;
 }
 
 std::vector<std::string> SplitComma(const std::string& text) {
@@ -68,19 +84,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             number("a seed", line.dealSeed);
         } else if (arg == "--dealer") {
             if (auto v = value("a seat")) {
-                int64_t n = 0;
-                int16_t seat = SeatOfLetter(*v);
-                if (ParseInt(*v, n) && n >= 0 && n <= 3)
-                    line.dealer = static_cast<int>(n);
-                else if (seat >= 0)
-                    line.dealer = seat;
+                if (const std::optional<int> seat = ParseSeat(*v))
+                    line.dealer = *seat;
                 else
-                    line.error = "--dealer needs a seat (0-3 or South, West, North, East)";
+                    line.error =
+                        "--dealer needs a seat (0-3 or South, West, North, East), not \"" + *v + "\"";
             }
         } else if (arg == "--simulate") {
             number("a number of games", line.simulateGames);
             if (line.simulateGames && *line.simulateGames < 1)
                 line.error = "--simulate needs at least one game";
+            else if (line.simulateGames && *line.simulateGames > kMaxSimulatedGames)
+                line.error = "--simulate plays at most " + std::to_string(kMaxSimulatedGames) + " games";
         } else if (arg == "--seed") {
             number("a seed", line.seed);
         } else if (arg == "--duplicate") {
@@ -92,7 +107,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--variation") {
             if (auto v = value("a variation name")) line.variation = *v;
         } else if (arg == "--seats") {
-            if (auto v = value("four names")) line.seats = SplitComma(*v);
+            if (auto v = value("four names")) {
+                line.seats = SplitComma(*v);
+                if (line.seats.size() != 4 ||
+                    std::any_of(line.seats.begin(), line.seats.end(),
+                                [](const std::string& name) { return name.empty(); }))
+                    line.error =
+                        "--seats needs four names, for South, West, North and East, not \"" + *v + "\"";
+            }
         } else {
             line.other.push_back(arg);
         }
@@ -111,8 +133,8 @@ std::string UsageText() {
            "  --deal SEED [--dealer SEAT]\n"
            "                         print the four hands that seed deals (dealer 3, East, by default)\n"
            "  --simulate N [--seed S] [--json] [--log FILE]\n"
-           "                         play N whole games headless, the computer in every seat,\n"
-           "                         check every card and report the points per hand\n"
+           "                         play N whole games (at most 1000000) headless, the computer\n"
+           "                         in every seat, check every card and report the points per hand\n"
            "      [--variation NAME] play under a rule preset (Modern, Classic, Jacks, Team, Spot, ...)\n"
            "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"

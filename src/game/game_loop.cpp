@@ -1,6 +1,7 @@
 #include "game/game_loop.h"
 
 #include <cassert>
+#include <cstdint>
 #include <optional>
 
 #include <algorithm>
@@ -45,7 +46,9 @@ void AnnounceWinner(Game& game) {
 void BumpStatistic(Game& game, const std::string& suffix) {
     SettingsStore& settings = game.GetHost().Settings();
     const std::string key = game.Players().GetMyOfflineName() + suffix;
-    settings.SetInt("Statistics", key, settings.GetInt("Statistics", key, 0) + 1);
+    // The settings file may hold any count; one at the limit stays there rather than overflow.
+    const int32_t count = settings.GetInt("Statistics", key, 0);
+    settings.SetInt("Statistics", key, count < INT32_MAX ? count + 1 : count);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/simulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -106,19 +107,54 @@ void SimulationObserver::HandScored(const Game& g) {
     }
 }
 
-void PrepareGame(Game& game, const SimulationOptions& options, SimulationReport& report) {
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+std::vector<std::string> PresetNames(const Options& opts) {
+    std::vector<std::string> names;
+    const std::string text = opts.GetPresetNames(true);
+    for (size_t start = 0, tick; (tick = text.find('`', start)) != std::string::npos; start = tick + 1)
+        if (tick > start) names.push_back(text.substr(start, tick - start));
+    return names;
+}
+
+std::vector<std::string> PersonalityNames(const Roster& roster) {
+    std::vector<std::string> names;
+    for (const std::string& name : roster.AvailableNames())
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    return names;
+}
+
+// What in the options names nothing the game knows, with the choices there are; "" when all is
+// known. A name is matched whole: a part of the list of names is not a name.
+std::string UnknownNames(const Game& game, const SimulationOptions& options) {
+    if (!options.variation.empty()) {
+        const std::vector<std::string> presets = PresetNames(game.Options());
+        if (std::find(presets.begin(), presets.end(), options.variation) == presets.end())
+            return "there is no variation called \"" + options.variation +
+                   "\" (the variations: " + JoinNames(presets) + ")";
+    }
+    if (options.seats.empty()) return "";
+    if (options.seats.size() != size_t(kSeats))
+        return "the seats need four names, for South, West, North and East";
+    for (const std::string& name : options.seats)
+        if (game.Roster().FindPerson(name) == kNone)
+            return "there is no personality called \"" + name +
+                   "\" (the personalities: " + JoinNames(PersonalityNames(game.Roster())) + ")";
+    return "";
+}
+
+void PrepareGame(Game& game, const SimulationOptions& options) {
     Engine& engine = game.Engine();
     game.Random().SeedRandom(options.seed);
     Options& opts = game.Options();
     opts.ResetOptions("");
-    if (!options.variation.empty()) {
-        if (opts.GetPresetNames(true).find("`" + options.variation + "`") == std::string::npos) {
-            report.failure = "there is no variation called \"" + options.variation + "\" (try one of " +
-                             opts.GetPresetNames(true) + ")";
-            return;
-        }
-        opts.SetGameToPreset(options.variation);
-    }
+    if (!options.variation.empty()) opts.SetGameToPreset(options.variation);
     // The options speak for a player at the table; a simulation never waits for one.
     engine.m_autoTestMode = true;
     engine.m_playoutGame = true;
@@ -127,20 +163,28 @@ void PrepareGame(Game& game, const SimulationOptions& options, SimulationReport&
 }
 
 // Seats the named personalities, South first; the rotation moves each one `rotation` seats on.
+// The names are known to the roster: a seat that does not take one is the game's fault.
 bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int rotation, std::string& error) {
     if (names.empty()) return true;
-    if (names.size() != 4) {
-        error = "--seats needs four names, for South, West, North and East";
-        return false;
-    }
     for (int i = 0; i < kSeats; ++i) {
         const Seat seat = WrapSeat(i + rotation);
         if (!SeatByName(game, seat, names[size_t(i)])) {
-            error = "there is no personality called \"" + names[size_t(i)] + "\"";
+            error = SeatName(seat) + " could not be given to " + names[size_t(i)];
             return false;
         }
     }
     return true;
+}
+
+// The seed deal `deal` of a duplicate run is dealt from. It is always 1 .. 2^31 - 2, since the
+// table deals from a custom seed only when it is positive: every rotation must get the same
+// cards, whatever the run's seed. The residues keep the arithmetic inside 64 bits for any seed,
+// and for the seeds that fitted before they give the deal seeds those runs always had.
+int32_t DuplicateDealSeed(int64_t runSeed, int64_t deal) {
+    constexpr int64_t kRange = 2147483646;
+    auto residue = [](int64_t n) { return uint64_t(n % kRange + kRange) % uint64_t(kRange); };
+    const uint64_t mixed = (residue(runSeed) * 1000003 + residue(deal) * 7919) % uint64_t(kRange);
+    return int32_t(mixed) + 1;
 }
 
 // One deal as a single hand: the same dealer, the same pass direction, fresh scores.
@@ -165,8 +209,9 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     HeadlessHost host(uint64_t(options.seed));
     host.recordTranscript = false;
     Game game(host);
-    PrepareGame(game, options, report);
-    if (!report.failure.empty()) return report;
+    PrepareGame(game, options);
+    report.usageError = UnknownNames(game, options);
+    if (!report.usageError.empty()) return report;
     if (!SeatPersonalities(game, options.seats, 0, report.failure)) return report;
     for (Seat seat : AllSeats()) {
         report.seats[size_t(seat)].seat = seat;
@@ -185,7 +230,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         if (log) log->gameNumber = g;
         if (options.duplicate) {
             // Every rotation plays the same cards: the deal seed comes from the run's seed.
-            const int32_t dealSeed = int32_t((options.seed * 1000003 + g * 7919) % 2147483646) + 1;
+            const int32_t dealSeed = DuplicateDealSeed(options.seed, g);
             for (int rotation = 0; rotation < kSeats && !checker.Failed(); ++rotation) {
                 if (!SeatPersonalities(game, options.seats, rotation, report.failure)) return report;
                 PlayDeal(game, dealSeed, g);

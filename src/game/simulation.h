@@ -59,6 +59,9 @@ struct SimulationReport {
     std::vector<SeatReport> seats;
     std::vector<PersonalityReport> personalities;
     std::string failure;  // the first failed check, naming the seed and hand; empty when all passed
+    // A variation or personality the game does not know, or seats that are not four, named with
+    // the choices there are. Nothing was played: the fault is in the options, not in the game.
+    std::string usageError;
     double HandsPerSecond() const { return seconds > 0 ? double(hands) / seconds : 0.0; }
 };
 

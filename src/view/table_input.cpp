@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "ai/toolkit.h"
 #include "game/deck.h"
@@ -59,6 +63,23 @@ std::string Lower(std::string s) {
     for (char& c : s)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A number typed at a practice prompt, read as far as it goes ("7 points" is 7, text without a
+// number is 0); nullopt for one outside lo .. hi, which would otherwise wrap round into the
+// field it is meant for and name another seat or score.
+std::optional<int> TypedNumber(std::string_view text, int lo, int hi) {
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at + 1 < text.size() && text[at] == '+' && std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        ++at;
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) return std::nullopt;
+    if (ec != std::errc()) value = 0;
+    if (value < lo || value > hi) return std::nullopt;
+    return int(value);
 }
 
 }  // namespace
@@ -641,8 +662,9 @@ void TableInput::ActOnCheatCode(const std::string& code) {
             if (players.IsNotPlaying(seat)) continue;
             const auto answer = host.InputText("Enter desired score for " + players.GetName(seat),
                                                std::to_string(score.GetScore(seat)));
-            if (answer && !answer->empty())
-                m_game.Requests().Post({RequestKind::SetScore, seat, std::atoi(answer->c_str())});
+            if (!answer || answer->empty()) continue;
+            if (const auto points = TypedNumber(*answer, INT16_MIN, INT16_MAX))
+                m_game.Requests().Post({RequestKind::SetScore, seat, *points});
         }
     } else if (code == "saqiesqnkrzmx") {
         for (Seat seat : AllSeats()) {
@@ -650,19 +672,20 @@ void TableInput::ActOnCheatCode(const std::string& code) {
                 host.InputText("Enter desired tricks taken for " + players.GetName(seat) + " player",
                                std::to_string(m_game.TricksTaken().GetTaken(seat)));
             if (!answer || answer->empty()) break;
-            m_game.Requests().Post({RequestKind::SetTricksTaken, seat, std::atoi(answer->c_str())});
+            if (const auto tricks = TypedNumber(*answer, INT16_MIN, INT16_MAX))
+                m_game.Requests().Post({RequestKind::SetTricksTaken, seat, *tricks});
         }
     } else if (code == "yklftltcvcri") {
         const auto answer = host.InputText(
             "Force which player to win this trick (0 = South, 1 = West, 2 = North, 3 = East)?", "");
-        if (answer && !answer->empty()) {
-            const Seat seat{std::atoi(answer->c_str())};
-            if (seat >= 0 && seat < 4) {
-                m_game.Requests().Post({RequestKind::ForceWinner, seat});
-                host.ShowMsgBox("After this trick completes, " + players.GetName(seat) +
-                                    " will be forced to win this trick.",
-                                MsgBoxButtons::Ok, "Debug cheat");
-            }
+        const std::optional<int> number =
+            answer && !answer->empty() ? TypedNumber(*answer, 0, 3) : std::nullopt;
+        if (number) {
+            const Seat seat{*number};
+            m_game.Requests().Post({RequestKind::ForceWinner, seat});
+            host.ShowMsgBox(
+                "After this trick completes, " + players.GetName(seat) + " will be forced to win this trick.",
+                MsgBoxButtons::Ok, "Debug cheat");
         }
     } else if (code == "xgckbqlylknga") {
         if (engine.m_forcePlay != kNoSeat)
@@ -673,8 +696,10 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         const auto seatText = host.InputText(
             "Force which player to play a card (0 = South, 1 = West, 2 = North, 3 = East)?", "2");
         if (!seatText || seatText->empty()) return;
-        const Seat seat{std::atoi(seatText->c_str())};
-        if (seat < 1 || seat > 3 || players.IsNotPlaying(seat)) return;
+        const std::optional<int> number = TypedNumber(*seatText, 1, 3);
+        if (!number) return;
+        const Seat seat{*number};
+        if (players.IsNotPlaying(seat)) return;
         const std::string name = players.GetName(seat);
         const auto cardText = host.InputText(
             "Force " + name + " to play which card (give string name, does not have to be in their hand)?",

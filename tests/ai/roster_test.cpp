@@ -340,6 +340,26 @@ TEST(Roster, SeatOptionsSeatPersonalitiesAndTheirTraits) {
     EXPECT_EQ(bot.GetSkill(4), 1);
 }
 
+TEST(Roster, AnOutOfRangePersonalityNumberInASeatValueNumbersNobody) {
+    const struct {
+        const char* value;
+        const char* seated;  // North's option value afterwards
+    } cases[] = {
+        {"Foo-99999999999", "Foo-4(S1M2P2A1)"},
+        {"Foo--99999999999", "Foo--4(S1M2P2A1)"},
+        {"Foo-8", "Foo-4(S1M2P2A1)"},
+        {"99999999999(S2M2P2A2)", "Wes-4(S2M2P2A2)"},
+        {"-99999999999(S2M2P2A2)", "Wes-4(S2M2P2A2)"},
+        {"Foo-7.9", "Foo-7(S2M2P2A2)"},  // a fraction is cut off, as always
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        Options& opts = t.game.Options();
+        opts.ResetOptions("");
+        EXPECT_EQ(opts.SetOpt("N", c.value), c.seated) << c.value;
+    }
+}
+
 TEST(Roster, ANewOpponentRestartsTheHandAndAGameJustBegunStartsItsScoresAgain) {
     AiTable t;  // trick play, nobody has scored yet
     t.score().SetScore(kWest, 10);

@@ -1,7 +1,9 @@
 // Whole games under every preset with the strength harness, and the play routines asked in
 // positions from random deals: every answer is a card the seat may legally play.
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <sstream>
 
 #include "ai_table.h"
 #include "game/simulation.h"
@@ -34,9 +36,75 @@ TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
     EXPECT_EQ(report.hands, 12);
     for (const PersonalityReport& p : report.personalities)
         EXPECT_EQ(p.hands, 12) << p.name;
+}
 
-    options.seats = {"Cleo", "Rasha", "Nobody", "Chuckles"};
-    EXPECT_NE(RunSimulation(options).failure, "");
+TEST(StrengthHarness, OptionsNamingNothingAreRefusedBeforeAnyPlayWithTheChoicesThereAre) {
+    const struct {
+        const char* variation;
+        std::vector<std::string> seats;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"Modern`Classic", {}, {"\"Modern`Classic\"", "Modern, Classic, Jacks"}},
+        {"Modern`", {}, {"\"Modern`\""}},
+        {"modern", {}, {"\"modern\"", "Modern, Classic"}},
+        {"", {"Cleo", "Rasha", "Nobody", "Chuckles"}, {"\"Nobody\"", "Cleo", "Wes"}},
+        {"", {"Cleo", "Rasha", "", "Chuckles"}, {"\"\"", "Cleo"}},
+        {"Classic", {"Cleo,Rasha", "Sparky", "Chuckles", "Wes"}, {"\"Cleo,Rasha\""}},
+        {"", {"Cleo", "Rasha", "Sparky"}, {"four names"}},
+    };
+    for (const auto& c : cases) {
+        SimulationOptions options;
+        options.variation = c.variation;
+        options.seats = c.seats;
+        options.duplicate = !c.seats.empty();
+        const SimulationReport report = RunSimulation(options);
+        EXPECT_EQ(report.failure, "") << c.variation;
+        EXPECT_EQ(report.hands, 0) << c.variation;
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(report.usageError.find(mention), std::string::npos) << report.usageError;
+    }
+}
+
+// The text of one field of a logged hand, up to the next field.
+std::string LoggedField(const std::string& line, const std::string& field, const std::string& next) {
+    const size_t from = line.find("\"" + field + "\":");
+    const size_t to = line.find(",\"" + next + "\":", from);
+    if (from == std::string::npos || to == std::string::npos) return "";
+    return line.substr(from, to - from);
+}
+
+TEST(StrengthHarness, EveryRotationOfADuplicateDealGetsTheSameCardsWhateverTheSeed) {
+    const struct {
+        int64_t seed;
+        const char* firstDealSeed;  // "" where any seed will do
+    } cases[] = {
+        {1, "1007923"},  // the deal seed runs have always used
+        {-5, ""},       {9300000000000, ""}, {INT64_MAX, ""}, {INT64_MIN, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream log;
+        SimulationOptions options;
+        options.games = 1;
+        options.duplicate = true;
+        options.seed = c.seed;
+        options.log = &log;
+        const SimulationReport report = RunSimulation(options);
+        ASSERT_EQ(report.failure, "") << c.seed;
+        std::istringstream lines(log.str());
+        std::vector<std::string> seeds, deals;
+        for (std::string line; std::getline(lines, line);) {
+            seeds.push_back(LoggedField(line, "seed", "dealer"));
+            deals.push_back(LoggedField(line, "dealt", "passes"));
+        }
+        ASSERT_EQ(deals.size(), 4u) << c.seed;
+        for (size_t i = 1; i < deals.size(); ++i) {
+            EXPECT_EQ(seeds[i], seeds[0]) << "run seed " << c.seed << ", rotation " << i;
+            EXPECT_EQ(deals[i], deals[0]) << "run seed " << c.seed << ", rotation " << i;
+        }
+        if (*c.firstDealSeed) {
+            EXPECT_EQ(seeds[0], std::string("\"seed\":") + c.firstDealSeed);
+        }
+    }
 }
 
 // A hand dealt from `seed` and played with random legal cards up to `plays` cards, South to

@@ -1,6 +1,9 @@
 // The program's own switches.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "app/application.h"
 #include "app/command_line.h"
 
 namespace {
@@ -29,19 +32,89 @@ TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
     EXPECT_EQ(shot.screenshotFile, "t.png");
 }
 
+TEST(CommandLine, ReadsTheLimitsOfEachNumberAndTheSeatsByTheirWholeNames) {
+    const struct {
+        std::vector<std::string> args;
+        int dealer;
+    } dealers[] = {
+        {{"--dealer", "0"}, 0},    {{"--dealer", "3"}, 3},     {{"--dealer", "south"}, 0},
+        {{"--dealer", "WEST"}, 1}, {{"--dealer", "North"}, 2}, {{"--dealer", "eAsT"}, 3},
+    };
+    for (const auto& c : dealers) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.error, "") << c.args[1];
+        EXPECT_EQ(line.dealer, c.dealer) << c.args[1];
+    }
+
+    EXPECT_EQ(ParseCommandLine({"--simulate", "1000000"}).simulateGames, 1000000);
+    EXPECT_EQ(ParseCommandLine({"--seed", "-9223372036854775808"}).seed, INT64_MIN);
+    EXPECT_EQ(ParseCommandLine({"--seed", "9223372036854775807"}).seed, INT64_MAX);
+    const CommandLine seats = ParseCommandLine({"--seats", "Wes,Amber,Nicole,Cleo"});
+    EXPECT_EQ(seats.error, "");
+    EXPECT_EQ(seats.seats, (std::vector<std::string>{"Wes", "Amber", "Nicole", "Cleo"}));
+}
+
 TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
     const struct {
         std::vector<std::string> args;
         const char* mentions;
     } cases[] = {
-        {{"--simulate"}, "--simulate needs"},         {{"--simulate", "lots"}, "not \"lots\""},
-        {{"--simulate", "0"}, "at least one game"},   {{"--deal", "3x"}, "--deal needs a seed"},
-        {{"--dealer", "9"}, "--dealer needs a seat"}, {{"--screenshot"}, "--screenshot needs"},
-        {{"--window-size", "big"}, "not \"big\""},    {{"--window-size", "800x"}, "--window-size needs"},
+        {{"--simulate"}, "--simulate needs"},
+        {{"--simulate", "lots"}, "not \"lots\""},
+        {{"--simulate", "0"}, "at least one game"},
+        {{"--deal", "3x"}, "--deal needs a seed"},
+        {{"--dealer", "9"}, "--dealer needs a seat"},
+        {{"--screenshot"}, "--screenshot needs"},
+        {{"--window-size", "big"}, "not \"big\""},
+        {{"--window-size", "800x"}, "--window-size needs"},
+        {{"--dealer", "Wombat"}, "not \"Wombat\""},
+        {{"--dealer", "W"}, "--dealer needs a seat"},
+        {{"--dealer", "Souths"}, "--dealer needs a seat"},
+        {{"--simulate", "1000001"}, "at most 1000000 games"},
+        {{"--simulate", "99999999999999999999"}, "--simulate needs"},
+        {{"--seed", "99999999999999999999"}, "--seed needs a seed"},
+        {{"--seats", "Wes,Amber,Nicole"}, "--seats needs four names"},
+        {{"--seats", "Wes,Amber,Nicole,Cleo,Rasha"}, "--seats needs four names"},
+        {{"--seats", "Wes,,Nicole,Cleo"}, "not \"Wes,,Nicole,Cleo\""},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
         EXPECT_NE(line.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << line.error;
+    }
+}
+
+// A line that cannot be carried out is a usage error, told apart from a check that failed.
+TEST(CommandLine, RefusesWhatNamesNothingAsAUsageErrorWithTheChoices) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* mentions;  // in what the program writes to its error stream
+    } cases[] = {
+        {{"--simulate", "1", "--variation", "Modern`Classic"},
+         2,
+         "\"Modern`Classic\" (the variations: Modern,"},
+        {{"--simulate", "1", "--variation", "Nope"}, 2, "Usage: tambhearts"},
+        {{"--simulate", "1", "--seats", "Wes,Amber,Foo,Cleo"}, 2, "\"Foo\" (the personalities: Cleo,"},
+        {{"--simulate", "1", "--seats", "Wes,Amber,Foo"}, 2, "--seats needs four names"},
+        {{"--deal", "1", "--dealer", "Wombat"}, 2, "Usage: tambhearts"},
+        {{"--simulate", "1", "--duplicate", "--variation", "Classic", "--seats", "Wes,Amber,Nicole,Cleo"},
+         0,
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"tambhearts"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exitCode = RunApplication(int(argv.size()), argv.data());
+        testing::internal::GetCapturedStdout();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, c.exitCode) << words.back() << ": " << errors;
+        EXPECT_NE(errors.find(c.mentions), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("check failed"), std::string::npos) << errors;
     }
 }
 

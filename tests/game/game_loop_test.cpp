@@ -2,6 +2,7 @@
 // (new game, redeal, re-pass, replay, take back) unwinding to the routine that honours them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "cards/random_source.h"
@@ -16,6 +17,7 @@
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
+#include "platform/settings_store.h"
 #include "rules/scorecard.h"
 #include "support/test_game.h"
 
@@ -86,6 +88,16 @@ TEST(WholeGames, TwoHundredGamesPlayLegallyWithEveryCardAccountedFor) {
     EXPECT_FALSE(checker.Failed()) << checker.Failure();
     EXPECT_GT(checker.HandsChecked(), 200 * 3);
     EXPECT_EQ(checker.CardsChecked(), checker.HandsChecked() * 52);
+}
+
+TEST(WholeGames, AHandCountAtItsLimitInTheSettingsStaysThere) {
+    TestGame t;
+    t.ComputerPlaysEverySeat();
+    SettingsStore& settings = t.host.Settings();
+    const std::string key = t.game.Players().GetMyOfflineName() + "-Hands";
+    settings.SetInt("Statistics", key, INT32_MAX);
+    PlayGame(t.game);
+    EXPECT_EQ(settings.GetInt("Statistics", key, 0), INT32_MAX);
 }
 
 TEST(WholeGames, AThreeSeatTablePlaysThirtyNineCardsAHand) {

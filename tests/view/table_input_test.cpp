@@ -280,6 +280,44 @@ TEST(CheatCodes, AStrayLetterIsDroppedAndTheCodeStillActs) {
     EXPECT_EQ(game.Scorecard().GetScore(kEast), 5);
 }
 
+TEST(CheatCodes, ATypedNumberTheFieldCannotHoldIsRefusedNotWrappedRound) {
+    const struct {
+        const char* typed;
+        int score;  // South's score afterwards; it starts at 5
+    } scores[] = {
+        {"12", 12},   {"  7 points", 7}, {"-3", -3},         {"32767", 32767},
+        {"65536", 5}, {"-40000", 5},     {"99999999999", 5},
+    };
+    for (const auto& c : scores) {
+        TableFixture t;
+        Game& game = t.game.game;
+        Deal(t, 3);
+        TableInput input(*t.view);
+        game.Scorecard().SetScore(kSouth, 5);
+        t.game.host.textAnswers = {std::string(c.typed)};
+        for (char ch : std::string("mldqzanviaiotfi"))
+            input.KeyDown(ch - 'a' + 'A', 0);
+        CarryOutRequests(game);
+        EXPECT_EQ(game.Scorecard().GetScore(kSouth), c.score) << c.typed;
+    }
+
+    const struct {
+        const char* typed;
+        Seat winner;
+    } winners[] = {{"2", kNorth}, {"4", kNoSeat}, {"4294967296", kNoSeat}, {"-4294967295", kNoSeat}};
+    for (const auto& c : winners) {
+        TableFixture t;
+        Game& game = t.game.game;
+        Deal(t, 3);
+        TableInput input(*t.view);
+        t.game.host.textAnswers = {std::string(c.typed)};
+        for (char ch : std::string("yklftltcvcri"))
+            input.KeyDown(ch - 'a' + 'A', 0);
+        CarryOutRequests(game);
+        EXPECT_EQ(game.Engine().m_forceWinner, c.winner) << c.typed;
+    }
+}
+
 TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePointer) {
     TableFixture t;
     Game& game = t.game.game;
