@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its asset generator and its tests need.
+# Installs the Debian packages the game, its asset generator, its tests and its fuzz targets need.
 # Does nothing when they are all present; runs apt-get update only when one is missing.
 set -euo pipefail
 
@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libzip-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue timgm6mb-soundfont
   libgtest-dev libbenchmark-dev xvfb xauth
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
