@@ -83,9 +83,8 @@ void CheckCardName(std::string_view text) {
     if (card == kNoCard) return;
     FUZZ_CHECK(card >= 0 && card <= kHighJoker);
     FUZZ_CHECK(text.size() == 2);
-    // Whatever a name parses to has a name of its own that parses back to it.
-    const std::string name = CardName(card);
-    FUZZ_CHECK(ParseCardName(name) == card);
+    // Only a card's own name parses to it.
+    FUZZ_CHECK(CardName(card) == text);
     FUZZ_CHECK(CardValue(CardSuit(card), CardRank(card)) == card || card >= kLowJoker);
 }
 

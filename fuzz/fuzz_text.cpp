@@ -72,11 +72,15 @@ void CheckFile(std::string_view text) {
     FUZZ_CHECK(read->find('\r') == std::string::npos);
     std::string_view content = text;
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-    if (IsValidUtf8(content)) {
-        FUZZ_CHECK(*read == WithLfLineEnds(content));
-    } else {
-        FUZZ_CHECK(*read == WithLfLineEnds(Cp1252ToUtf8(content)));
+    // Each line is read on its own: as it stands when it is UTF-8, else as Windows-1252.
+    std::string expected;
+    const std::vector<std::string> lines = SplitLines(content);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) expected += '\n';
+        expected += IsValidUtf8(lines[i]) ? lines[i] : Cp1252ToUtf8(lines[i]);
     }
+    if (!content.empty() && (content.back() == '\n' || content.back() == '\r')) expected += '\n';
+    FUZZ_CHECK(*read == expected);
 
     // What the game writes reads back as written.
     const std::filesystem::path copy = folder / "copy.txt";

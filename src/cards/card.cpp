@@ -67,6 +67,10 @@ Card ParseCardName(std::string_view text) {
     int16_t rank = kRankOfChar[static_cast<unsigned char>(text[0])];
     int16_t base = kSuitBaseOfChar[static_cast<unsigned char>(text[1])];
     if (rank == kNone || base == kNone) return kNoCard;
+    // The jokers' letters pair only with each other: "LD" or "2J" is no card.
+    const bool jokerRank = rank >= 13;
+    const bool jokerSuit = text[1] == 'J';
+    if (jokerRank != jokerSuit) return kNoCard;
     return Card(rank + base);
 }
 

@@ -12,10 +12,30 @@ struct NameCase {
 
 TEST(CardNames, ParseReadsOnlyExactTwoCharacterUpperCaseNames) {
     const NameCase cases[] = {
-        {"TH", Card(34)},        {"th", kNoCard},     {"10H", kNoCard}, {"QS", kQueenOfSpades},
-        {"JD", kJackOfDiamonds}, {"2C", kTwoOfClubs}, {"AS", Card(51)}, {"2D", Card(0)},
-        {"LJ", kLowJoker},       {"HJ", kHighJoker},  {"", kNoCard},    {"Q", kNoCard},
-        {" S", kNoCard},         {"QX", kNoCard},     {"1S", kNoCard},  {"Qs", kNoCard},
+        {"TH", Card(34)},
+        {"th", kNoCard},
+        {"10H", kNoCard},
+        {"QS", kQueenOfSpades},
+        {"JD", kJackOfDiamonds},
+        {"2C", kTwoOfClubs},
+        {"AS", Card(51)},
+        {"2D", Card(0)},
+        {"LJ", kLowJoker},
+        {"HJ", kHighJoker},
+        {"", kNoCard},
+        {"Q", kNoCard},
+        {" S", kNoCard},
+        {"QX", kNoCard},
+        {"1S", kNoCard},
+        {"Qs", kNoCard},
+        // The jokers' letters mean nothing with a suit, nor a rank with the jokers' letter.
+        {"LD", kNoCard},
+        {"HS", kNoCard},
+        {"HD", kNoCard},
+        {"LC", kNoCard},
+        {"2J", kNoCard},
+        {"AJ", kNoCard},
+        {"JJ", kNoCard},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCardName(c.text), c.value) << "\"" << c.text << "\"";
