@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "rules/option_text.h"
 #include "rules/scorecard.h"
+#include "support/option_file_names.h"
 
 namespace {
 
@@ -51,7 +52,6 @@ void CheckEveryFieldInRange(const Game& game) {
     const Scorecard& score = game.Scorecard();
     const Table& table = game.Table();
     const Engine& engine = game.Engine();
-    const ViewOptions& view = game.ViewOptions();
     const SoundOptions& sound = game.SoundOptions();
     FUZZ_CHECK(score.m_passingScheme >= 0 && score.m_passingScheme <= 8);
     FUZZ_CHECK(score.m_leadHeartsDealer == kNoSeat || ValidSeat(score.m_leadHeartsDealer));
@@ -65,14 +65,7 @@ void CheckEveryFieldInRange(const Game& game) {
     FUZZ_CHECK(std::isfinite(engine.m_settings.m_delaySecs) && engine.m_settings.m_delaySecs <= 10.0f);
     FUZZ_CHECK(std::isfinite(sound.m_tauntFrequency));
 
-    std::vector<std::string> names = {
-        table.m_picTableFname,  table.m_deckFname,        table.m_picCardFrontFname, table.m_picFrameFname,
-        table.m_picPieFlyFname, table.m_picPieSplatFname, table.m_picTrickCrdFname,  view.m_fontName,
-        view.m_startupPicture,  sound.m_musicFolder,      sound.m_tauntTxtFileName};
-    names.insert(names.end(), view.m_arrowPicture.begin(), view.m_arrowPicture.end());
-    names.insert(names.end(), sound.m_soundNames.begin(), sound.m_soundNames.end());
-    names.insert(names.end(), game.Players().m_seatSetup.begin() + 1, game.Players().m_seatSetup.end());
-    for (const std::string& name : names)
+    for (const std::string& name : OptionFileNames(game))
         FUZZ_CHECK(IsSafeNameComponent(name));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 #include "rules/scorecard.h"
+#include "support/option_file_names.h"
 #include "support/test_game.h"
 
 namespace {
@@ -104,7 +105,6 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
     const Scorecard& score = game.Scorecard();
     const Table& table = game.Table();
     const Engine& engine = game.Engine();
-    const ViewOptions& view = game.ViewOptions();
     const SoundOptions& sound = game.SoundOptions();
     SCOPED_TRACE(applied);
     EXPECT_GE(score.m_passingScheme, 0);
@@ -126,14 +126,7 @@ void ExpectEveryFieldInRange(Game& game, const std::string& applied) {
     EXPECT_LE(engine.m_settings.m_delaySecs, 10.0f);
     EXPECT_TRUE(std::isfinite(sound.m_tauntFrequency));
 
-    std::vector<std::string> names = {
-        table.m_picTableFname,  table.m_deckFname,        table.m_picCardFrontFname, table.m_picFrameFname,
-        table.m_picPieFlyFname, table.m_picPieSplatFname, table.m_picTrickCrdFname,  view.m_fontName,
-        view.m_startupPicture,  sound.m_musicFolder,      sound.m_tauntTxtFileName};
-    names.insert(names.end(), view.m_arrowPicture.begin(), view.m_arrowPicture.end());
-    names.insert(names.end(), sound.m_soundNames.begin(), sound.m_soundNames.end());
-    names.insert(names.end(), game.Players().m_seatSetup.begin() + 1, game.Players().m_seatSetup.end());
-    for (const std::string& name : names)
+    for (const std::string& name : OptionFileNames(game))
         EXPECT_TRUE(IsSafeNameComponent(name)) << "unsafe name kept: " << name;
 }
 
