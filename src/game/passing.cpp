@@ -86,6 +86,37 @@ std::string PassPromptText(Game& game, Seat seat, Seat receiver, int count, int 
     return text;
 }
 
+namespace {
+
+// The names are `count` different cards, all in the seat's hand: nothing is passed twice and
+// nothing the seat does not hold is conjured up.
+bool HoldsEveryNamedCard(const Hands& hand, Seat seat, const std::string& names, int count) {
+    std::vector<Card> cards;
+    size_t start = 0;
+    while (start <= names.size() && !names.empty()) {
+        const size_t comma = names.find(',', start);
+        const Card c = ParseCardName(std::string_view(names).substr(start, comma - start));
+        if (c == kNoCard || !hand.HasCardValue(seat, c)) return false;
+        for (Card seen : cards)
+            if (seen == c) return false;
+        cards.push_back(c);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return int(cards.size()) == count;
+}
+
+bool EveryPassComplete(Game& game, int16_t direction) {
+    const Players& players = game.Players();
+    for (Seat passer : AllSeats()) {
+        if (players.IsNotPlaying(passer) || PassReceiver(players, passer, direction, 0) == passer) continue;
+        if (game.Hands().CountPassedCards(passer) != 3) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ExchangePassedCards(Game& game) {
     Engine& engine = game.Engine();
     Hands& hand = game.Hands();
@@ -96,6 +127,21 @@ void ExchangePassedCards(Game& game) {
     engine.m_passedCards.clear();
     engine.m_passedCards2.clear();
     engine.m_passReceiveString.clear();
+
+    // The exchange is whole or nothing: when a seat could not choose all its cards, every card
+    // set aside goes back to its passer rather than some seats giving and others not.
+    if (direction != kPassHold && !EveryPassComplete(game, direction)) {
+        for (Seat passer : AllSeats())
+            for (int i = 0; i < 3; ++i) {
+                ReturnToHand(game, passer, hand.GetCardsPassedBuffer(passer, i));
+                hand.SetCardsPassedBuffer(passer, i, kNoCard);
+            }
+        engine.m_passReceiveString = "No cards were passed this round.";
+        hand.ResetPassCards();
+        hand.SortHands();
+        host.SetPrompt("");
+        return;
+    }
 
     // Every receiver must have room before any card moves.
     std::array<int, kSeats> incoming{};
@@ -255,7 +301,7 @@ void Engine::PassCards(Seat seat) {
         }
         if (!AnyPlayout()) m_game.GetHost().SetStatusText("", false);
         if (count == 0) return;
-        if (int(names.size()) >= count * 3 - 1) {
+        if (HoldsEveryNamedCard(hand, seat, names, count)) {
             hand.SetCardsPassedBufferString(seat, names);
             return;
         }

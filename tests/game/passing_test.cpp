@@ -186,4 +186,34 @@ TEST(SouthPasses, AHoldHandDoesNotWaitForSouth) {
         EXPECT_EQ(t.game.Hands().CountCards(seat), 13);
 }
 
+TEST(Passing, TheExchangeIsWholeOrNothing) {
+    TestGame t;
+    t.SetHand(kSouth, "2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
+    t.SetHand(kWest, "2D,3D,4D,5D,6D,7D,8D,9D,TD,JD,QD,KD,AD");
+    t.SetHand(kNorth, "2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH");
+    t.SetHand(kEast, "2S,3S,4S,5S,6S,7S,8S,9S,TS,JS,QS,KS,AS");
+    Hands& hand = t.game.Hands();
+    t.game.Engine().m_dirToPass = 1;
+    hand.SetCardsPassedBufferString(kSouth, "2C,3C,4C");
+    hand.SetCardsPassedBufferString(kWest, "2D,3D,4D");
+    hand.SetCardsPassedBufferString(kNorth, "2H,3H,4H");
+    // East could not choose: nobody passes.
+    ExchangePassedCards(t.game);
+    for (Seat seat : AllSeats()) {
+        EXPECT_EQ(hand.CountCards(seat), 13) << SeatName(seat);
+        EXPECT_EQ(hand.CountPassedCards(seat), 0) << SeatName(seat);
+    }
+    EXPECT_TRUE(hand.HasCardValue(kSouth, ParseCardName("2C")));
+    EXPECT_TRUE(t.host.transcript.empty()) << "no redeal notice: the hand goes on unpassed";
+    EXPECT_FALSE(t.game.Engine().m_redealHand);
+
+    hand.SetCardsPassedBufferString(kSouth, "2C,3C,4C");
+    hand.SetCardsPassedBufferString(kWest, "2D,3D,4D");
+    hand.SetCardsPassedBufferString(kNorth, "2H,3H,4H");
+    hand.SetCardsPassedBufferString(kEast, "2S,3S,4S");
+    ExchangePassedCards(t.game);
+    EXPECT_TRUE(hand.HasCardValue(kWest, ParseCardName("2C")));
+    EXPECT_TRUE(hand.HasCardValue(kSouth, ParseCardName("2S")));
+}
+
 }  // namespace
