@@ -56,8 +56,11 @@ void Deck::OfferCut() {
     Players& players = m_game.Players();
     Table& table = m_game.Table();
     Host& host = m_game.GetHost();
+    // Nobody is there to cut while the computer plays South's seat: a playout or a demo that
+    // stopped here for a click would never go on.
     const bool offered = m_cutDeck && players.PreviousPlayer(players.GetDealer()) == kSouth &&
-                         !engine.m_playoutGame && !engine.m_autoTestMode;
+                         !engine.AnyPlayout() && !engine.m_demoMode && !engine.m_autoTestMode &&
+                         !engine.m_autoplayTest;
     if (!offered) return;
     table.m_notSelected = true;
     m_cuttingDeck = true;
@@ -76,6 +79,7 @@ void Deck::OfferCut() {
         engine.m_superRebid = false;
         engine.m_playout = false;
         engine.m_playoutGame = false;
+        engine.LeaveDemo();
     }
 }
 

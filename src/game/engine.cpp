@@ -24,6 +24,12 @@ Engine::Engine(Game& game)
       m_game(game),
       m_play(game.State()) {}
 
+void Engine::LeaveDemo() {
+    if (!m_demoMode) return;
+    m_demoMode = false;
+    m_settings.m_delaySecs = m_delayBeforeDemo;
+}
+
 void Engine::NewBidBlind() {
     m_rebidHand = false;
     Hands& hand = m_game.Hands();
@@ -89,6 +95,7 @@ void Engine::NewPlay() {
     field.m_suitLed = kNoSuit;
     m_undoPlay = false;
     m_replayHand = false;
+    m_concedeOffersOpen = m_settings.m_concedeTricks || m_settings.m_concedePoints;
     field.ClearHand();
     if (rules.GetHandNumInGame() == 1) {
         rules.ResetScoreHistory();
@@ -143,6 +150,12 @@ Seat Engine::PlayCard(Seat seat) {
                                (m_settings.m_autoplayModeLast == 2 && field.m_suitLed != kNone &&
                                 m_game.Hands().SuitCount(kSouth, field.m_suitLed) == 1));
         if (seat != kSouth || AnyPlayout() || m_autoTestMode || autoplay || m_autoplayMode) {
+            // A take-back asked for while the computer plays South is honoured all the same.
+            if (seat == kSouth && m_undoPlay) {
+                result = TakeBackTrick(m_game, seat);
+                m_undoPlay = false;
+                m_game.Strategy().CalcHeartPlayOk(seat);
+            }
             slot = ComputerChoice(seat);
         } else {
             table.m_selected = chosenAhead;

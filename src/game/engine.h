@@ -29,6 +29,8 @@ public:
     // Any request that makes the running hand stop where it is.
     bool HandInterrupted() const { return m_redealHand || m_rebidHand || m_replayHand || m_newGame; }
     bool AnyPlayout() const { return m_playout || m_playoutGame; }
+    // Every way out of a demo comes here, so nothing afterwards still plays as in a demo.
+    void LeaveDemo();
 
     // The player's choices of how the game runs.
     PlaySettings m_settings;
@@ -56,6 +58,16 @@ public:
     bool m_firstGame = true;
     bool m_shuttingDown = false;
     bool m_demoMode = false;
+    // The pause the player had chosen before a demo slowed the game down.
+    float m_delayBeforeDemo = 1.0f;
+    // The development test that plays whole games and tries practice commands at random.
+    bool m_autoplayTest = false;
+    int32_t m_autoplayTestGames = 0;
+    std::string m_lastTestAction;
+    // The start of a whole-game playout, to report how long the strategy took per card.
+    int64_t m_playoutGameStart = 0;
+    // Claims and concessions may still be offered in this hand: one offer at most.
+    bool m_concedeOffersOpen = false;
     bool m_developerMode = false;
     // The computer plays South's seat too and nothing is drawn: --simulate and whole-game tests.
     bool m_autoTestMode = false;

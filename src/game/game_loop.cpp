@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/practice.h"
 #include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -41,6 +43,17 @@ void AnnounceWinner(Game& game) {
     const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
     if (!engine.m_playoutGame) host.PlaySoundSlot(southSide ? SoundSlot::GameWon : SoundSlot::GameLost);
     if (!engine.m_playoutGame) host.ShowWinnerDialog(info);
+}
+
+// The whole-game playout has ended: how long the strategy engine took per card.
+void ReportPlayoutGame(Game& game) {
+    const int32_t calls = game.AiToolkit().m_callsToPlay;
+    const int64_t spent = game.GetHost().TickCount() - game.Engine().m_playoutGameStart;
+    char each[32];
+    std::snprintf(each, sizeof each, "%.3f", calls > 0 ? double(spent) / calls : 0.0);
+    game.GetHost().ShowMsgBox(
+        std::to_string(calls) + " AIGame.ChoosePlay calls took roughly " + each + " ms each time.",
+        MsgBoxButtons::Ok, "TambHearts");
 }
 
 void BumpStatistic(Game& game, const std::string& suffix) {
@@ -140,7 +153,9 @@ void PlayGame(Game& game) {
 
     engine.SetState(GameState::NewGame);
     engine.m_newGame = false;
-    if (!engine.m_autoTestMode && !engine.m_demoMode) {
+    if (engine.m_autoplayTest) ++engine.m_autoplayTestGames;
+    if (!engine.m_autoTestMode && !engine.m_demoMode && !engine.m_autoplayTest) {
+        if (engine.m_playoutGame) ReportPlayoutGame(game);
         engine.m_playout = false;
         engine.m_playoutGame = false;
     }
@@ -301,6 +316,7 @@ Seat PlayTrick(Game& game, Seat leader) {
             }
         }
         const Seat r = engine.PlayCard(i);
+        SimulatePracticeCommand(game);
         i = WrapSeat(i + 1);
         if (r != kNoSeat) {
             i = Seat(1);
@@ -396,7 +412,8 @@ void FinishHand(Game& game) {
     Hands& hand = game.Hands();
     Host& host = game.GetHost();
 
-    BumpStatistic(game, "-Hands");
+    // A demo is the computer's game, not the player's: it counts in no statistic.
+    if (!engine.m_demoMode) BumpStatistic(game, "-Hands");
     const std::optional<SoundSlot> verdict = score.ScoreHand();
     if (verdict && !engine.AnyPlayout()) host.PlaySoundSlot(*verdict);
     score.SetEndScoreHistory();

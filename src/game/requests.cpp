@@ -2,16 +2,48 @@
 
 #include <array>
 
+#include "ai/toolkit.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/hand_actions.h"
+#include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "rules/scorecard.h"
 
 namespace {
+
+bool HandUnderway(const Engine& engine) {
+    return engine.IsState(GameState::NewHand) || engine.IsState(GameState::NewPass) ||
+           engine.IsState(GameState::NewTrick);
+}
+
+// Ctrl+P: the computer takes over South for the rest of the hand, or gives it back. Turning it
+// off also ends a whole-game playout, a demo and the autoplay test.
+void TogglePlayout(Game& game) {
+    Engine& engine = game.Engine();
+    Host& host = game.GetHost();
+    engine.m_playout = !engine.m_playout && !engine.m_demoMode;
+    if (engine.m_playout) {
+        host.SetStatusText("The computer is playing out the hand...", false);
+        host.Redraw(TablePart::All);
+        return;
+    }
+    engine.m_playoutGame = false;
+    engine.LeaveDemo();
+    host.SetStatusText("Computer playout cancelled...", false);
+    if (engine.m_autoplayTest) {
+        engine.m_autoplayTest = false;
+        const std::string report =
+            "Autotested for a total of " + std::to_string(engine.m_autoplayTestGames) + " games.";
+        host.SetPrompt(report);
+        host.SetStatusText(report, false);
+    }
+    host.Redraw(TablePart::All);
+}
 
 void CarryOut(Game& game, const Request& request) {
     Engine& engine = game.Engine();
@@ -22,32 +54,55 @@ void CarryOut(Game& game, const Request& request) {
             if (!engine.m_playoutGame) engine.m_newGame = true;
             break;
         case RequestKind::TakeBack:
-            engine.m_undoPlay = true;
+            // Nothing to take back while the cards are being passed; in the first trick the
+            // pass itself is what goes back.
+            if (!engine.IsState(GameState::NewTrick)) break;
+            if (game.TrickRecord().GetRound() <= 1)
+                engine.m_rebidHand = true;
+            else
+                engine.m_undoPlay = true;
+            break;
+        case RequestKind::Replay:
+            if (!HandUnderway(engine)) break;
+            // A playout of this hand ends; a playout of the whole game, a demo and the test go on.
+            if (!engine.m_playoutGame && !engine.m_demoMode && !engine.m_autoplayTest)
+                engine.m_playout = false;
+            engine.m_replayHand = true;
+            break;
+        case RequestKind::Repass:
+            if (HandUnderway(engine)) engine.m_rebidHand = true;
+            break;
+        case RequestKind::Redeal:
+            if (HandUnderway(engine)) engine.m_redealHand = true;
             break;
         case RequestKind::TogglePlayout:
-            engine.m_playout = !engine.m_playout;
-            if (!engine.m_playout) {
-                engine.m_playoutGame = false;
-                engine.m_demoMode = false;
-            }
+            TogglePlayout(game);
             break;
         case RequestKind::PlayoutGame:
             engine.m_playout = true;
             engine.m_playoutGame = true;
+            game.AiToolkit().m_callsToPlay = 0;
+            engine.m_playoutGameStart = game.GetHost().TickCount();
+            if (request.value == 1) {
+                engine.m_autoplayTest = true;
+                engine.m_autoplayTestGames = 0;
+            }
             break;
         case RequestKind::StopPlayoutGame:
             engine.m_playoutGame = false;
             engine.m_playout = false;
+            engine.m_autoplayTest = false;
             break;
         case RequestKind::Demo:
+            if (!engine.m_demoMode) engine.m_delayBeforeDemo = engine.m_settings.m_delaySecs;
             engine.m_settings.m_delaySecs = 2;
             engine.m_playout = true;
             engine.m_demoMode = true;
             break;
         case RequestKind::EndDemo:
-            engine.m_demoMode = false;
             engine.m_playout = false;
             engine.m_playoutGame = false;
+            engine.LeaveDemo();
             break;
         case RequestKind::PlayRecommended:
             if (game.Table().m_notSelected) engine.m_autoplayMode = true;
@@ -101,4 +156,7 @@ void CarryOutRequests(Game& game) {
     while (!queue.Empty())
         for (const Request& request : queue.TakeAll())
             CarryOut(game, request);
+    // A demo is a playout: whatever ended the one ends the other.
+    Engine& engine = game.Engine();
+    if (engine.m_demoMode && !engine.m_playout) engine.LeaveDemo();
 }

@@ -12,8 +12,11 @@ class Game;
 enum class RequestKind {
     NewGame,          // unless the computer is playing out the whole game
     TakeBack,         // South takes back its last card
+    Replay,           // the card play of this hand starts again
+    Repass,           // the hands go back to the deal and are passed again
+    Redeal,           // the same dealer shuffles and deals again
     TogglePlayout,    // the computer plays South's cards to the end of the hand, or stops
-    PlayoutGame,      // the computer plays South's cards to the end of the game
+    PlayoutGame,      // the computer plays South's cards to the end of the game (value 1: the test)
     StopPlayoutGame,  //
     Demo,             // the computer plays every seat, slowly, until a click ends it
     EndDemo,          //
