@@ -10,6 +10,7 @@
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "cards/random_source.h"
+#include "game/claims.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/game_observer.h"
@@ -382,6 +383,7 @@ Seat PlayTrick(Game& game, Seat leader) {
     ShowTurn(game, winner);
     game.TricksTaken().AddTaken(winner);
     if (!engine.AnyPlayout()) host.Redraw(TablePart::All);
+    OfferClaimOrConcession(game, winner);
     return winner;
 }
 
