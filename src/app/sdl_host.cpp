@@ -304,6 +304,7 @@ void SdlHost::PumpMessages() {
     if (m_view) m_view->RunTimers(TickCountMs());
     if (m_menu && m_menu->TakeRedraw()) m_needsPresent = true;
     if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
+    if (watchMenus) watchMenus();
     // What the window asked for is carried out before the game reads its state again.
     if (m_view) CarryOutRequests(m_view->GetGame());
     if (afterPump) afterPump();

@@ -61,6 +61,9 @@ public:
     std::function<void()> onQuit;
     // Called after every pump, once the events are handled.
     std::function<void()> afterPump;
+    // Called at every pump before the requests are carried out: the table session watches its
+    // menus from here.
+    std::function<void()> watchMenus;
 
     void PumpMessages() override;
     int64_t TickCount() const override;

@@ -13,6 +13,7 @@
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -38,11 +39,18 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     menu.onCommand = [this](const MenuItem& item) { RunCommand(item.Command()); };
     input.runCommand = [this](const std::string& command) { RunCommand(command); };
     input.openPopup = [this](const std::string& name, int x, int y) { OpenPopup(name, x, y); };
+    host.watchMenus = [this] {
+        if (m_playoutPausedForMenu && !menu.IsActive()) {
+            m_playoutPausedForMenu = false;
+            m_game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 0});
+        }
+    };
     host.Attach(&view, &menu);
     host.AttachInput(&input);
 }
 
 TableSession::~TableSession() {
+    m_host.watchMenus = nullptr;
     m_host.AttachInput(nullptr);
     m_host.Attach(nullptr, nullptr);
 }
@@ -72,6 +80,10 @@ void TableSession::RunCommand(const std::string& command) {
     if (command == "Game Menu") {
         // The picture game menu comes with the dialogs; until then the first menu opens.
         menu.AltLetter('f');
+        if (m_game.Engine().AnyPlayout() && menu.IsActive()) {
+            m_playoutPausedForMenu = true;
+            m_game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 1});
+        }
         return;
     }
     if (command == "Maximise") {

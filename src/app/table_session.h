@@ -34,6 +34,8 @@ public:
 private:
     SdlHost& m_host;
     Game& m_game;
+    // A playout waits while the menu that Escape opened is open.
+    bool m_playoutPausedForMenu = false;
 };
 
 // A test hook: commands read, one per pump, from a file that may still be growing ("click

@@ -128,6 +128,11 @@ Seat Engine::PlayCard(Seat seat) {
     Players& players = m_game.Players();
     Host& host = m_game.GetHost();
     if (HandInterrupted() || players.IsNotPlaying(seat)) return kNoSeat;
+    while (m_playoutPaused && AnyPlayout() && !HandInterrupted() && !m_shuttingDown) {
+        host.Sleep(10);
+        PumpMessages(m_game);
+    }
+    if (HandInterrupted()) return kNoSeat;
 
     const int16_t chosenAhead = table.m_selected;
     table.m_timePauseStart = host.TickCount();

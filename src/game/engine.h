@@ -66,6 +66,8 @@ public:
     std::string m_lastTestAction;
     // The start of a whole-game playout, to report how long the strategy took per card.
     int64_t m_playoutGameStart = 0;
+    // The game menu is open over a playout: no card is played until it closes.
+    bool m_playoutPaused = false;
     // Claims and concessions may still be offered in this hand: one offer at most.
     bool m_concedeOffersOpen = false;
     bool m_developerMode = false;

@@ -104,6 +104,9 @@ void CarryOut(Game& game, const Request& request) {
             engine.m_playoutGame = false;
             engine.LeaveDemo();
             break;
+        case RequestKind::PausePlayout:
+            engine.m_playoutPaused = request.value != 0;
+            break;
         case RequestKind::PlayRecommended:
             if (game.Table().m_notSelected) engine.m_autoplayMode = true;
             break;

@@ -21,6 +21,7 @@ enum class RequestKind {
     Demo,             // the computer plays every seat, slowly, until a click ends it
     EndDemo,          //
     PlayRecommended,  // South plays or passes what the coach would
+    PausePlayout,     // value 1: a playout waits while the game menu is open; 0: it goes on
     NoPauses,         // drawing is too slow for pauses between cards
     ShutDown,         // the window closes: every loop unwinds
     // Practice codes.

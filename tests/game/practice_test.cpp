@@ -358,4 +358,38 @@ TEST(Demo, EveryWayOutClearsIt) {
     }
 }
 
+struct CardCounter : GameObserver {
+    void CardPlayed(const Game&, Seat, Card) override { ++cards; }
+    void HandScored(const Game&) override { ++hands; }
+    int cards = 0, hands = 0;
+};
+
+TEST(PracticeCommands, APausedPlayoutPlaysNoCardUntilItGoesOn) {
+    TestGame t;
+    Engine& engine = t.game.Engine();
+    engine.m_settings.m_delaySecs = 0;
+    CardCounter counter;
+    t.game.SetObserver(&counter);
+    int pausedPumps = 0, cardsWhenPaused = -1;
+    bool started = false;
+    t.host.onPump = [&] {
+        if (!started && engine.IsState(GameState::NewPass)) {
+            started = true;
+            t.game.Requests().Post({RequestKind::TogglePlayout});
+        }
+        if (counter.cards == 5 && cardsWhenPaused < 0) {
+            cardsWhenPaused = counter.cards;
+            t.game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 1});
+        }
+        if (engine.m_playoutPaused && ++pausedPumps == 300) {
+            EXPECT_EQ(counter.cards, cardsWhenPaused) << "no card while the menu is open";
+            t.game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 0});
+        }
+        if (counter.hands == 1) engine.m_newGame = true;
+    };
+    PlayGame(t.game);
+    EXPECT_GE(pausedPumps, 300);
+    EXPECT_EQ(counter.hands, 1) << "the playout went on to the end of the hand";
+}
+
 }  // namespace
