@@ -11,10 +11,12 @@
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "game/practice.h"
 #include "game/requests.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
 #include "model/view_options.h"
@@ -148,15 +150,28 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     } else if (command == "&Refresh") {
         Refresh(view, host);
     } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
-        if (engine.m_settings.m_allowPractice && engine.m_tutorialStep == 0 &&
-            engine.IsState(GameState::NewTrick))
-            game.Requests().Post({RequestKind::TakeBack});
+        RunPracticeCommand(game, PracticeCommand::TakeBack);
+    } else if (command == "&Replay hand") {
+        RunPracticeCommand(game, PracticeCommand::Replay);
+    } else if (command == "Re&pass hand" || command == "Re&bid hand") {
+        RunPracticeCommand(game, PracticeCommand::Repass);
+    } else if (command == "Re&deal hand") {
+        RunPracticeCommand(game, PracticeCommand::Redeal);
     } else if (command == "&Computer playout") {
-        if (!engine.m_settings.m_allowPractice) return;
-        game.Requests().Post({RequestKind::TogglePlayout});
+        RunPracticeCommand(game, PracticeCommand::Playout);
+    } else if (command == "&Last trick") {
+        if (game.TrickRecord().GetRound() < 2) {
+            host.ShowMsgBox("You must complete a trick first!", MsgBoxButtons::Ok, "TambHearts");
+            return;
+        }
+        view.ShowLastTrick(true);
     } else if (command == "&Hint" || command == "Hint") {
         ShowHint(game, view);
     } else if (command == "Popup:Recommended") {
+        if (!engine.m_settings.m_allowPractice || engine.m_tutorialStep > 0) return;
+        if (engine.IsState(GameState::NewPass) && engine.m_settings.m_confirmPractice &&
+            !AskConfirm(game, "Are you sure you want to have the computer pass for you?"))
+            return;
         game.Requests().Post({RequestKind::PlayRecommended});
     } else if (command == "Popup:HL") {
         game.Options().SetOpt("HL", engine.m_settings.m_highlight ? "N" : "Y");

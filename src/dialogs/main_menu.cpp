@@ -3,6 +3,7 @@
 #include "game/deck.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/practice.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -58,10 +59,13 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     menus.push_back(Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
                                     Item("&Next jukebox selection"), Item("&Request jukebox selection"),
                                     Item("&Autostart jukebox selections")}));
-    menus.push_back(Menu(
-        "&Practice", {Item("&Undo play", "Ctrl+Z"), Item("Re&deal hand"), Item("Re&pass hand"),
-                      Item("&Replay hand"), Item("&Load to round..."), Separator(), Item("&Computer playout"),
-                      Item("Assi&gn cards..."), Separator(), Item("Show &last trick...")}));
+    MenuItem lastTrick = Item("Show &last trick...");
+    lastTrick.command = "&Last trick";
+    menus.push_back(
+        Menu("&Practice", {Item("&Take back", "Ctrl+Z"), Item("Re&deal hand"), Item("Re&pass hand", "Ctrl+B"),
+                           Item("&Replay hand", "Ctrl+Y"), Item("&Load to round..."), Separator(),
+                           Item("&Computer playout", "Ctrl+P"), Item("Assi&gn cards..."), Separator(),
+                           lastTrick, Separator(), Item("&Hearts 101 Intro Tutorial...")}));
     MenuItem visuals =
         Menu("&Visuals", {Item("&Scale graphics"), Item("Dec&k cut selection"), Item("Shado&ws"),
                           Item("&Animations"), Item("Dim i&nvalid cards"), Item("Di&m player faces"),
@@ -174,10 +178,11 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
         for (const auto& [command, mode] : kSorts)
             set(command, [&](MenuItem& i) { i.checked = game.Hands().GetSortHandAlgo() == mode; });
     } else if (name == "Popup menu") {
-        set("&Take back", [&](MenuItem& i) { i.enabled = practice && !tutorial; });
+        // In the first trick taking back means passing again, so the entry stays on there too.
+        set("&Take back", [&](MenuItem& i) { i.enabled = practice && !tutorial && inTrick; });
         set("&Hint", [&](MenuItem& i) { i.enabled = !tutorial; });
         set("&Computer playout", [&](MenuItem& i) {
-            i.enabled = practice && !tutorial;
+            i.enabled = GetPracticeEnables(game).playout || engine.m_playout;
             i.checked = engine.m_playout;
         });
         set("Popup:Recommended", [&](MenuItem& i) {
@@ -188,10 +193,12 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
                                                              : "Play &recommended";
         });
         set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
+        // Throwing pies comes with the card animations; until then the entries are shown disabled.
         for (int s = 1; s < 4; ++s)
             set("Pie:" + std::to_string(s), [&](MenuItem& i) {
                 i.caption = game.Players().GetName(Seat(s));
                 i.visible = !game.Players().IsNotPlaying(Seat(s));
+                i.enabled = false;
             });
     } else if (name == "Scorepad menu") {
         set("Popup:Details",
@@ -267,6 +274,17 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     Enable(bar, "Last ha&nd scoring", !tutorial && game.Scorecard().GetHandNumInGame() > 1);
     Enable(bar, "&Passed cards",
            practice && engine.IsState(GameState::NewTrick) && !engine.m_passReceiveString.empty());
+    const PracticeEnables on = GetPracticeEnables(game);
+    Enable(bar, "&Take back", on.takeBack);
+    Enable(bar, "&Replay hand", on.replay);
+    Enable(bar, "Re&pass hand", on.repass);
+    Enable(bar, "Re&deal hand", on.redeal);
+    Enable(bar, "&Computer playout", on.playout || engine.m_playout);
+    Check(bar, "&Computer playout", engine.m_playout);
+    Enable(bar, "Assi&gn cards...", on.assign);
+    // Loading to a round and the tutorial are not built yet.
+    Enable(bar, "&Load to round...", false);
+    Enable(bar, "&Hearts 101 Intro Tutorial...", false);
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

@@ -237,6 +237,11 @@ void TableInput::MouseDown(int button, int shift, int x, int y) {
     Hands& hand = m_game.Hands();
     m_firstMouseDown = true;
     RestoreSpecialPrompt();
+    // The last-trick window takes the click that closes it; the table does not see it.
+    if (m_view.LastTrickShown()) {
+        m_view.ShowLastTrick(false);
+        return;
+    }
     if (engine.m_demoMode) {
         m_game.Requests().Post({RequestKind::EndDemo});
         m_game.GetHost().SetStatusText("", false);
@@ -416,6 +421,11 @@ void TableInput::Activated() {
 
 void TableInput::KeyDown(int key, int shift) {
     const Engine& engine = m_game.Engine();
+    if (m_view.LastTrickShown() && !(shift & kCtrlKey)) {
+        m_view.ShowLastTrick(false);
+        m_keyDownSeen = false;
+        return;
+    }
     m_keyDownSeen = true;
     if (shift & kCtrlKey) {
         static const std::pair<char, const char*> kShortcuts[] = {
@@ -649,7 +659,7 @@ void TableInput::ActOnCheatCode(const std::string& code) {
         host.SetStatusText(test ? "The computer is in autoplay test mode..."
                                 : "The computer is playing out an entire game...",
                            false);
-        m_game.Requests().Post({RequestKind::PlayoutGame});
+        m_game.Requests().Post({RequestKind::PlayoutGame, kNoSeat, test ? 1 : 0});
     } else if (code == "njuwlwam") {
         if (!host.AskYesNo(
                 "Are you absolutely sure you want to enter demo mode?  Once started, Ctrl+P or the "

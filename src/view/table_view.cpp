@@ -491,6 +491,7 @@ void TableView::PaintForm() {
         CalcCaptionText();
     }
     DrawPrompt();
+    if (m_lastTrickShown && !engine.IsState(GameState::Startup)) DrawLastTrick();
     if (m_mainMenuVisible)
         BlendFill(m_windowPicture, 0, 0, m_windowPicture.Width(), m_windowPicture.Height(), kBlack, 128);
 

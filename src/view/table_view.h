@@ -87,6 +87,14 @@ public:
     }
     void Smile(Seat seat);
 
+    // The last trick taken, over the table until a click or a key closes it; it follows each
+    // new trick while open.
+    void ShowLastTrick(bool on) {
+        m_lastTrickShown = on;
+        RedrawTable();
+    }
+    bool LastTrickShown() const { return m_lastTrickShown; }
+
     // Paint-time statistics of the watchdog.
     int64_t PaintTotalMs() const { return m_paintTotalMs; }
     int PaintCount() const { return m_paintCount; }
@@ -143,6 +151,8 @@ private:
     void LoadSeatFace(Seat seat);
     void PaintStatusPanes();
     void DrawPrompt();
+    void DrawLastTrick();
+    bool m_lastTrickShown = false;
     void Watchdog(int64_t paintMs);
 
     Game& m_game;

@@ -66,6 +66,8 @@ protected:
         game = std::make_unique<Game>(*host);
         game->Options().ResetOptions("");
         game->Engine().m_settings.m_delaySecs = 0;
+        // South plays every card itself here: no claim may end a hand early.
+        game->Engine().m_settings.m_concedeTricks = game->Engine().m_settings.m_concedePoints = false;
         game->SetObserver(&watch);
         session = std::make_unique<TableSession>(*host, *game);
         session->Start();
