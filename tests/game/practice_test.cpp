@@ -273,38 +273,50 @@ struct PracticeInvariants : PlayChecker {
 };
 
 TEST(AutoplayTest, TwoHundredGamesWithRandomPracticeCommandsKeepEveryInvariant) {
-    TestGame t(77);
-    Engine& engine = t.game.Engine();
-    engine.m_settings.m_delaySecs = 0;
-    engine.m_developerMode = true;
-    t.game.Deck().m_cutDeck = true;
-    PracticeInvariants checker;
-    t.game.SetObserver(&checker);
-    t.host.recordTranscript = false;
-    t.game.Requests().Post({RequestKind::PlayoutGame, kNoSeat, 1});
-    CarryOutRequests(t.game);
-    ASSERT_TRUE(engine.m_autoplayTest);
-    std::set<std::string> tried;
-    t.host.onPump = [&] {
-        if (!engine.m_lastTestAction.empty()) tried.insert(engine.m_lastTestAction.substr(0, 30));
-        engine.m_lastTestAction.clear();
-        ASSERT_FALSE(t.game.Deck().m_cuttingDeck) << "the cut waits for a click that never comes";
-    };
-    for (int g = 1; g <= 200 && !checker.Failed() && checker.failure.empty(); ++g) {
-        checker.gameNumber = g;
-        PlayGame(t.game);
-        engine.m_newGame = false;
-    }
-    EXPECT_FALSE(checker.Failed()) << checker.Failure();
-    EXPECT_EQ(checker.failure, "");
-    EXPECT_EQ(engine.m_autoplayTestGames, 200);
-    EXPECT_TRUE(engine.m_autoplayTest) << "the test goes on from game to game";
-    EXPECT_EQ(tried.size(), 5u) << "take back, replay, re-pass, redeal and new game were all tried";
+    const struct {
+        const char* table;
+        uint64_t seed;
+        Seat away;
+        bool teams;
+    } kTables[] = {
+        {"four seats", 77, kNoSeat, false}, {"three seats", 5, kEast, false}, {"teams", 11, kNoSeat, true}};
+    for (const auto& table : kTables) {
+        SCOPED_TRACE(table.table);
+        TestGame t(table.seed);
+        Engine& engine = t.game.Engine();
+        engine.m_settings.m_delaySecs = 0;
+        engine.m_developerMode = true;
+        t.game.Deck().m_cutDeck = true;
+        if (table.away != kNoSeat) t.game.Players().SetNotPlaying(table.away, true);
+        t.game.Scorecard().m_teams = table.teams;
+        PracticeInvariants checker;
+        t.game.SetObserver(&checker);
+        t.host.recordTranscript = false;
+        t.game.Requests().Post({RequestKind::PlayoutGame, kNoSeat, 1});
+        CarryOutRequests(t.game);
+        ASSERT_TRUE(engine.m_autoplayTest);
+        std::set<std::string> tried;
+        t.host.onPump = [&] {
+            if (!engine.m_lastTestAction.empty()) tried.insert(engine.m_lastTestAction.substr(0, 30));
+            engine.m_lastTestAction.clear();
+            ASSERT_FALSE(t.game.Deck().m_cuttingDeck) << "the cut waits for a click that never comes";
+        };
+        for (int g = 1; g <= 200 && !checker.Failed() && checker.failure.empty(); ++g) {
+            checker.gameNumber = g;
+            PlayGame(t.game);
+            engine.m_newGame = false;
+        }
+        EXPECT_FALSE(checker.Failed()) << checker.Failure();
+        EXPECT_EQ(checker.failure, "");
+        EXPECT_EQ(engine.m_autoplayTestGames, 200);
+        EXPECT_TRUE(engine.m_autoplayTest) << "the test goes on from game to game";
+        EXPECT_EQ(tried.size(), 5u) << "take back, replay, re-pass, redeal and new game were all tried";
 
-    t.game.Requests().Post({RequestKind::TogglePlayout});
-    CarryOutRequests(t.game);
-    EXPECT_FALSE(engine.m_autoplayTest || engine.m_playout || engine.m_playoutGame);
-    EXPECT_EQ(t.host.lastStatus, "Autotested for a total of 200 games.");
+        t.game.Requests().Post({RequestKind::TogglePlayout});
+        CarryOutRequests(t.game);
+        EXPECT_FALSE(engine.m_autoplayTest || engine.m_playout || engine.m_playoutGame);
+        EXPECT_EQ(t.host.lastStatus, "Autotested for a total of 200 games.");
+    }
 }
 
 struct HandCounter : GameObserver {
