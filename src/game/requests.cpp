@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ai/toolkit.h"
+#include "game/assign_cards.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/hand_actions.h"
@@ -148,6 +149,13 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::SetTricksTaken:
             game.TricksTaken().SetTaken(request.seat, int16_t(request.value));
+            break;
+        case RequestKind::AssignHands:
+            if (const auto hands = ParseAssignedHands(request.text)) {
+                if (ApplyAssignedHands(game, *hands) && ValidSeat(request.seat) &&
+                    !players.IsNotPlaying(request.seat))
+                    players.SetDealer(request.seat);
+            }
             break;
     }
 }

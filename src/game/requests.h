@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/card.h"
@@ -31,12 +33,16 @@ enum class RequestKind {
     RotateHands,     // every dealt hand moves one seat on; the hand is passed again
     SetScore,        // the seat's score becomes `value`
     SetTricksTaken,  // the seat has taken `value` tricks
+    AssignHands,     // `text` holds the four hands to deal; `seat`, when given, deals them
 };
 
 struct Request {
+    Request(RequestKind kind, Seat seat = kNoSeat, int value = 0, std::string text = {})
+        : kind(kind), seat(seat), value(value), text(std::move(text)) {}
     RequestKind kind;
     Seat seat = kNoSeat;
     int value = 0;
+    std::string text;
 };
 
 class RequestQueue {
