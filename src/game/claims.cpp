@@ -103,7 +103,8 @@ bool AllPointsTaken(const Game& game) {
 
 void OfferClaimOrConcession(Game& game, Seat winner) {
     Engine& engine = game.Engine();
-    if (engine.AnyPlayout() || !engine.m_concedeOffersOpen) return;
+    // A game being replayed silently up to a trick asks nothing on the way.
+    if (engine.AnyPlayout() || engine.m_replayToRound || !engine.m_concedeOffersOpen) return;
     const std::string claim = ClaimQuestion(game, winner);
     if (!claim.empty()) {
         engine.m_concedeOffersOpen = false;
