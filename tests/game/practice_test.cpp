@@ -404,4 +404,25 @@ TEST(PracticeCommands, APausedPlayoutPlaysNoCardUntilItGoesOn) {
     EXPECT_EQ(counter.hands, 1) << "the playout went on to the end of the hand";
 }
 
+TEST(PracticeCommands, AWholeGamePlayoutEndsWithTheNextGameAndReportsTheStrategysPace) {
+    TestGame t;
+    Engine& engine = t.game.Engine();
+    engine.m_settings.m_delaySecs = 0;
+    // Asked for during the game: South's first wait hands the rest of the game to the computer.
+    t.host.onPump = [&] {
+        if (!engine.m_playoutGame) t.game.Requests().Post({RequestKind::PlayoutGame});
+    };
+    PlayGame(t.game);
+    EXPECT_TRUE(engine.IsState(GameState::GameOver)) << "the computer played the whole game";
+    EXPECT_TRUE(engine.m_playoutGame);
+    t.host.onPump = [&] { engine.m_newGame = true; };
+    PlayGame(t.game);
+    EXPECT_FALSE(engine.m_playoutGame || engine.m_playout);
+    const auto report =
+        std::find_if(t.host.transcript.begin(), t.host.transcript.end(), [](const std::string& line) {
+            return line.find(" AIGame.ChoosePlay calls took roughly ") != std::string::npos;
+        });
+    EXPECT_NE(report, t.host.transcript.end());
+}
+
 }  // namespace
