@@ -210,7 +210,7 @@ TEST_F(PracticeWindow, AClaimIsAskedOverTheTableWithEveryHandShown) {
         for (const std::string& line : box->lines)
             text += line;
         handsShown = game->Hands().m_viewCards;
-        Shot("issue16-claim.png");
+        Shot("claim.png");
         PushKey(*host, "y");
     };
     OfferClaimOrConcession(*game, kSouth);
@@ -244,7 +244,7 @@ TEST_F(PracticeWindow, TheLastTrickWindowShowsTheTrickAndAClickClosesIt) {
     const Surface before = host->WindowPicture();
     session->RunCommand("&Last trick");
     ASSERT_TRUE(session->view.LastTrickShown());
-    Shot("issue16-last-trick.png");
+    Shot("last-trick.png");
     const Surface& after = host->WindowPicture();
     const int cx = after.Width() / 2, cy = after.Height() / 2;
     int changed = 0;
