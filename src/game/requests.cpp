@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "game/coach.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/hand_actions.h"
+#include "game/host.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -90,6 +93,15 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::SetTricksTaken:
             game.TricksTaken().SetTaken(request.seat, int16_t(request.value));
+            break;
+        case RequestKind::ShowHint:
+            if (PlayHint(game, false)) game.GetHost().SetPrompt("");
+            break;
+        case RequestKind::SetDifficulty:
+            SetDifficulty(game, request.value);
+            break;
+        case RequestKind::RandomPlayers:
+            SeatRandomPlayers(game);
             break;
     }
 }

@@ -27,6 +27,10 @@ enum class RequestKind {
     RotateHands,     // every dealt hand moves one seat on; the hand is passed again
     SetScore,        // the seat's score becomes `value`
     SetTricksTaken,  // the seat has taken `value` tricks
+    // The coach.
+    ShowHint,       // the coach's suggestion for South's turn
+    SetDifficulty,  // the difficulty level `value` (its question already answered)
+    RandomPlayers,  // three different random opponents
 };
 
 struct Request {
