@@ -95,7 +95,13 @@ void CarryOut(Game& game, const Request& request) {
             game.TricksTaken().SetTaken(request.seat, int16_t(request.value));
             break;
         case RequestKind::ShowHint:
-            if (PlayHint(game, false)) game.GetHost().SetPrompt("");
+            if (!PlayHint(game, false)) break;
+            game.GetHost().SetPrompt("");
+            // The pass loop looks again, so its prompt asks to confirm the cards the hint raised.
+            if (engine.IsState(GameState::NewPass) && game.Table().m_notSelected) {
+                game.Table().m_selected = kNone;
+                game.Table().m_notSelected = false;
+            }
             break;
         case RequestKind::SetDifficulty:
             SetDifficulty(game, request.value);

@@ -180,6 +180,28 @@ struct HintChecker {
     int hintsSeen = 0;
 };
 
+TEST(AutoHint, AHintAskedForWhilePassingLeavesTheCardsReadyToConfirm) {
+    TestGame t;
+    t.game.Engine().m_settings.m_delaySecs = 0;
+    t.game.Engine().m_firstGame = false;
+    bool asked = false;
+    std::string confirmPrompt;
+    t.host.onPump = [&] {
+        const Engine& engine = t.game.Engine();
+        if (!engine.IsState(GameState::NewPass) || !t.game.Table().m_notSelected) return;
+        if (!asked) {
+            asked = true;
+            t.game.Requests().Post({RequestKind::ShowHint});
+            return;
+        }
+        confirmPrompt = t.host.prompts.back();
+        t.game.Engine().m_newGame = true;
+    };
+    PlayGame(t.game);
+    EXPECT_EQ(t.game.Hands().GetPassSelectCount(), 3);
+    EXPECT_EQ(confirmPrompt.rfind("Click here or press Enter to confirm pass", 0), 0u) << confirmPrompt;
+}
+
 struct HandCounter : GameObserver {
     void HandScored(const Game&) override { ++scored; }
     int scored = 0;
