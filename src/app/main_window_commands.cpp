@@ -44,6 +44,10 @@ void AskForHint(Game& game, SdlHost& host) {
             MsgBoxButtons::Ok, "TambHearts");
         return;
     }
+    // Between turns there is nothing to advise on, so nothing to confirm either.
+    const bool southsTurn = game.TurnIndicator().GetPosition() == kSouth &&
+                            (engine.IsState(GameState::NewPass) || engine.IsState(GameState::NewTrick));
+    if (!southsTurn) return;
     if (!game.Table().m_autoHintMode && engine.m_settings.m_confirmPractice &&
         !host.AskYesNo("Are you sure you want a hint?"))
         return;
