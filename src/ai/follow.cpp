@@ -10,6 +10,16 @@ using namespace play_rules;
 
 namespace {
 
+// Why a middling spade goes now, true of where the Queen is: in another hand, held back in this
+// one (set aside while the spade is chosen), or already taken.
+std::string_view QueenReason(const Decision& d, bool firstRound) {
+    if (d.hearts.IsQSInHand(d.seat))
+        return firstRound ? " since first round and you keep your QS back" : " and keep your QS back";
+    if (d.QSOut())
+        return firstRound ? " since first round and deadly QS still out" : " since deadly QS still out";
+    return firstRound ? " since it is the first round of Spades" : "";
+}
+
 int HeldSpades(const Decision& d) {
     return d.Count(kSpades) + (d.hand.IsCardHidden(d.seat, kQueenOfSpades) != kNone ? 1 : 0);
 }
@@ -203,8 +213,8 @@ Card Strategy::PlayNormal(Seat seat) {
             if (CardSuit(c) == kSpades && led == kSpades && qsOut && CardRank(c) >= kRankQueen &&
                 HeldSpades(d) >= 2) {
                 if (const Card m = d.Med(kSpades); m != kNoCard)
-                    return d.Play(m, "play the medium ", " since deadly QS still outstanding");
-                return d.Play(d.Low(kSpades), "play the low ", " since deadly QS still outstanding");
+                    return d.Play(m, "play the medium ", QueenReason(d, false));
+                return d.Play(d.Low(kSpades), "play the low ", QueenReason(d, false));
             }
             if (c != kNoCard) return d.Play(c, "play the high ", " since partner already winning this trick");
         }
@@ -221,11 +231,10 @@ Card Strategy::PlayNormal(Seat seat) {
                 d.Hide(d.ClosestLoser(kSpades));
                 Card c = d.Med(kSpades);
                 if (c == kNoCard) c = d.Low(kSpades);
-                if (c != kNoCard)
-                    return d.Play(c, "play the low ", " since first round and deadly QS still out");
+                if (c != kNoCard) return d.Play(c, "play the low ", QueenReason(d, true));
             } else if (led == kSpades && n <= 2 && IsHighSpadeSafe(seat)) {
                 if (const Card c = d.Med(kSpades); c != kNoCard)
-                    return d.Play(c, "play the medium ", " since deadly QS still out");
+                    return d.Play(c, "play the medium ", QueenReason(d, false));
             } else if (led != kSpades && top != kNoCard && CardRank(top) > d.HighRank()) {
                 if (d.Hinting())
                     d.Say("risk playing the high ", top,

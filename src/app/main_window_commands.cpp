@@ -8,6 +8,7 @@
 #include "app/sdl_host.h"
 #include "dialogs/menu_bar.h"
 #include "game/deck.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/options.h"
@@ -36,37 +37,32 @@ void Relayout(TableView& view) {
     view.RedrawTable();
 }
 
-// The coach's suggestion for South's turn, shown in the speech box and on the cards.
-void ShowHint(Game& game, TableView& view) {
+// The coach's suggestion for South's turn. The game builds it where it waits for South.
+void AskForHint(Game& game, SdlHost& host) {
     const Engine& engine = game.Engine();
-    AiToolkit& ai = game.AiToolkit();
-    Hands& hand = game.Hands();
-    if (!game.Table().m_notSelected) return;
-    const int16_t style = game.Roster().m_helpStyle;
-    ai.Hints().m_text.clear();
-    ai.Hints().m_cards.clear();
-    if (engine.IsState(GameState::NewPass)) {
-        std::array<int16_t, 3> slots{kNone, kNone, kNone};
-        game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
-        std::string names;
-        for (int16_t slot : slots) {
-            const Card c = hand.GetCard(kSouth, slot);
-            if (c == kNoCard) continue;
-            names += (names.empty() ? "" : ",") + CardName(c);
-        }
-        ai.Hints().m_cards = names;
-        if (ai.Hints().m_text.size() <= 1) ai.Hints().m_text = "I suggest passing " + names + ".";
-    } else if (engine.IsState(GameState::NewTrick)) {
-        const int16_t slot = game.Strategy().ChoosePlay(style, kSouth, 0);
-        const Card c = hand.GetCard(kSouth, slot);
-        if (c == kNoCard) return;
-        ai.Hints().m_cards = CardName(c);
-        if (ai.Hints().m_text.size() <= 1) ai.Hints().m_text = "I suggest playing the " + CardName(c) + ".";
-    } else {
+    if (!engine.m_settings.m_allowPractice) {
+        host.ShowMsgBox(
+            "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu.",
+            MsgBoxButtons::Ok, "TambHearts");
         return;
     }
-    ai.Hints().m_shown = true;
-    view.RedrawTable();
+    // Between turns there is nothing to advise on, so nothing to confirm either.
+    const bool southsTurn = game.TurnIndicator().GetPosition() == kSouth &&
+                            (engine.IsState(GameState::NewPass) || engine.IsState(GameState::NewTrick));
+    if (!southsTurn) return;
+    if (!game.Table().m_autoHintMode && engine.m_settings.m_confirmPractice &&
+        !host.AskYesNo("Are you sure you want a hint?"))
+        return;
+    game.Requests().Post({RequestKind::ShowHint});
+}
+
+// "&0 Beginner" .. "&4 Master": the level's digit; -1 for any other command.
+int LevelOfCommand(const std::string& command) {
+    static const char* const kLevels[] = {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger",
+                                          "&4 Master"};
+    for (int level = 0; level < kDifficultyLevelCount; ++level)
+        if (command == kLevels[level]) return level;
+    return -1;
 }
 
 }  // namespace
@@ -166,7 +162,20 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
         }
         view.ShowLastTrick(true);
     } else if (command == "&Hint" || command == "Hint") {
-        ShowHint(game, view);
+        AskForHint(game, host);
+    } else if (command == "&Auto hint") {
+        if (!table.m_autoHintMode && engine.m_settings.m_confirmPractice &&
+            !host.AskYesNo("Are you sure you want to have the game autohint for you on every play?"))
+            return;
+        table.m_autoHintMode = !table.m_autoHintMode;
+        if (table.m_autoHintMode) AskForHint(game, host);
+        view.RedrawTable();
+    } else if (const int level = LevelOfCommand(command); level >= 0) {
+        if (host.ShowMsgBox(DifficultyQuestion(game, level), MsgBoxButtons::YesNo,
+                            kDifficultyQuestionTitle) == kAnswerYes)
+            game.Requests().Post({RequestKind::SetDifficulty, kNoSeat, level});
+    } else if (command == "&Random players") {
+        game.Requests().Post({RequestKind::RandomPlayers});
     } else if (command == "Popup:Recommended") {
         if (!engine.m_settings.m_allowPractice || engine.m_tutorialStep > 0) return;
         if (engine.IsState(GameState::NewPass) && engine.m_settings.m_confirmPractice &&

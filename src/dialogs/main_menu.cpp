@@ -1,6 +1,7 @@
 #include "dialogs/main_menu.h"
 
 #include "game/deck.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/practice.h"
@@ -292,6 +293,15 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
 
     static const char* const kLevels[] = {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger",
                                           "&4 Master"};
-    for (int level = 0; level < 5; ++level)
-        Check(bar, kLevels[level], game.Table().m_difficultyLevel == level);
+    // The level follows whoever sits at the table now, however they got there.
+    const int current = DifficultyOf(game);
+    for (int level = 0; level < kDifficultyLevelCount; ++level) {
+        Check(bar, kLevels[level], current == level);
+        Enable(bar, kLevels[level], !tutorial);
+    }
+    Enable(bar, "&Random players", !tutorial);
+    const bool hint = practice && (engine.IsState(GameState::NewHand) || engine.IsState(GameState::NewPass) ||
+                                   engine.IsState(GameState::NewTrick));
+    Enable(bar, "&Hint", hint);
+    Enable(bar, "&Auto hint", hint && !tutorial);
 }

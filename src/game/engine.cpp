@@ -4,6 +4,7 @@
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "cards/random_source.h"
+#include "game/coach.h"
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/game_loop.h"
@@ -228,6 +229,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         }
     }
 
+    if (table.m_autoHintMode && !AnyPlayout()) PlayHint(m_game, false);
     for (;;) {
         while (table.m_selected == kNone) {
             if (HandInterrupted() || m_shuttingDown) return result;

@@ -330,7 +330,16 @@ std::string Options::SetViewOpt(std::string_view key, std::string_view value) {
     Players& players = m_game.Players();
     TricksTaken& trickcard = m_game.TricksTaken();
 
-    if (key == "AH") return Flag(table.m_autoHintMode, value);
+    if (key == "AH") {
+        const bool was = table.m_autoHintMode;
+        const std::string now = Flag(table.m_autoHintMode, value);
+        // Switched on in the middle of a game, the hint comes at once rather than next turn.
+        const Engine& engine = m_game.Engine();
+        if (!was && table.m_autoHintMode && !engine.IsState(GameState::Startup) &&
+            !engine.IsState(GameState::StartupDone) && !engine.IsState(GameState::NewGame))
+            m_game.Requests().Post({RequestKind::ShowHint});
+        return now;
+    }
     if (key == "VA") return Flag(players.m_viewAvatar, value);
     if (key == "VS") return Flag(table.m_viewStatusbar, value);
     if (key == "VSP" || key == "ViewScorePad") {

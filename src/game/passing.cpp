@@ -6,6 +6,7 @@
 #include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
+#include "game/coach.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/game_loop.h"
@@ -314,7 +315,11 @@ bool Engine::SouthChoosesPass(Seat receiver, int count, std::string& names) {
     Table& table = m_game.Table();
     Host& host = m_game.GetHost();
     bool refusedLast = false;
+    bool hinted = false;
     for (;;) {
+        // Once: a card South takes back down is South's own choice.
+        if (table.m_autoHintMode && count > 0 && !hinted && hand.GetPassSelectCount() == 0)
+            hinted = PlayHint(m_game, false);
         names = hand.GetPassSelectionString();
         const int chosen = int(names.size() + 1) / 3;
         const std::string prompt = PassPromptText(m_game, kSouth, receiver, count, chosen);

@@ -4,6 +4,8 @@
 
 #include "ai/toolkit.h"
 #include "game/assign_cards.h"
+#include "game/coach.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/hand_actions.h"
@@ -156,6 +158,21 @@ void CarryOut(Game& game, const Request& request) {
                     !players.IsNotPlaying(request.seat))
                     players.SetDealer(request.seat);
             }
+            break;
+        case RequestKind::ShowHint:
+            if (!PlayHint(game, false)) break;
+            game.GetHost().SetPrompt("");
+            // The pass loop looks again, so its prompt asks to confirm the cards the hint raised.
+            if (engine.IsState(GameState::NewPass) && game.Table().m_notSelected) {
+                game.Table().m_selected = kNone;
+                game.Table().m_notSelected = false;
+            }
+            break;
+        case RequestKind::SetDifficulty:
+            SetDifficulty(game, request.value);
+            break;
+        case RequestKind::RandomPlayers:
+            SeatRandomPlayers(game);
             break;
     }
 }

@@ -34,6 +34,10 @@ enum class RequestKind {
     SetScore,        // the seat's score becomes `value`
     SetTricksTaken,  // the seat has taken `value` tricks
     AssignHands,     // `text` holds the four hands to deal; `seat`, when given, deals them
+    // The coach.
+    ShowHint,       // the coach's suggestion for South's turn
+    SetDifficulty,  // the difficulty level `value` (its question already answered)
+    RandomPlayers,  // three different random opponents
 };
 
 struct Request {

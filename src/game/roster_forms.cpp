@@ -7,6 +7,7 @@
 #include "ai/keyed_text.h"
 #include "ai/roster.h"
 #include "ai/toolkit.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/host.h"
@@ -148,6 +149,7 @@ bool OpponentSelection::Ok() {
     }
     m_game.Table().SetAIPlayers(m_selection[size_t(kWest)], m_selection[size_t(kEast)],
                                 m_selection[size_t(kNorth)]);
+    CalcDifficulty(m_game);
     m_game.GetHost().Redraw(TablePart::All);
     m_game.Engine().m_rebidHand = true;
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/roster.h"
 #include "ai/toolkit.h"
 #include "cards/random_source.h"
 #include "game/deck.h"
@@ -321,27 +322,33 @@ void ScorepadPainter::DrawIndicator() {
     m_view.Drawing().MaskedBlitShadow(m_view.m_windowPicture, *arrow, noMask, x, y, 90, 4, false);
 }
 
-std::string HintQuotation(const std::string& hint, const std::string& coach) {
-    if (hint.size() <= 1 || hint[0] == ',') return "";
-    std::string text = hint;
-    const std::string suggests = coach + " suggests";
-    if (!coach.empty() && text.compare(0, suggests.size(), suggests) == 0) {
-        text = "\"I suggest" + text.substr(suggests.size());
-    } else if (const size_t at = coach.empty() ? std::string::npos : text.find(coach);
-               at != std::string::npos && at < 14) {
-        text = text.substr(0, at) + "\"I" + text.substr(at + coach.size());
-    }
-    if (text.back() != '"') text += '"';
-    return text;
+void ScorepadPainter::LoadCoach() {
+    // The professor coaches for the expert personalities, Devodaz for everyone else.
+    const Roster& roster = m_game.Roster();
+    const std::string name = roster.GetSkill(roster.m_helpStyle) == 2 ? "Professor" : "Devodaz";
+    const float s = m_view.GfxScale();
+    if (name == m_coachName && s == m_coachScale) return;
+    m_coachName = name;
+    m_coachScale = s;
+    m_coach = Surface();
+    Surface picture;
+    if (!m_view.Files().SafeFindLoadPicture(picture, GamePath("Images", "picCoach" + name + ".gif"), false))
+        return;
+    if (s != 1)
+        picture = ::Scaled(picture, std::max(1, RoundToInt(picture.Width() * s)),
+                           std::max(1, RoundToInt(picture.Height() * s)));
+    m_coach = std::move(picture);
 }
 
 void ScorepadPainter::DrawHintText() {
-    const AiToolkit& ai = m_game.AiToolkit();
-    std::string text = HintQuotation(ai.Hints().m_text, "Devodaz");
+    // The text is the coach's quotation already; a stray fragment is not worth a box.
+    const std::string& hint = m_game.Hints().m_text;
+    if (hint.size() <= 1 || hint[0] == ',') return;
+    std::string text = hint;
     // Line breaks become blanks; the box wraps the text itself.
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';
-    if (text.empty()) return;
+    LoadCoach();
     Surface& view = m_view.m_windowPicture;
     const SeatLayout& layout = m_view.Layout();
     const float s = m_view.GfxScale();
@@ -382,4 +389,22 @@ void ScorepadPainter::DrawHintText() {
     for (size_t i = 0; i < lines.size(); ++i)
         DrawText(view, left + sp + 3, top + (sp + 3) / 2 + int(i) * lh, lines[i], kBlack);
     view.font = saved;
+    if (m_coach.IsEmpty()) return;
+    // The coach sits in a framed box of its own left of the speech box's lower part, joined to
+    // it by a strip of the speech box's colour, so the words come from the picture.
+    const int pad = 2 * sp;
+    const int cw = m_coach.Width() + 2 * (sp + pad), ch = m_coach.Height() + 2 * (sp + pad);
+    const int gap = Scaled(6);
+    const int cx = std::max(0, left - gap - cw);
+    const int cy = bottom - ch;
+    drawing.DrawShadow(view, cx, cy, cw, ch, 8, 2 * sp);
+    const int stripH = std::max(2, std::min(h, ch) / 3);
+    const int stripY = bottom - std::min(h, ch) / 2 - stripH / 2;
+    FillRect(view, cx + cw - sp, stripY - sp, left - (cx + cw) + 2 * sp, stripH + 2 * sp, kBlack);
+    FillRect(view, cx, cy, cw, ch, kBlack);
+    FillRect(view, cx + sp, cy + sp, cw - 2 * sp, ch - 2 * sp, kHintBack);
+    FillRect(view, cx + cw - sp, stripY, left - (cx + cw) + 2 * sp, stripH, kHintBack);
+    m_coachRect = {cx, cy, cw, ch};
+    const Surface noMask;
+    MaskedBlit(view, m_coach, noMask, cx + sp + pad, cy + sp + pad);
 }

@@ -38,6 +38,8 @@ public:
     PadRect ScorepadRect() const;
     PadRect TrickcardRect() const;
     PadRect IndicatorRect() const { return m_indicator; }
+    // Where the coach's picture was last drawn beside a hint.
+    PadRect CoachRect() const { return m_coachRect; }
     const PadRect& MenuButton() const { return m_menuButton; }
     const PadRect& UndoButton() const { return m_undoButton; }
     const PadRect& HintButton() const { return m_hintButton; }
@@ -50,6 +52,7 @@ private:
     void DrawNotepad(int x, int y);
     void DrawTally(int x, int y, int count, Colour colour);
     void LoadArrows();
+    void LoadCoach();
 
     TableView& m_view;
     Game& m_game;
@@ -58,8 +61,9 @@ private:
     PadRect m_indicator;
     std::array<Surface, 4> m_arrows;
     float m_arrowScale = 0;
+    // The coach's picture beside the hint, loaded for the coach and scale it was drawn for.
+    Surface m_coach;
+    std::string m_coachName;
+    float m_coachScale = 0;
+    PadRect m_coachRect;
 };
-
-// The hint text rewritten as the coach speaking: "Devodaz suggests ..." -> "\"I suggest ...\"".
-// Empty when the text is not to be shown.
-std::string HintQuotation(const std::string& hint, const std::string& coach);

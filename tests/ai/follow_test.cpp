@@ -31,6 +31,11 @@ void OnTheGateStep(AiTable& t) {
     t.game.Roster().m_helpStyle = 0;
 }
 
+void QueenTaken(AiTable& t) {
+    t.RecordTrick(kWest, "2C,3C,4C,5C");
+    t.RecordTrick(kWest, "AD,QS,2D,3D");
+}
+
 const PlayCase kFollows[] = {
     {"the Queen goes under a King of Spades", "QS,7S,3D", "KS,8D,9D", "4S,TD,JD", "5S,QD,KD", kWest,
      "KS,4S,5S", AfterOneTrick, Routine::Avoid, "QS", "dump the deadly QS under "},
@@ -48,6 +53,13 @@ const PlayCase kFollows[] = {
      OnTheGateStep, Routine::Normal, "JC", "to hit gate and receive -20-point gate bonus"},
     {"with Hearts led one point does it", "4H,9H,6D", "5H,8D,9D", "7C,TD,JD", "8C,QD,KD", kWest, "5H,7C,8C",
      OnTheGateStep, Routine::Normal, "9H", "to hit gate and receive -20-point gate bonus"},
+    // The reason given for a middling spade is true of where the Queen is.
+    {"a middling spade with the Queen held back", "QS,KS,TS,4S,3D", "5S,8D,9D", "9S,TD,JD", "6S,QD,KD", kWest,
+     "5S,9S", AfterOneTrick, Routine::Normal, "TS", "play the medium TS and keep your QS back"},
+    {"a middling spade with the Queen out", "JS,8S,4S,3D", "5S,8D,9D", "9S,TD,JD", "QS,QD,KD", kWest, "5S,9S",
+     AfterOneTrick, Routine::Normal, "JS", "play the medium JS since deadly QS still out"},
+    {"a middling spade with the Queen gone", "JS,8S,4S,3D", "5S,8D,9D", "9S,TD,JD", "6S,QD,KD", kWest,
+     "5S,9S", QueenTaken, Routine::Normal, "JS", "play the medium JS"},
 };
 
 TEST(Following, FixturePositionsPlayTheExpectedCard) {

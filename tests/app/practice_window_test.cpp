@@ -28,6 +28,7 @@
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
+#include "model/turn_indicator.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
@@ -107,6 +108,9 @@ protected:
         }
         field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
         field.m_heartsBroken = field.m_queenOfSpadesPlayed = true;
+        // South is to lead: the coach advises only on South's own turn.
+        field.SetLeader(kSouth);
+        game->TurnIndicator().SetPosition(kSouth);
         game->Engine().SetState(GameState::NewTrick);
     }
 

@@ -10,10 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "ai/roster.h"
 #include "app/sdl_host.h"
 #include "app/table_session.h"
+#include "dialogs/main_menu.h"
 #include "dialogs/modal_box.h"
 #include "game/deck.h"
+#include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/game_loop.h"
@@ -26,6 +29,7 @@
 #include "model/turn_indicator.h"
 #include "platform/game_folders.h"
 #include "rules/scorecard.h"
+#include "view/scorepad_painter.h"
 #include "view/table_painter.h"
 
 namespace {
@@ -183,6 +187,103 @@ TEST_F(TablePlay, AWholeHandWithTheKeyboardAlone) {
     EXPECT_EQ(watch.tricks, 13);
     ASSERT_EQ(watch.played.size(), 13u);
     EXPECT_EQ(watch.played, watch.chosen);
+}
+
+TEST_F(TablePlay, AWholeHandFollowingTheCoachsHints) {
+    int hints = 0, turns = 0;
+    PlayOneHand([&] {
+        const HintSink& hint = game->Hints();
+        if (++turns > 400) {
+            ADD_FAILURE() << "the hand does not move on";
+            host->RequestQuit();
+            return;
+        }
+        if (!hint.m_shown) {
+            // The confirmation is answered Yes by the hand's driver.
+            session->RunCommand("&Hint");
+            return;
+        }
+        ++hints;
+        EXPECT_EQ(hint.m_text.rfind("\"I ", 0), 0u) << hint.m_text;
+        host->Paint();
+        EXPECT_GT(session->view.Scorepad().CoachRect().w, 0) << "the coach's picture beside the hint";
+        const std::vector<CardPlace> places = Places();
+        if (game->Engine().IsState(GameState::NewPass)) {
+            EXPECT_EQ(game->Hands().GetPassSelectionString(), hint.m_cards);
+            // The prompt now asks to confirm the raised cards.
+            PushKey(*host, "Return");
+            return;
+        }
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (CardName(places[i].card) != hint.m_cards) continue;
+            watch.chosen.push_back(places[i].card);
+            const int right = i + 1 < places.size() ? places[i + 1].x : places[i].x + 20;
+            // The hinted card is raised: its top edge is clear of the rest of the fan.
+            PushClick(*host, (places[i].x + right) / 2, places[i].y + Top() + 10);
+            return;
+        }
+        ADD_FAILURE() << "the hinted card " << hint.m_cards << " is not in South's fan";
+    });
+    EXPECT_EQ(watch.played, watch.chosen);
+    EXPECT_EQ(watch.played.size(), 13u);
+    EXPECT_GE(hints, 14);
+}
+
+// The Difficulty menu's items, answered through the window's own question box.
+TEST_F(TablePlay, TheDifficultyMenuDoesWhatItSays) {
+    std::string answer = "Return";
+    std::vector<std::string> questions;
+    host->afterPump = [&] {
+        if (!host->OpenModal() || !QueueEmpty()) return;
+        questions.push_back(host->OpenModal()->lines.front());
+        PushKey(*host, answer);
+    };
+    const auto run = [&](const std::string& command) {
+        session->RunCommand(command);
+        host->PumpMessages();
+        RefreshMainMenus(session->menu, *game);
+    };
+    const auto checked = [&](const char* item) { return session->menu.Find(item)->checked; };
+
+    run("&3 Challenger");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back().rfind("Change to Sparky, Chuckles, and Starla for a challenging level", 0),
+              0u);
+    EXPECT_EQ(game->Players().GetName(kWest), "Sparky");
+    EXPECT_EQ(game->Roster().m_helpStyle, 7);
+    EXPECT_TRUE(checked("&3 Challenger"));
+    EXPECT_FALSE(checked("&2 Apprentice"));
+
+    answer = "n";
+    run("&0 Beginner");
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(game->Players().GetName(kWest), "Sparky") << "a No changes nothing";
+    EXPECT_EQ(game->Scorecard().m_handicapPoints, 0);
+
+    answer = "Return";
+    run("&4 Master");
+    EXPECT_EQ(game->Scorecard().m_handicapPoints, -20);
+    EXPECT_TRUE(checked("&4 Master"));
+
+    run("&Random players");
+    EXPECT_EQ(questions.size(), 3u) << "random players are seated without a question";
+    EXPECT_EQ(game->Scorecard().m_handicapPoints, -20);
+    // The check mark sits on the level the random table amounts to, and only there.
+    int checks = 0;
+    for (const char* item : {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger", "&4 Master"})
+        checks += checked(item) ? 1 : 0;
+    EXPECT_EQ(checks, 1);
+
+    // With practice confirmation on, Auto hint asks first; a No leaves it off.
+    game->Engine().m_settings.m_confirmPractice = true;
+    answer = "n";
+    run("&Auto hint");
+    EXPECT_FALSE(game->Table().m_autoHintMode);
+    answer = "Return";
+    run("&Auto hint");
+    EXPECT_TRUE(game->Table().m_autoHintMode);
+    EXPECT_TRUE(checked("&Auto hint"));
+    host->afterPump = nullptr;
 }
 
 }  // namespace

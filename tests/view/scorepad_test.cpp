@@ -82,17 +82,4 @@ TEST(TrickCard, DrawsItsMarksInTheMadeColumnOfTheSeatsRow) {
     EXPECT_EQ(navyIn(rowEast), 0);
 }
 
-TEST(HintBox, TheCoachSpeaksInTheFirstPerson) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Devodaz suggests playing the QS.", "\"I suggest playing the QS.\""},
-        {"I think Devodaz would lead low.", "I think \"I would lead low.\""},
-        {"Play low \"now\"", "Play low \"now\""},
-        {",", ""},
-        {", then the rest", ""},
-        {"x", ""},
-    };
-    for (auto [hint, shown] : cases)
-        EXPECT_EQ(HintQuotation(hint, "Devodaz"), shown) << hint;
-}
-
 }  // namespace
