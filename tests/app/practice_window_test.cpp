@@ -32,43 +32,22 @@
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
+#include "window_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PracticeWindow : public testing::Test {
+class PracticeWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* data = std::getenv("TAMB_DATA_DIR");
-        if (!data || !fs::exists(fs::path(data) / "Images")) GTEST_SKIP() << "no game data";
-        std::string pattern = (fs::temp_directory_path() / "tambhearts-practice-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
         const char* shots = std::getenv("TAMB_SHOT_DIR");
         m_shots = shots ? shots : "";
-        if (m_shots.empty()) setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-        host = std::make_unique<SdlHost>(GameFolders::FromEnvironment(data),
-                                         GameFolders::SettingsFileFromEnvironment());
-        std::string error;
-        ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
-        game = std::make_unique<Game>(*host);
-        game->Options().ResetOptions("");
-        Engine& engine = game->Engine();
-        engine.m_settings.m_delaySecs = 0;
+        m_realDisplay = !m_shots.empty();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         // No question stops a command run from the menu here; the claim test asks its own.
-        engine.m_settings.m_confirmPractice = false;
-        session = std::make_unique<TableSession>(*host, *game);
-        session->Start();
-    }
-    void TearDown() override {
-        session.reset();
-        game.reset();
-        host.reset();
-        std::error_code ec;
-        if (!m_home.empty()) fs::remove_all(m_home, ec);
+        StartTable([](Game& g) { g.Engine().m_settings.m_confirmPractice = false; });
     }
 
     // A hand in its eleventh trick: South holds the top spades, every other card is played.
@@ -133,11 +112,7 @@ protected:
         session->view.ShowLastTrick(false);
     }
 
-    fs::path m_home;
     std::string m_shots;
-    std::unique_ptr<SdlHost> host;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<TableSession> session;
 };
 
 // What each entry is seen to do once the game has carried out the request it posted.

@@ -20,6 +20,7 @@
 #include "model/turn_indicator.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
+#include "window_test.h"
 
 namespace {
 
@@ -35,35 +36,12 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class StartUp : public testing::Test {
+class StartUp : public WindowTest {
 protected:
-    void SetUp() override {
-        m_data = std::getenv("TAMB_DATA_DIR") ? std::getenv("TAMB_DATA_DIR") : "";
-        if (m_data.empty() || !fs::exists(fs::path(m_data) / "Images")) GTEST_SKIP() << "no game data";
-        std::string pattern = (fs::temp_directory_path() / "tambhearts-start-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        Stop();
-        std::error_code ec;
-        if (!m_home.empty()) fs::remove_all(m_home, ec);
-    }
-
-    // The program's start: window, game with its default options, the table, then the report
-    // of a settings file that could not be used. Boxes are answered with Enter and remembered.
+    // The program's start, then the report of a settings file that could not be used; boxes
+    // are answered with Enter and remembered.
     void Start() {
-        host = std::make_unique<SdlHost>(GameFolders::FromEnvironment(m_data),
-                                         GameFolders::SettingsFileFromEnvironment());
-        std::string error;
-        ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
-        game = std::make_unique<Game>(*host);
-        game->Options().ResetOptions("");
-        session = std::make_unique<TableSession>(*host, *game);
-        session->Start();
+        StartTable();
         host->afterPump = [this] {
             if (const ModalBox* box = host->OpenModal(); box && !box->lines.empty()) {
                 if (boxes.empty() || boxes.back() != box->lines.front()) boxes.push_back(box->lines.front());
@@ -73,18 +51,9 @@ protected:
         session->ReportSettingsProblem();
         host->afterPump = nullptr;
     }
-    void Stop() {
-        session.reset();
-        game.reset();
-        host.reset();
-    }
+    void Stop() { StopTable(); }
     fs::path SettingsFile() const { return m_home / "config" / "TambHearts" / "settings.ini"; }
 
-    std::string m_data;
-    fs::path m_home;
-    std::unique_ptr<SdlHost> host;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<TableSession> session;
     std::vector<std::string> boxes;
 };
 

@@ -31,6 +31,7 @@
 #include "rules/scorecard.h"
 #include "view/scorepad_painter.h"
 #include "view/table_painter.h"
+#include "window_test.h"
 
 namespace {
 
@@ -52,36 +53,16 @@ bool QueueEmpty() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0;
 }
 
-class TablePlay : public testing::Test {
+class TablePlay : public WindowTest {
 protected:
     void SetUp() override {
-        const char* data = std::getenv("TAMB_DATA_DIR");
-        if (!data || !fs::exists(fs::path(data) / "Images")) GTEST_SKIP() << "no game data";
-        std::string pattern = (fs::temp_directory_path() / "tambhearts-play-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-        host = std::make_unique<SdlHost>(GameFolders::FromEnvironment(data),
-                                         GameFolders::SettingsFileFromEnvironment());
-        std::string error;
-        ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
-        game = std::make_unique<Game>(*host);
-        game->Options().ResetOptions("");
-        game->Engine().m_settings.m_delaySecs = 0;
-        // South plays every card itself here: no claim may end a hand early.
-        game->Engine().m_settings.m_concedeTricks = game->Engine().m_settings.m_concedePoints = false;
-        game->SetObserver(&watch);
-        session = std::make_unique<TableSession>(*host, *game);
-        session->Start();
-    }
-    void TearDown() override {
-        session.reset();
-        game.reset();
-        host.reset();
-        std::error_code ec;
-        if (!m_home.empty()) fs::remove_all(m_home, ec);
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartTable([this](Game& g) {
+            // South plays every card itself here: no claim may end a hand early.
+            g.Engine().m_settings.m_concedeTricks = g.Engine().m_settings.m_concedePoints = false;
+            g.SetObserver(&watch);
+        });
     }
 
     // Plays one hand from the deal with `drive` answering South's turns; closes the score
@@ -114,10 +95,6 @@ protected:
     int Top() const { return session->menu.Height(); }
     std::vector<CardPlace> Places() const { return session->view.Painter().HandPlaces(kSouth); }
 
-    fs::path m_home;
-    std::unique_ptr<SdlHost> host;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<TableSession> session;
     SouthWatch watch;
     int pumps = 0;
     bool scoreWindowSeen = false;

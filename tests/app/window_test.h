@@ -1,0 +1,70 @@
+// The table window started as the program starts it, in-process, with a private home for the
+// settings and the player's files. SDL's "dummy" video driver keeps it off any screen unless a
+// test asks for a real display (to save screenshots under Xvfb).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/sdl_host.h"
+#include "app/table_session.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/options.h"
+#include "platform/game_folders.h"
+
+class WindowTest : public testing::Test {
+protected:
+    // Skips the test when the game's pictures were not built.
+    void SetUp() override {
+        const char* data = std::getenv("TAMB_DATA_DIR");
+        if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Images"))
+            GTEST_SKIP() << "no game data";
+        m_data = data;
+        std::string pattern = (std::filesystem::temp_directory_path() / "tambhearts-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+        if (!m_realDisplay) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        StopTable();
+        std::error_code ec;
+        if (!m_home.empty()) std::filesystem::remove_all(m_home, ec);
+    }
+
+    // Window, game with its default options (then `configure`, with no pause between cards),
+    // and the table.
+    void StartTable(const std::function<void(Game&)>& configure = {}) {
+        host = std::make_unique<SdlHost>(GameFolders::FromEnvironment(m_data),
+                                         GameFolders::SettingsFileFromEnvironment());
+        std::string error;
+        ASSERT_TRUE(host->OpenMainWindow(&error, 1024, 768)) << error;
+        game = std::make_unique<Game>(*host);
+        game->Options().ResetOptions("");
+        game->Engine().m_settings.m_delaySecs = 0;
+        if (configure) configure(*game);
+        session = std::make_unique<TableSession>(*host, *game);
+        session->Start();
+    }
+    void StopTable() {
+        session.reset();
+        game.reset();
+        host.reset();
+    }
+
+    // Set before SetUp to open the window on the display the test runs under.
+    bool m_realDisplay = false;
+    std::string m_data;
+    std::filesystem::path m_home;
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<TableSession> session;
+};
