@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -123,18 +124,10 @@ void RemoveStaleTempFiles(const std::filesystem::path& target) {
         if (!name.starts_with(prefix)) continue;
         // The writer's process number follows the prefix; another copy of the game may be in
         // the middle of a write.
-        const std::string rest = name.substr(prefix.size());
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
         long pid = 0;
-        const size_t dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0 || dash > 9) continue;
-        for (size_t i = 0; i < dash; ++i) {
-            if (rest[i] < '0' || rest[i] > '9') {
-                pid = -1;
-                break;
-            }
-            pid = pid * 10 + (rest[i] - '0');
-        }
-        if (pid <= 0) continue;
+        const auto [end, parsed] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (parsed != std::errc() || end == rest.data() + rest.size() || *end != '-' || pid <= 0) continue;
         const bool writerRuns =
             pid != getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
         if (writerRuns) continue;

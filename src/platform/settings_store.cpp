@@ -186,24 +186,24 @@ std::string SettingsStore::Parse(std::string_view text) {
 }
 
 const std::string* SettingsStore::Section::Find(std::string_view key) const {
-    const auto it = index.find(std::string(key));
+    const auto it = index.find(key);
     return it == index.end() ? nullptr : &entries[it->second].second;
 }
 
 bool SettingsStore::Section::Put(std::string_view key, std::string_view value) {
-    const auto [it, added] = index.try_emplace(std::string(key), entries.size());
-    if (added) {
-        entries.emplace_back(std::string(key), std::string(value));
+    if (const auto it = index.find(key); it != index.end()) {
+        std::string& old = entries[it->second].second;
+        if (old == value) return false;
+        old = value;
         return true;
     }
-    std::string& old = entries[it->second].second;
-    if (old == value) return false;
-    old = value;
+    index.emplace(std::string(key), entries.size());
+    entries.emplace_back(std::string(key), std::string(value));
     return true;
 }
 
 bool SettingsStore::Section::Erase(std::string_view key) {
-    const auto it = index.find(std::string(key));
+    const auto it = index.find(key);
     if (it == index.end()) return false;
     const size_t at = it->second;
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));

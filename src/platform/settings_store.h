@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,10 +44,17 @@ public:
     int WriteCount() const { return m_writeCount; }
 
 private:
+    // Lookups by a string_view key, without making a string of it first.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
     struct Section {
         std::string name;  // as first written
         std::vector<std::pair<std::string, std::string>> entries;
-        std::unordered_map<std::string, size_t> index;  // key -> position in entries
+        Index index;  // key -> position in entries
 
         const std::string* Find(std::string_view key) const;
         // Answers whether anything changed.
@@ -63,7 +71,7 @@ private:
 
     std::filesystem::path m_file;
     std::vector<Section> m_sections;
-    std::unordered_map<std::string, size_t> m_sectionIndex;  // folded name -> position
+    Index m_sectionIndex;  // folded name -> position
     bool m_unsaved = false;
     int m_writeCount = 0;
     std::string m_loadProblem;
