@@ -193,6 +193,13 @@ struct ClaimWatcher : GameObserver {
     size_t offersSeen = 0;
 };
 
+// The claim questions the host was asked so far.
+size_t ClaimQuestionsAsked(const HeadlessHost& host) {
+    return size_t(std::count_if(host.transcript.begin(), host.transcript.end(), [](const std::string& line) {
+        return line.find("guaranteed") != std::string::npos;
+    }));
+}
+
 TEST(Claims, OverManyHandsEveryOfferComesTrueWhenAcceptedAutomatically) {
     TestGame t(31);
     Engine& engine = t.game.Engine();
@@ -207,19 +214,14 @@ TEST(Claims, OverManyHandsEveryOfferComesTrueWhenAcceptedAutomatically) {
     EXPECT_GT(watcher.offers, 5);
     EXPECT_NE(std::find(t.host.prompts.begin(), t.host.prompts.end(), "Auto-concede playout..."),
               t.host.prompts.end());
-    EXPECT_TRUE(std::none_of(t.host.transcript.begin(), t.host.transcript.end(), [](const std::string& line) {
-        return line.find("guaranteed") != std::string::npos;
-    })) << "with confirmation off nothing is asked";
+    EXPECT_EQ(ClaimQuestionsAsked(t.host), 0u) << "with confirmation off nothing is asked";
 }
 
 // Counts the claim questions asked in each hand.
 struct AskCounter : GameObserver {
     explicit AskCounter(const HeadlessHost& host) : host(host) {}
     void HandScored(const Game&) override {
-        const size_t asked =
-            size_t(std::count_if(host.transcript.begin(), host.transcript.end(), [](const std::string& line) {
-                return line.find("guaranteed") != std::string::npos;
-            }));
+        const size_t asked = ClaimQuestionsAsked(host);
         perHand.push_back(asked - total);
         total = asked;
     }
