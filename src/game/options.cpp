@@ -1,7 +1,5 @@
 #include "game/options.h"
 
-#include <algorithm>
-
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/host.h"
@@ -322,13 +320,10 @@ void Options::SaveDisplayOptions() {
 void Options::RestoreDisplayOptions() {
     const std::string saved = m_game.GetHost().Settings().Get(kOptionsSection, kDisplayKey);
     // A hand-edited value must not reach any option but the display's own.
-    const std::vector<std::string> allowed = Entries(kDisplayOptions);
     std::string apply;
     for (const std::string& entry : Entries(saved)) {
         const OptionEntry option = SplitOptionEntry(entry);
-        const std::string key = std::string(option.key) + ":";
-        if (option.hasColon && std::find(allowed.begin(), allowed.end(), key) != allowed.end())
-            apply += entry + ",";
+        if (option.hasColon && GroupHasKey(kDisplayOptions, option.key)) apply += entry + ",";
     }
     if (!apply.empty()) SetOptsString(apply);
 }
