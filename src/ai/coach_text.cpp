@@ -1,14 +1,9 @@
 #include "ai/coach_text.h"
 
 #include "ai/toolkit.h"
+#include "rules/option_text.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 // The engine's phrases run on from one another; the sentence gets its own full stop.
 std::string_view WithoutFullStop(std::string_view text) {
@@ -48,9 +43,7 @@ std::string PassHintText(std::string_view coach, std::string_view explanation, s
     std::string said(WithoutFullStop(TrimFront(explanation)));
     // "first ," is all a pass leaves behind when no pick could explain itself.
     if (AiToolkit::FindCardStringIndex(said) == kNone) {
-        std::string list(cards);
-        ReplaceAll(list, ",", ", ");
-        said = "pass the " + list;
+        said = "pass the " + ReplaceAllText(cards, ",", ", ");
     }
     return std::string(coach) + " would " + said + ".";
 }
