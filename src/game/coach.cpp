@@ -27,11 +27,10 @@ int16_t HintPass(Game& game, bool carryOut, const std::string& coach, int16_t st
     }
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
     game.Strategy().ChoosePass(style, kSouth, slots[0], slots[1], slots[2]);
-    std::string names;
-    for (int16_t slot : slots) {
-        const Card c = hand.GetCard(kSouth, slot);
-        if (c != kNoCard) names += (names.empty() ? "" : ",") + CardName(c);
-    }
+    std::array<Card, 3> cards{};
+    for (size_t i = 0; i < slots.size(); ++i)
+        cards[i] = hand.GetCard(kSouth, slots[i]);
+    const std::string names = CardList(cards);
     hints.m_text = PassHintText(coach, hints.m_text, names);
     hints.m_cards = names;
     if (game.Engine().m_tutorialStep == 0 || carryOut) {
