@@ -140,13 +140,7 @@ std::string AssignedHandsText(const AssignedHands& hands) {
     std::string text;
     for (Seat seat : AllSeats()) {
         if (seat != kSouth) text += ';';
-        bool first = true;
-        for (Card c : hands[size_t(seat)]) {
-            if (c == kNoCard) continue;
-            if (!first) text += ',';
-            text += CardName(c);
-            first = false;
-        }
+        text += CardList(hands[size_t(seat)]);
     }
     return text;
 }
