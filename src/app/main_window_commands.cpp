@@ -77,6 +77,8 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
 
     if (command == "E&xit") {
         host.RequestQuit();
+    } else if (command == "&Statistics") {
+        if (host.showStatistics) host.showStatistics();
     } else if (command == "&New Game...") {
         game.Requests().Post({RequestKind::NewGame});
     } else if (command == "&Scale graphics") {

@@ -516,15 +516,22 @@ bool SdlHost::AskShotChoice(const ShotInfo& info) {
     return ShowMsgBox(text, MsgBoxButtons::YesNo, "TambHearts") == kAnswerYes;
 }
 
+namespace {
+constexpr int kAnswerStatistics = 100;
+}  // namespace
+
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
     ModalBox box;
     box.caption = info.caption;
     box.lines = {info.text};
     if (!info.statistics.empty()) box.lines.push_back(info.statistics);
-    box.buttons = {{"Continue", kAnswerOk, 'c'}};
+    box.buttons = {{"&Continue", kAnswerOk, 'c'}};
+    if (showStatistics) box.buttons.push_back({"&Statistics", kAnswerStatistics, 's'});
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
     if (!m_window || !m_view) return;
-    RunModal(box);
+    // The statistics window opens over the winner's box, which stays until Continue.
+    while (RunModal(box) == kAnswerStatistics && !m_quitRequested)
+        showStatistics();
 }
 
 std::optional<std::string> SdlHost::InputText(const std::string&, const std::string&) {

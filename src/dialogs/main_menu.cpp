@@ -49,11 +49,11 @@ void Show(MenuBar& bar, const char* name, bool on) {
 
 std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::string& version) {
     std::vector<MenuItem> menus;
-    menus.push_back(Menu(
-        "&File",
-        {Item("&New Game...", "Ctrl+N"), Separator(), Item("&Load hands and score..."),
-         Item("&Save hands and score..."), Item("&Load duplicate hand..."), Item("Print hands..."),
-         Separator(), Item("Change &name/profile..."), Item("&Statistics"), Separator(), Item("E&xit")}));
+    menus.push_back(
+        Menu("&File", {Item("&New Game...", "Ctrl+N"), Separator(), Item("&Load hands and score..."),
+                       Item("&Save hands and score..."), Item("&Load duplicate hand..."),
+                       Item("Print hands..."), Separator(), Item("Change &name/profile..."),
+                       Item("&Statistics", "Ctrl+T"), Separator(), Item("E&xit")}));
     menus.push_back(
         Menu("&Options", {Item("&Game options..."), Item("Change &players..."), Item("&Reset to defaults..."),
                           Separator(), Item("&Customizing images and sounds...")}));
@@ -286,6 +286,8 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     // Loading to a round and the tutorial are not built yet.
     Enable(bar, "&Load to round...", false);
     Enable(bar, "&Hearts 101 Intro Tutorial...", false);
+    // The profile window is not built yet.
+    Enable(bar, "Change &name/profile...", false);
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

@@ -21,6 +21,8 @@ class ModalBox {
 public:
     std::string caption;
     std::vector<std::string> lines;  // paragraphs; each is wrapped to the box
+    // Rows of cells shown in aligned columns under the lines; the first row in bold.
+    std::vector<std::vector<std::string>> table;
     std::vector<ModalButton> buttons;
     int defaultAnswer = 0;  // Enter and Space
     int cancelAnswer = 0;   // Escape and the close request
@@ -39,4 +41,6 @@ public:
 private:
     std::vector<std::string> m_wrapped;
     int m_lineHeight = 0;
+    std::vector<int> m_columnX;  // each table column's left edge, from the box's left
+    int m_tableTop = 0;          // from the box's top
 };
