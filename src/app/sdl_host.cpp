@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/file_choice.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
+#include "dialogs/text_field.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
 #include "view/table_input.h"
@@ -57,6 +59,14 @@ int TableKeyCode(SDL_Keycode key) {
             return TableKey::kDown;
         case SDLK_DELETE:
             return TableKey::kDelete;
+        case SDLK_PAGEUP:
+            return TableKey::kPageUp;
+        case SDLK_PAGEDOWN:
+            return TableKey::kPageDown;
+        case SDLK_HOME:
+            return TableKey::kHome;
+        case SDLK_END:
+            return TableKey::kEnd;
         case SDLK_F1:
             return TableKey::kF1;
         default:
@@ -335,11 +345,32 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             }
             m_needsPresent = true;
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const int entry = m_modal->ChoiceAt(event.button.x, event.button.y);
+                if (entry >= 0) {
+                    m_modal->Choose(entry);
+                    m_needsPresent = true;
+                    // A double click on an entry takes it at once.
+                    if (event.button.clicks >= 2) answer = m_modal->defaultAnswer;
+                }
+            }
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const int chosen = m_modal->ButtonAt(event.button.x, event.button.y);
                 if (chosen != 0) answer = chosen;
             }
+            break;
+        case SDL_MOUSEWHEEL:
+            m_modal->ScrollChoices(event.wheel.y > 0 ? -3 : 3);
+            m_needsPresent = true;
+            break;
+        case SDL_TEXTINPUT:
+            if (m_modal->field && m_modal->field->Insert(event.text.text)) m_needsPresent = true;
+            break;
+        case SDL_KEYDOWN:
+            if (EditModalField(event.key)) m_needsPresent = true;
             break;
         case SDL_KEYUP: {
             // Keys act at release, so the key that closes the box does not reach the table.
@@ -355,10 +386,36 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
     }
 }
 
+bool SdlHost::EditModalField(const SDL_KeyboardEvent& key) {
+    const int code = TableKeyCode(key.keysym.sym);
+    if (m_modal->ChoiceKey(code)) return true;
+    TextField* field = m_modal->field;
+    if (!field) return false;
+    if ((key.keysym.mod & KMOD_CTRL) && key.keysym.sym == SDLK_a) return field->Key(FieldKey::SelectAll);
+    switch (key.keysym.sym) {
+        case SDLK_LEFT:
+            return field->Key(FieldKey::Left);
+        case SDLK_RIGHT:
+            return field->Key(FieldKey::Right);
+        case SDLK_HOME:
+            return field->Key(FieldKey::Home);
+        case SDLK_END:
+            return field->Key(FieldKey::End);
+        case SDLK_BACKSPACE:
+            return field->Key(FieldKey::Backspace);
+        case SDLK_DELETE:
+            return field->Key(FieldKey::Delete);
+        default:
+            return false;
+    }
+}
+
 int SdlHost::RunModal(ModalBox& box) {
     if (m_menu) m_menu->Close();
     ModalBox* outer = m_modal;
     m_modal = &box;
+    // The key that opened the box has its character still queued: it belongs to the table.
+    SDL_FlushEvent(SDL_TEXTINPUT);
     if (m_view) m_view->PaintIfNeeded();
     m_needsPresent = true;
     int answer = 0;
@@ -527,10 +584,54 @@ void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
     RunModal(box);
 }
 
-std::optional<std::string> SdlHost::InputText(const std::string&, const std::string&) {
-    return std::nullopt;
+std::optional<std::string> SdlHost::InputText(const std::string& prompt, const std::string& initial) {
+    if (!m_window || !m_view) return std::nullopt;
+    TextField field(initial);
+    ModalBox box;
+    box.caption = "TambHearts";
+    box.lines = {prompt};
+    box.field = &field;
+    box.buttons = {{"OK", kAnswerOk}, {"Cancel", kAnswerCancel}};
+    box.defaultAnswer = kAnswerOk;
+    box.cancelAnswer = kAnswerCancel;
+    if (RunModal(box) != kAnswerOk) return std::nullopt;
+    return field.Text();
 }
 
-std::optional<std::string> SdlHost::ChooseFile(const std::string&, const std::string&, bool) {
-    return std::nullopt;
+std::optional<std::string> SdlHost::ChooseFile(const std::string& title, const std::string& gameFolder,
+                                               bool forSaving) {
+    if (!m_window || !m_view) return std::nullopt;
+    // A title such as "*.GIF" names the kind of file wanted rather than the window.
+    const std::string pattern = PatternExtension(title);
+    ModalBox box;
+    box.caption = !pattern.empty() ? (forSaving ? "Save" : "Open") : title;
+    box.choices = ChoosableFiles(m_folders, gameFolder, pattern);
+    if (!forSaving && box.choices.empty()) {
+        ShowMsgBox("There are no files to open yet.", MsgBoxButtons::Ok, box.caption);
+        return std::nullopt;
+    }
+    box.lines = {forSaving ? "Type a name for the file, or pick one to replace:"
+                           : "Pick a file, or type its name:"};
+    TextField field({}, 64);
+    box.field = &field;
+    if (!forSaving) box.Choose(0);
+    box.buttons = {{forSaving ? "Save" : "Open", kAnswerOk}, {"Cancel", kAnswerCancel}};
+    box.defaultAnswer = kAnswerOk;
+    box.cancelAnswer = kAnswerCancel;
+    const std::string extension = pattern.empty() ? ".txt" : pattern;
+    for (;;) {
+        if (RunModal(box) != kAnswerOk) return std::nullopt;
+        const FileChoice choice =
+            ResolveFileChoice(m_folders, gameFolder, field.Text(), forSaving, extension);
+        if (!choice.error.empty()) {
+            ShowMsgBox(choice.error, MsgBoxButtons::Ok, box.caption);
+            continue;
+        }
+        if (forSaving && choice.exists &&
+            ShowMsgBox(
+                "\"" + choice.path.filename().string() + "\" already exists.  Do you want to replace it?",
+                MsgBoxButtons::YesNo, box.caption) != kAnswerYes)
+            continue;
+        return choice.path.string();
+    }
 }

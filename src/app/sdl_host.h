@@ -98,6 +98,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
     void HandleModalEvent(const SDL_Event& event, int& answer);
+    // Editing keys and list moves of the box that is up; true when something changed.
+    bool EditModalField(const SDL_KeyboardEvent& key);
     void UpdateCursor();
     void Present();
 

@@ -150,6 +150,15 @@ void PushKey(SdlHost& host, const std::string& keyName) {
     }
 }
 
+// What the keyboard also sends for a printable key: the character itself, which text fields take.
+void PushText(SdlHost& host, const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = WindowId(host);
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+}
+
 InputScript::InputScript(SdlHost& host, TableSession& session, std::string file)
     : m_host(host), m_session(session), m_file(std::move(file)) {}
 
@@ -194,8 +203,10 @@ void InputScript::Run(const std::string& line) {
     } else if (command == "type") {
         std::string text;
         words >> text;
-        for (char c : text)
+        for (char c : text) {
             PushKey(m_host, std::string(1, c));
+            PushText(m_host, std::string(1, c));
+        }
     } else if (command == "card") {
         // The n-th card of South's fan from the left (0-based), clicked on its visible strip.
         size_t n = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogs/text_field.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "view/drawing_toolkit.h"
+#include "view/table_input.h"
 
 namespace {
 
@@ -12,7 +14,11 @@ constexpr Colour kPanel = Rgb(250, 246, 232);
 constexpr Colour kBorder = Rgb(120, 90, 40);
 constexpr Colour kTitleBar = Rgb(86, 62, 28);
 constexpr Colour kText = Rgb(20, 20, 20);
+constexpr Colour kFieldBack = Rgb(255, 255, 255);
+constexpr Colour kHighlight = Rgb(51, 102, 170);
 constexpr int kPad = 16;
+constexpr int kListRows = 8;
+constexpr int kFieldWidth = 360;
 
 FontSpec BodyFont() {
     return FontSpec{"Microsoft Sans Serif", 11, false, false, false};
@@ -79,11 +85,17 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     for (const std::string& line : m_wrapped)
         textW = std::max(textW, TextWidth(BodyFont(), line));
     const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
+    if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
     w = std::max(textW, rowW) + 2 * kPad;
     const int titleH = TextHeight(TitleFont()) + 10;
-    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + kPad + buttonH + kPad;
+    const int listH = choices.empty() ? 0 : VisibleChoices() * m_lineHeight + 4 + 8;
+    const int fieldH = field ? m_lineHeight + 8 + 8 : 0;
+    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + listH + fieldH + kPad + buttonH + kPad;
     x = std::max(0, (windowWidth - w) / 2);
     y = std::max(0, (windowHeight - h) / 2);
+    m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight;
+    m_listY = m_textBottom + 8;
+    m_fieldY = m_textBottom + listH + 8;
     int bx = x + (w - rowW) / 2;
     for (ModalButton& b : buttons) {
         b.x = bx;
@@ -109,6 +121,42 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
         DrawText(window, x + kPad, ty, line, kText);
         ty += m_lineHeight;
     }
+    if (!choices.empty()) {
+        const int listH = VisibleChoices() * m_lineHeight + 4;
+        FillRect(window, x + kPad, m_listY, w - 2 * kPad, listH, kBorder);
+        FillRect(window, x + kPad + 1, m_listY + 1, w - 2 * kPad - 2, listH - 2, kFieldBack);
+        for (int row = 0; row < VisibleChoices(); ++row) {
+            const int index = m_firstChoice + row;
+            if (index >= int(choices.size())) break;
+            const int ry = m_listY + 2 + row * m_lineHeight;
+            const bool picked = index == chosen;
+            if (picked) FillRect(window, x + kPad + 2, ry, w - 2 * kPad - 4, m_lineHeight, kHighlight);
+            DrawText(window, x + kPad + 6, ry + 1, choices[size_t(index)], picked ? kWhite : kText);
+        }
+    }
+    if (field) {
+        const int fx = x + kPad, fw = w - 2 * kPad, fh = m_lineHeight + 8;
+        FillRect(window, fx, m_fieldY, fw, fh, kBorder);
+        FillRect(window, fx + 1, m_fieldY + 1, fw - 2, fh - 2, kFieldBack);
+        // A text wider than the field shows its end, where the player is typing.
+        std::string shown = field->Text();
+        size_t cut = 0;
+        while (cut < shown.size() && TextWidth(window, shown.substr(cut)) > fw - 14)
+            ++cut;
+        while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+            ++cut;
+        const std::string visible = shown.substr(cut);
+        const int tx = fx + 6, ty = m_fieldY + 4;
+        if (field->AllSelected() && !visible.empty()) {
+            FillRect(window, tx - 1, ty, TextWidth(window, visible) + 2, m_lineHeight, kHighlight);
+            DrawText(window, tx, ty, visible, kWhite);
+        } else {
+            DrawText(window, tx, ty, visible, kText);
+            const size_t caret = field->Caret() > cut ? field->Caret() - cut : 0;
+            const int cx = tx + TextWidth(window, visible.substr(0, caret));
+            FillRect(window, cx, ty, 1, m_lineHeight, kText);
+        }
+    }
     for (const ModalButton& b : buttons) {
         if (drawing.GetBrassButtonWidth(brassSize) > 0) {
             drawing.DrawBrassButton(window, b.x, b.y, b.caption, brassSize);
@@ -129,10 +177,63 @@ int ModalBox::ButtonAt(int px, int py) const {
 }
 
 int ModalBox::AnswerForKey(int keyCode, char letter) const {
-    if (keyCode == 13 || keyCode == 32) return defaultAnswer;
-    if (keyCode == 27) return cancelAnswer;
+    if (keyCode == TableKey::kEnter || (keyCode == TableKey::kSpace && !field)) return defaultAnswer;
+    if (keyCode == TableKey::kEscape) return cancelAnswer;
+    if (field) return 0;
     if (letter >= 'A' && letter <= 'Z') letter = char(letter - 'A' + 'a');
     for (const ModalButton& b : buttons)
         if (b.key != 0 && b.key == letter) return b.answer;
     return 0;
+}
+
+int ModalBox::VisibleChoices() const {
+    return std::min(int(choices.size()), kListRows);
+}
+
+void ModalBox::KeepChosenVisible() {
+    const int rows = std::max(VisibleChoices(), 1);
+    if (chosen >= 0 && chosen < m_firstChoice) m_firstChoice = chosen;
+    if (chosen >= m_firstChoice + rows) m_firstChoice = chosen - rows + 1;
+    m_firstChoice = std::clamp(m_firstChoice, 0, std::max(0, int(choices.size()) - rows));
+}
+
+int ModalBox::ChoiceAt(int px, int py) const {
+    if (choices.empty() || px < x + kPad || px >= x + w - kPad || py < m_listY + 2) return -1;
+    const int row = (py - m_listY - 2) / std::max(m_lineHeight, 1);
+    if (row >= VisibleChoices()) return -1;
+    const int index = m_firstChoice + row;
+    return index < int(choices.size()) ? index : -1;
+}
+
+void ModalBox::Choose(int index) {
+    if (choices.empty()) return;
+    chosen = std::clamp(index, 0, int(choices.size()) - 1);
+    if (field) field->SetText(choices[size_t(chosen)]);
+    KeepChosenVisible();
+}
+
+bool ModalBox::ChoiceKey(int keyCode) {
+    if (choices.empty()) return false;
+    const int page = std::max(VisibleChoices() - 1, 1);
+    switch (keyCode) {
+        case TableKey::kUp:
+            Choose(chosen < 0 ? int(choices.size()) - 1 : chosen - 1);
+            return true;
+        case TableKey::kDown:
+            Choose(chosen + 1);
+            return true;
+        case TableKey::kPageUp:
+            Choose(chosen - page);
+            return true;
+        case TableKey::kPageDown:
+            Choose(chosen < 0 ? page : chosen + page);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ModalBox::ScrollChoices(int rows) {
+    const int visible = std::max(VisibleChoices(), 1);
+    m_firstChoice = std::clamp(m_firstChoice + rows, 0, std::max(0, int(choices.size()) - visible));
 }
