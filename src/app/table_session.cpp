@@ -33,8 +33,11 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     for (MenuItem& popup : BuildPopupMenus())
         menu.menus.push_back(std::move(popup));
     SetMenuItems(menu, game, true);
+    DisableUnbuiltCommands(menu.menus);
     menu.onOpen = [this](MenuItem& opening) {
-        if (opening.visible) RefreshMainMenus(menu, m_game, &opening);
+        if (!opening.visible) return;
+        RefreshMainMenus(menu, m_game, &opening);
+        DisableUnbuiltCommands(menu.menus);
     };
     menu.onCommand = [this](const MenuItem& item) { RunCommand(item.Command()); };
     input.runCommand = [this](const std::string& command) { RunCommand(command); };
@@ -62,6 +65,7 @@ void TableSession::Start() {
     engine.SetState(GameState::StartupDone);
     view.LoadImageSet(false);
     SetMenuItems(menu, m_game, false);
+    DisableUnbuiltCommands(menu.menus);
     m_host.Relayout();
 }
 
@@ -72,7 +76,10 @@ void TableSession::ReportSettingsProblem() {
 
 void TableSession::OpenPopup(const std::string& name, int x, int y) {
     for (MenuItem& item : menu.menus)
-        if (!item.visible && item.caption == name) RefreshPopupMenu(item, m_game, input.PopupSeat());
+        if (!item.visible && item.caption == name) {
+            RefreshPopupMenu(item, m_game, input.PopupSeat());
+            DisableUnbuiltCommands(item.items);
+        }
     menu.OpenPopup(name, x, y + menu.Height());
 }
 
