@@ -3,16 +3,20 @@
 #include "game/requests.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "dialogs/file_choice.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
 #include "dialogs/text_field.h"
+#include "game/deck.h"
+#include "game/game.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
+#include "view/table_painter.h"
 #include "view/table_view.h"
 
 namespace {
@@ -370,11 +374,15 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             if (m_modal->field && m_modal->field->Insert(event.text.text)) m_needsPresent = true;
             break;
         case SDL_KEYDOWN:
+            m_modalKeysDown.insert(event.key.keysym.sym);
             if (EditModalField(event.key)) m_needsPresent = true;
             break;
         case SDL_KEYUP: {
-            // Keys act at release, so the key that closes the box does not reach the table.
+            // Keys act at release, so the key that closes the box does not reach the table; and
+            // only keys pressed while the box showed, so the Enter that chose a menu item does
+            // not answer the question it opened.
             const SDL_Keycode code = event.key.keysym.sym;
+            if (m_modalKeysDown.erase(code) == 0) break;
             const int tableKey = TableKeyCode(code);
             const char letter = code >= SDLK_a && code <= SDLK_z ? char(code) : 0;
             const int chosen = m_modal->AnswerForKey(tableKey, letter);
@@ -414,6 +422,8 @@ int SdlHost::RunModal(ModalBox& box) {
     if (m_menu) m_menu->Close();
     ModalBox* outer = m_modal;
     m_modal = &box;
+    std::set<SDL_Keycode> outerKeys;
+    outerKeys.swap(m_modalKeysDown);
     // The key that opened the box has its character still queued: it belongs to the table.
     SDL_FlushEvent(SDL_TEXTINPUT);
     if (m_view) m_view->PaintIfNeeded();
@@ -434,6 +444,7 @@ int SdlHost::RunModal(ModalBox& box) {
         SleepMs(10);
     }
     m_modal = outer;
+    m_modalKeysDown.swap(outerKeys);
     // Keys held while the box was up must not act on the table afterwards.
     if (m_input) m_input->Activated();
     m_needsPresent = true;
@@ -568,9 +579,27 @@ void SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
 }
 
 bool SdlHost::AskShotChoice(const ShotInfo& info) {
-    const std::string text = std::string("You shot the ") + (info.isSun ? "sun" : "moon") +
-                             "!\n\nYes: add the points to everyone else.\nNo: take them off your own score.";
-    return ShowMsgBox(text, MsgBoxButtons::YesNo, "TambHearts") == kAnswerYes;
+    const std::string points = std::to_string(info.bonus);
+    ModalBox box;
+    box.caption = "Congratulations!";
+    box.lines = {std::string("You shot the ") + (info.isSun ? "sun" : "moon") + "!",
+                 "You may deduct " + points + " points or give them " + points + " points."};
+    std::vector<Card> hearts;
+    for (int rank = 0; rank < 13; ++rank)
+        hearts.push_back(CardValue(kHearts, Rank(rank)));
+    std::vector<Card> others = {kQueenOfSpades};
+    if (info.showsJack) others.push_back(kJackOfDiamonds);
+    box.cardRows = {hearts, others};
+    // Giving is the safe choice: every way of leaving the box without choosing gives.
+    box.buttons = {{"&Deduct", kAnswerNo, 'd'}, {"&Give", kAnswerYes, 'g'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerYes;
+    if (!m_window || !m_view) return true;
+    box.cardWidth = m_view->GetGame().Deck().m_cardX;
+    box.cardHeight = m_view->GetGame().Deck().m_cardY;
+    box.drawCard = [this](Surface& surface, Card card, int x, int y) {
+        m_view->Painter().DrawCard(surface, card, x, y, false, kNoTint, 255);
+    };
+    return RunModal(box) == kAnswerYes;
 }
 
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "cards/general_random.h"
@@ -115,6 +116,7 @@ private:
     MenuBar* m_menu = nullptr;
     TableInput* m_input = nullptr;
     ModalBox* m_modal = nullptr;
+    std::set<SDL_Keycode> m_modalKeysDown;  // keys pressed since the box that is up opened
     SDL_Cursor* m_handCursor = nullptr;
     SDL_Cursor* m_arrowCursor = nullptr;
     bool m_showingHand = false;

@@ -157,7 +157,6 @@ void PushKey(SdlHost& host, const std::string& keyName) {
     }
 }
 
-// What the keyboard also sends for a printable key: the character itself, which text fields take.
 void PushText(SdlHost& host, const std::string& text) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;

@@ -85,17 +85,22 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     for (const std::string& line : m_wrapped)
         textW = std::max(textW, TextWidth(BodyFont(), line));
     const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
+    for (const std::vector<Card>& row : cardRows)
+        if (!row.empty()) textW = std::max(textW, cardWidth + (int(row.size()) - 1) * CardStep());
     if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
     w = std::max(textW, rowW) + 2 * kPad;
     const int titleH = TextHeight(TitleFont()) + 10;
     const int listH = choices.empty() ? 0 : VisibleChoices() * m_lineHeight + 4 + 8;
     const int fieldH = field ? m_lineHeight + 8 + 8 : 0;
-    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + listH + fieldH + kPad + buttonH + kPad;
+    const int cardsH = CardsHeight() > 0 ? CardsHeight() + kPad : 0;
+    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + cardsH + listH + fieldH + kPad + buttonH +
+        kPad;
     x = std::max(0, (windowWidth - w) / 2);
     y = std::max(0, (windowHeight - h) / 2);
     m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight;
-    m_listY = m_textBottom + 8;
-    m_fieldY = m_textBottom + listH + 8;
+    m_cardsY = m_textBottom + kPad;
+    m_listY = m_textBottom + cardsH + 8;
+    m_fieldY = m_textBottom + cardsH + listH + 8;
     int bx = x + (w - rowW) / 2;
     for (ModalButton& b : buttons) {
         b.x = bx;
@@ -120,6 +125,18 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
     for (const std::string& line : m_wrapped) {
         DrawText(window, x + kPad, ty, line, kText);
         ty += m_lineHeight;
+    }
+    if (drawCard && CardsHeight() > 0) {
+        for (size_t r = 0; r < cardRows.size(); ++r) {
+            const std::vector<Card>& row = cardRows[r];
+            const int rowW = cardWidth + (int(row.size()) - 1) * CardStep();
+            int cx = x + (w - rowW) / 2;
+            const int cy = m_cardsY + int(r) * cardHeight * 2 / 5;
+            for (Card card : row) {
+                drawCard(window, card, cx, cy);
+                cx += CardStep();
+            }
+        }
     }
     if (!choices.empty()) {
         const int listH = VisibleChoices() * m_lineHeight + 4;
@@ -186,8 +203,20 @@ int ModalBox::AnswerForKey(int keyCode, char letter) const {
     return 0;
 }
 
+int ModalBox::CardsHeight() const {
+    int rows = 0;
+    for (const std::vector<Card>& row : cardRows)
+        if (!row.empty()) ++rows;
+    if (rows == 0 || cardHeight <= 0) return 0;
+    // Each row covers the lower part of the one above, the way a hand is held.
+    return cardHeight + (rows - 1) * cardHeight * 2 / 5;
+}
+
 int ModalBox::VisibleChoices() const {
-    return std::min(int(choices.size()), kListRows);
+    // A short list still looks like a list, not like a second field.
+    return choices.empty()
+               ? 0
+               : kListRows / 2 + std::clamp(int(choices.size()) - kListRows / 2, 0, kListRows / 2);
 }
 
 void ModalBox::KeepChosenVisible() {

@@ -4,8 +4,11 @@
 // it can be checked without a window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "cards/card.h"
 
 #include "platform/media/surface.h"
 
@@ -33,6 +36,11 @@ public:
     // Entries to pick from, shown above the field; picking one copies it into the field.
     std::vector<std::string> choices;
     int chosen = -1;
+    // Rows of cards under the text, each card overlapping the one before; drawn by the caller's
+    // card painter at the table's card size.
+    std::vector<std::vector<Card>> cardRows;
+    int cardWidth = 0, cardHeight = 0;
+    std::function<void(Surface&, Card, int x, int y)> drawCard;
 
     // Places the box in the middle of a window of that size.
     void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing);
@@ -54,11 +62,13 @@ public:
 
 private:
     int VisibleChoices() const;
+    int CardStep() const { return std::max(cardWidth / 3, 1); }
+    int CardsHeight() const;
     void KeepChosenVisible();
 
     std::vector<std::string> m_wrapped;
     int m_lineHeight = 0;
     int m_textBottom = 0;  // where the list (or the field) begins
-    int m_listY = 0, m_fieldY = 0;
+    int m_listY = 0, m_fieldY = 0, m_cardsY = 0;
     int m_firstChoice = 0;
 };
