@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
@@ -24,6 +28,10 @@
 #include "rules/scorecard.h"
 #include "view/table_layout.h"
 #include "view/table_view.h"
+
+#ifndef TAMB_VERSION
+#define TAMB_VERSION "0"
+#endif
 
 namespace {
 
@@ -65,142 +73,250 @@ int LevelOfCommand(const std::string& command) {
     return -1;
 }
 
+void ShowAbout(SdlHost& host) {
+    const GameFolders& folders = host.Folders();
+    host.ShowMsgBox(std::string("TambHearts ") + TAMB_VERSION +
+                        "\n\nA Hearts card game: you sit South against three computer personalities.\n\n"
+                        "Your saved games, pictures and logs: " +
+                        folders.UserRoot().string() +
+                        "\nThe game's own pictures and data: " + folders.DataRoot().string(),
+                    MsgBoxButtons::Ok, "About TambHearts");
+}
+
+struct CommandContext {
+    Game& game;
+    TableView& view;
+    SdlHost& host;
+    int seat;
+    const std::string& command;
+    const Engine& engine;
+    ViewOptions& options;
+    Players& players;
+    Table& table;
+    Hands& hand;
+};
+
+struct NamedCommand {
+    std::vector<std::string_view> names;
+    void (*run)(CommandContext&);
+};
+
+// Every command the window carries out, by the names its menu items, pop-ups and keys use.
+// A menu item whose command is not here is shown disabled.
+const std::vector<NamedCommand>& Commands() {
+    static const std::vector<NamedCommand> commands = {
+        {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
+        {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
+        {{"&Statistics"},
+         [](CommandContext& c) {
+             if (c.host.showStatistics) c.host.showStatistics();
+         }},
+        {{"&New Game..."}, [](CommandContext& c) { c.game.Requests().Post({RequestKind::NewGame}); }},
+        {{"&Scale graphics"},
+         [](CommandContext& c) {
+             c.options.m_scaleGraphics = !c.options.m_scaleGraphics;
+             Refresh(c.view, c.host);
+         }},
+        {{"Shado&ws"},
+         [](CommandContext& c) {
+             c.options.m_drawShadows = !c.options.m_drawShadows;
+             c.view.ResetPaintStatistics();
+             Refresh(c.view, c.host);
+         }},
+        {{"&Animations"}, [](CommandContext& c) { c.options.m_viewAnimation = !c.options.m_viewAnimation; }},
+        {{"Dec&k cut selection"},
+         [](CommandContext& c) { c.game.Deck().m_cutDeck = !c.game.Deck().m_cutDeck; }},
+        {{"Dim i&nvalid cards"},
+         [](CommandContext& c) {
+             c.options.m_dimInvalid = !c.options.m_dimInvalid;
+             c.view.RedrawTable();
+         }},
+        {{"Di&m player faces"},
+         [](CommandContext& c) {
+             c.options.m_dimFaces = !c.options.m_dimFaces;
+             c.view.RedrawTable();
+         }},
+        {{"&Trickcard"},
+         [](CommandContext& c) {
+             c.game.TricksTaken().m_visible = !c.game.TricksTaken().m_visible;
+             Relayout(c.view);
+         }},
+        {{"A&vatar"},
+         [](CommandContext& c) {
+             c.players.m_viewAvatar = !c.players.m_viewAvatar;
+             Relayout(c.view);
+         }},
+        {{"&Faces"},
+         [](CommandContext& c) {
+             c.players.m_viewFaces = !c.players.m_viewFaces;
+             Refresh(c.view, c.host);
+         }},
+        {{"&Prompt"},
+         [](CommandContext& c) {
+             // The prompt moves between the c.table and the status bar.
+             const std::string text = !c.view.Prompt().empty() ? c.view.Prompt() : c.view.GetStatbarText();
+             c.view.SetStatusPrompt("");
+             c.table.m_viewPrompt = !c.table.m_viewPrompt;
+             c.view.SetStatusPrompt(text);
+         }},
+        {{"&Indicator"},
+         [](CommandContext& c) {
+             c.game.TurnIndicator().m_visible = !c.game.TurnIndicator().m_visible;
+             c.view.RedrawTable();
+         }},
+        {{"S&corepad"},
+         [](CommandContext& c) {
+             c.game.Scorecard().SetVisible(!c.game.Scorecard().m_visible);
+             c.view.RedrawTable();
+         }},
+        {{"Status bar"},
+         [](CommandContext& c) {
+             c.table.m_viewStatusbar = !c.table.m_viewStatusbar;
+             Refresh(c.view, c.host);
+         }},
+        {{"&All cards"},
+         [](CommandContext& c) {
+             if (!c.engine.m_settings.m_allowPractice) return;
+             if (c.engine.m_settings.m_confirmPractice && !c.hand.m_viewCards &&
+                 !c.host.AskYesNo("Are you sure you want to view all the players' cards?"))
+                 return;
+             c.hand.m_viewCards = !c.hand.m_viewCards;
+             Relayout(c.view);
+         }},
+        {{"Partn&er's cards"},
+         [](CommandContext& c) {
+             if (!c.engine.m_settings.m_allowPractice) return;
+             if (c.engine.m_settings.m_confirmPractice && !c.hand.m_viewPartnersCards &&
+                 !c.host.AskYesNo("Are you sure you want to view your partner's cards?"))
+                 return;
+             c.hand.m_viewPartnersCards = !c.hand.m_viewPartnersCards;
+             Relayout(c.view);
+         }},
+        {{"&Default size"},
+         [](CommandContext& c) {
+             SDL_DisplayMode mode{};
+             const int display = SDL_GetWindowDisplayIndex(c.host.MainWindow());
+             const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+             const WindowSize size = DefaultWindowSize(known ? mode.w : 0, known ? mode.h : 0,
+                                                       c.view.m_chatVisible, c.view.m_chatHeight);
+             c.host.SetWindowSize(size.width, size.height);
+             SDL_SetWindowPosition(c.host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+             if (!c.engine.IsState(GameState::Startup)) c.view.RedrawTable();
+         }},
+        {{"&Refresh"}, [](CommandContext& c) { Refresh(c.view, c.host); }},
+        {{"&Take back", "Undo", "&Undo play"},
+         [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::TakeBack); }},
+        {{"&Replay hand"}, [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Replay); }},
+        {{"Re&pass hand", "Re&bid hand"},
+         [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Repass); }},
+        {{"Re&deal hand"}, [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Redeal); }},
+        {{"&Computer playout"},
+         [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Playout); }},
+        {{"&Last trick"},
+         [](CommandContext& c) {
+             if (c.game.TrickRecord().GetRound() < 2) {
+                 c.host.ShowMsgBox("You must complete a trick first!", MsgBoxButtons::Ok, "TambHearts");
+                 return;
+             }
+             c.view.ShowLastTrick(true);
+         }},
+        {{"&Hint", "Hint"}, [](CommandContext& c) { AskForHint(c.game, c.host); }},
+        {{"&Auto hint"},
+         [](CommandContext& c) {
+             if (!c.table.m_autoHintMode && c.engine.m_settings.m_confirmPractice &&
+                 !c.host.AskYesNo("Are you sure you want to have the game autohint for you on every play?"))
+                 return;
+             c.table.m_autoHintMode = !c.table.m_autoHintMode;
+             if (c.table.m_autoHintMode) AskForHint(c.game, c.host);
+             c.view.RedrawTable();
+         }},
+        {{"&Random players"},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::RandomPlayers}); }},
+        {{"Popup:Recommended"},
+         [](CommandContext& c) {
+             if (!c.engine.m_settings.m_allowPractice || c.engine.m_tutorialStep > 0) return;
+             if (c.engine.IsState(GameState::NewPass) && c.engine.m_settings.m_confirmPractice &&
+                 !AskConfirm(c.game, "Are you sure you want to have the computer pass for you?"))
+                 return;
+             c.game.Requests().Post({RequestKind::PlayRecommended});
+         }},
+        {{"Popup:HL"},
+         [](CommandContext& c) {
+             c.game.Options().SetOpt("HL", c.engine.m_settings.m_highlight ? "N" : "Y");
+             c.hand.m_highLight = kNone;
+             c.view.RedrawTable();
+         }},
+        {{"Popup:PA"},
+         [](CommandContext& c) {
+             c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
+         }},
+        {{"Popup:Details", "View Player &Details..."},
+         [](CommandContext& c) {
+             const Seat who{c.seat >= 0 && c.seat < 4 ? c.seat : 0};
+             c.host.ShowMsgBox(c.players.GetName(who) + (who == kSouth ? " (you)" : " (computer player)"),
+                               MsgBoxButtons::Ok, "Player details");
+         }},
+    };
+    return commands;
+}
+
+void ChooseLevel(CommandContext& c, int level) {
+    if (c.host.ShowMsgBox(DifficultyQuestion(c.game, level), MsgBoxButtons::YesNo,
+                          kDifficultyQuestionTitle) == kAnswerYes)
+        c.game.Requests().Post({RequestKind::SetDifficulty, kNoSeat, level});
+}
+
+void SortBy(CommandContext& c, const std::string& algorithm) {
+    // The raised cards stay the same cards when the hand is sorted again.
+    const std::string raised = c.hand.GetPassSelectionString();
+    c.game.Options().SetOpt("SortAlgo", algorithm);
+    c.hand.SortHands();
+    c.hand.SetPassSelectionString(raised);
+    c.hand.m_highLight = kNone;
+    Refresh(c.view, c.host);
+}
+
+const NamedCommand* FindCommand(std::string_view command) {
+    for (const NamedCommand& entry : Commands())
+        for (std::string_view name : entry.names)
+            if (name == command) return &entry;
+    return nullptr;
+}
+
+constexpr std::string_view kSortPrefix = "SortAlgo:";
+
 }  // namespace
+
+bool IsMainWindowCommandBuilt(std::string_view command) {
+    return FindCommand(command) || LevelOfCommand(std::string(command)) >= 0 ||
+           (command.substr(0, kSortPrefix.size()) == kSortPrefix && command != "SortAlgo:Smart");
+}
+
+void DisableUnbuiltCommands(std::vector<MenuItem>& items) {
+    for (MenuItem& item : items) {
+        if (item.IsSeparator()) continue;
+        if (item.HasSubmenu()) {
+            DisableUnbuiltCommands(item.items);
+            bool any = false;
+            for (const MenuItem& inner : item.items)
+                any = any || (inner.enabled && inner.visible && !inner.IsSeparator());
+            if (!any) item.enabled = false;
+        } else if (!IsMainWindowCommandBuilt(item.Command())) {
+            item.enabled = false;
+        }
+    }
+}
 
 void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, SdlHost& host, int seat) {
     const std::string& command = item.Command();
-    const Engine& engine = game.Engine();
-    ViewOptions& options = game.ViewOptions();
-    Players& players = game.Players();
-    Table& table = game.Table();
-    Hands& hand = game.Hands();
-
-    if (command == "E&xit") {
-        host.RequestQuit();
-    } else if (command == "&Statistics") {
-        if (host.showStatistics) host.showStatistics();
-    } else if (command == "&New Game...") {
-        game.Requests().Post({RequestKind::NewGame});
-    } else if (command == "&Scale graphics") {
-        options.m_scaleGraphics = !options.m_scaleGraphics;
-        Refresh(view, host);
-    } else if (command == "Shado&ws") {
-        options.m_drawShadows = !options.m_drawShadows;
-        view.ResetPaintStatistics();
-        Refresh(view, host);
-    } else if (command == "&Animations") {
-        options.m_viewAnimation = !options.m_viewAnimation;
-    } else if (command == "Dec&k cut selection") {
-        game.Deck().m_cutDeck = !game.Deck().m_cutDeck;
-    } else if (command == "Dim i&nvalid cards") {
-        options.m_dimInvalid = !options.m_dimInvalid;
-        view.RedrawTable();
-    } else if (command == "Di&m player faces") {
-        options.m_dimFaces = !options.m_dimFaces;
-        view.RedrawTable();
-    } else if (command == "&Trickcard") {
-        game.TricksTaken().m_visible = !game.TricksTaken().m_visible;
-        Relayout(view);
-    } else if (command == "A&vatar") {
-        players.m_viewAvatar = !players.m_viewAvatar;
-        Relayout(view);
-    } else if (command == "&Faces") {
-        players.m_viewFaces = !players.m_viewFaces;
-        Refresh(view, host);
-    } else if (command == "&Prompt") {
-        // The prompt moves between the table and the status bar.
-        const std::string text = !view.Prompt().empty() ? view.Prompt() : view.GetStatbarText();
-        view.SetStatusPrompt("");
-        table.m_viewPrompt = !table.m_viewPrompt;
-        view.SetStatusPrompt(text);
-    } else if (command == "&Indicator") {
-        game.TurnIndicator().m_visible = !game.TurnIndicator().m_visible;
-        view.RedrawTable();
-    } else if (command == "S&corepad") {
-        game.Scorecard().SetVisible(!game.Scorecard().m_visible);
-        view.RedrawTable();
-    } else if (command == "Status bar") {
-        table.m_viewStatusbar = !table.m_viewStatusbar;
-        Refresh(view, host);
-    } else if (command == "&All cards") {
-        if (!engine.m_settings.m_allowPractice) return;
-        if (engine.m_settings.m_confirmPractice && !hand.m_viewCards &&
-            !host.AskYesNo("Are you sure you want to view all the players' cards?"))
-            return;
-        hand.m_viewCards = !hand.m_viewCards;
-        Relayout(view);
-    } else if (command == "Partn&er's cards") {
-        if (!engine.m_settings.m_allowPractice) return;
-        if (engine.m_settings.m_confirmPractice && !hand.m_viewPartnersCards &&
-            !host.AskYesNo("Are you sure you want to view your partner's cards?"))
-            return;
-        hand.m_viewPartnersCards = !hand.m_viewPartnersCards;
-        Relayout(view);
-    } else if (command == "&Default size") {
-        SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(host.MainWindow());
-        const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
-        const WindowSize size =
-            DefaultWindowSize(known ? mode.w : 0, known ? mode.h : 0, view.m_chatVisible, view.m_chatHeight);
-        host.SetWindowSize(size.width, size.height);
-        SDL_SetWindowPosition(host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        if (!engine.IsState(GameState::Startup)) view.RedrawTable();
-    } else if (command == "&Refresh") {
-        Refresh(view, host);
-    } else if (command == "&Take back" || command == "Undo" || command == "&Undo play") {
-        RunPracticeCommand(game, PracticeCommand::TakeBack);
-    } else if (command == "&Replay hand") {
-        RunPracticeCommand(game, PracticeCommand::Replay);
-    } else if (command == "Re&pass hand" || command == "Re&bid hand") {
-        RunPracticeCommand(game, PracticeCommand::Repass);
-    } else if (command == "Re&deal hand") {
-        RunPracticeCommand(game, PracticeCommand::Redeal);
-    } else if (command == "&Computer playout") {
-        RunPracticeCommand(game, PracticeCommand::Playout);
-    } else if (command == "&Last trick") {
-        if (game.TrickRecord().GetRound() < 2) {
-            host.ShowMsgBox("You must complete a trick first!", MsgBoxButtons::Ok, "TambHearts");
-            return;
-        }
-        view.ShowLastTrick(true);
-    } else if (command == "&Hint" || command == "Hint") {
-        AskForHint(game, host);
-    } else if (command == "&Auto hint") {
-        if (!table.m_autoHintMode && engine.m_settings.m_confirmPractice &&
-            !host.AskYesNo("Are you sure you want to have the game autohint for you on every play?"))
-            return;
-        table.m_autoHintMode = !table.m_autoHintMode;
-        if (table.m_autoHintMode) AskForHint(game, host);
-        view.RedrawTable();
+    CommandContext context{
+        game,           view,         host,        seat, command, game.Engine(), game.ViewOptions(),
+        game.Players(), game.Table(), game.Hands()};
+    if (const NamedCommand* entry = FindCommand(command)) {
+        entry->run(context);
     } else if (const int level = LevelOfCommand(command); level >= 0) {
-        if (host.ShowMsgBox(DifficultyQuestion(game, level), MsgBoxButtons::YesNo,
-                            kDifficultyQuestionTitle) == kAnswerYes)
-            game.Requests().Post({RequestKind::SetDifficulty, kNoSeat, level});
-    } else if (command == "&Random players") {
-        game.Requests().Post({RequestKind::RandomPlayers});
-    } else if (command == "Popup:Recommended") {
-        if (!engine.m_settings.m_allowPractice || engine.m_tutorialStep > 0) return;
-        if (engine.IsState(GameState::NewPass) && engine.m_settings.m_confirmPractice &&
-            !AskConfirm(game, "Are you sure you want to have the computer pass for you?"))
-            return;
-        game.Requests().Post({RequestKind::PlayRecommended});
-    } else if (command == "Popup:HL") {
-        game.Options().SetOpt("HL", engine.m_settings.m_highlight ? "N" : "Y");
-        hand.m_highLight = kNone;
-        view.RedrawTable();
-    } else if (command == "Popup:PA") {
-        game.Options().SetOpt("PA", engine.m_settings.m_playAhead ? "N" : "Y");
-    } else if (command.rfind("SortAlgo:", 0) == 0) {
-        // The raised cards stay the same cards when the hand is sorted again.
-        const std::string raised = hand.GetPassSelectionString();
-        game.Options().SetOpt("SortAlgo", command.substr(9));
-        hand.SortHands();
-        hand.SetPassSelectionString(raised);
-        hand.m_highLight = kNone;
-        Refresh(view, host);
-    } else if (command == "Popup:Details" || command == "View Player &Details...") {
-        const Seat who{seat >= 0 && seat < 4 ? seat : 0};
-        host.ShowMsgBox(players.GetName(who) + (who == kSouth ? " (you)" : " (computer player)"),
-                        MsgBoxButtons::Ok, "Player details");
+        ChooseLevel(context, level);
+    } else if (IsMainWindowCommandBuilt(command)) {
+        SortBy(context, command.substr(kSortPrefix.size()));
     }
 }

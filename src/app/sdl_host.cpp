@@ -3,14 +3,20 @@
 #include "game/requests.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "dialogs/file_choice.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
+#include "dialogs/text_field.h"
+#include "game/deck.h"
+#include "game/game.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
+#include "view/table_painter.h"
 #include "view/table_view.h"
 
 namespace {
@@ -57,6 +63,14 @@ int TableKeyCode(SDL_Keycode key) {
             return TableKey::kDown;
         case SDLK_DELETE:
             return TableKey::kDelete;
+        case SDLK_PAGEUP:
+            return TableKey::kPageUp;
+        case SDLK_PAGEDOWN:
+            return TableKey::kPageDown;
+        case SDLK_HOME:
+            return TableKey::kHome;
+        case SDLK_END:
+            return TableKey::kEnd;
         case SDLK_F1:
             return TableKey::kF1;
         default:
@@ -335,15 +349,40 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             }
             m_needsPresent = true;
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const int entry = m_modal->ChoiceAt(event.button.x, event.button.y);
+                if (entry >= 0) {
+                    m_modal->Choose(entry);
+                    m_needsPresent = true;
+                    // A double click on an entry takes it at once.
+                    if (event.button.clicks >= 2) answer = m_modal->defaultAnswer;
+                }
+            }
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const int chosen = m_modal->ButtonAt(event.button.x, event.button.y);
                 if (chosen != 0) answer = chosen;
             }
             break;
+        case SDL_MOUSEWHEEL:
+            m_modal->ScrollChoices(event.wheel.y > 0 ? -3 : 3);
+            m_needsPresent = true;
+            break;
+        case SDL_TEXTINPUT:
+            if (m_modal->field && m_modal->field->Insert(event.text.text)) m_needsPresent = true;
+            break;
+        case SDL_KEYDOWN:
+            m_modalKeysDown.insert(event.key.keysym.sym);
+            if (EditModalField(event.key)) m_needsPresent = true;
+            break;
         case SDL_KEYUP: {
-            // Keys act at release, so the key that closes the box does not reach the table.
+            // Keys act at release, so the key that closes the box does not reach the table; and
+            // only keys pressed while the box showed, so the Enter that chose a menu item does
+            // not answer the question it opened.
             const SDL_Keycode code = event.key.keysym.sym;
+            if (m_modalKeysDown.erase(code) == 0) break;
             const int tableKey = TableKeyCode(code);
             const char letter = code >= SDLK_a && code <= SDLK_z ? char(code) : 0;
             const int chosen = m_modal->AnswerForKey(tableKey, letter);
@@ -355,10 +394,38 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
     }
 }
 
+bool SdlHost::EditModalField(const SDL_KeyboardEvent& key) {
+    const int code = TableKeyCode(key.keysym.sym);
+    if (m_modal->ChoiceKey(code)) return true;
+    TextField* field = m_modal->field;
+    if (!field) return false;
+    if ((key.keysym.mod & KMOD_CTRL) && key.keysym.sym == SDLK_a) return field->Key(FieldKey::SelectAll);
+    switch (key.keysym.sym) {
+        case SDLK_LEFT:
+            return field->Key(FieldKey::Left);
+        case SDLK_RIGHT:
+            return field->Key(FieldKey::Right);
+        case SDLK_HOME:
+            return field->Key(FieldKey::Home);
+        case SDLK_END:
+            return field->Key(FieldKey::End);
+        case SDLK_BACKSPACE:
+            return field->Key(FieldKey::Backspace);
+        case SDLK_DELETE:
+            return field->Key(FieldKey::Delete);
+        default:
+            return false;
+    }
+}
+
 int SdlHost::RunModal(ModalBox& box) {
     if (m_menu) m_menu->Close();
     ModalBox* outer = m_modal;
     m_modal = &box;
+    std::set<SDL_Keycode> outerKeys;
+    outerKeys.swap(m_modalKeysDown);
+    // The key that opened the box has its character still queued: it belongs to the table.
+    SDL_FlushEvent(SDL_TEXTINPUT);
     if (m_view) m_view->PaintIfNeeded();
     m_needsPresent = true;
     int answer = 0;
@@ -377,6 +444,7 @@ int SdlHost::RunModal(ModalBox& box) {
         SleepMs(10);
     }
     m_modal = outer;
+    m_modalKeysDown.swap(outerKeys);
     // Keys held while the box was up must not act on the table afterwards.
     if (m_input) m_input->Activated();
     m_needsPresent = true;
@@ -511,9 +579,27 @@ void SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
 }
 
 bool SdlHost::AskShotChoice(const ShotInfo& info) {
-    const std::string text = std::string("You shot the ") + (info.isSun ? "sun" : "moon") +
-                             "!\n\nYes: add the points to everyone else.\nNo: take them off your own score.";
-    return ShowMsgBox(text, MsgBoxButtons::YesNo, "TambHearts") == kAnswerYes;
+    const std::string points = std::to_string(info.bonus);
+    ModalBox box;
+    box.caption = "Congratulations!";
+    box.lines = {std::string("You shot the ") + (info.isSun ? "sun" : "moon") + "!",
+                 "You may deduct " + points + " points or give them " + points + " points."};
+    std::vector<Card> hearts;
+    for (int rank = 0; rank < 13; ++rank)
+        hearts.push_back(CardValue(kHearts, Rank(rank)));
+    std::vector<Card> others = {kQueenOfSpades};
+    if (info.showsJack) others.push_back(kJackOfDiamonds);
+    box.cardRows = {hearts, others};
+    // Giving is the safe choice: every way of leaving the box without choosing gives.
+    box.buttons = {{"&Deduct", kAnswerNo, 'd'}, {"&Give", kAnswerYes, 'g'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerYes;
+    if (!m_window || !m_view) return true;
+    box.cardWidth = m_view->GetGame().Deck().m_cardX;
+    box.cardHeight = m_view->GetGame().Deck().m_cardY;
+    box.drawCard = [this](Surface& surface, Card card, int x, int y) {
+        m_view->Painter().DrawCard(surface, card, x, y, false, kNoTint, 255);
+    };
+    return RunModal(box) == kAnswerYes;
 }
 
 namespace {
@@ -534,10 +620,54 @@ void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
         showStatistics();
 }
 
-std::optional<std::string> SdlHost::InputText(const std::string&, const std::string&) {
-    return std::nullopt;
+std::optional<std::string> SdlHost::InputText(const std::string& prompt, const std::string& initial) {
+    if (!m_window || !m_view) return std::nullopt;
+    TextField field(initial);
+    ModalBox box;
+    box.caption = "TambHearts";
+    box.lines = {prompt};
+    box.field = &field;
+    box.buttons = {{"OK", kAnswerOk}, {"Cancel", kAnswerCancel}};
+    box.defaultAnswer = kAnswerOk;
+    box.cancelAnswer = kAnswerCancel;
+    if (RunModal(box) != kAnswerOk) return std::nullopt;
+    return field.Text();
 }
 
-std::optional<std::string> SdlHost::ChooseFile(const std::string&, const std::string&, bool) {
-    return std::nullopt;
+std::optional<std::string> SdlHost::ChooseFile(const std::string& title, const std::string& gameFolder,
+                                               bool forSaving) {
+    if (!m_window || !m_view) return std::nullopt;
+    // A title such as "*.GIF" names the kind of file wanted rather than the window.
+    const std::string pattern = PatternExtension(title);
+    ModalBox box;
+    box.caption = !pattern.empty() ? (forSaving ? "Save" : "Open") : title;
+    box.choices = ChoosableFiles(m_folders, gameFolder, pattern);
+    if (!forSaving && box.choices.empty()) {
+        ShowMsgBox("There are no files to open yet.", MsgBoxButtons::Ok, box.caption);
+        return std::nullopt;
+    }
+    box.lines = {forSaving ? "Type a name for the file, or pick one to replace:"
+                           : "Pick a file, or type its name:"};
+    TextField field({}, 64);
+    box.field = &field;
+    if (!forSaving) box.Choose(0);
+    box.buttons = {{forSaving ? "Save" : "Open", kAnswerOk}, {"Cancel", kAnswerCancel}};
+    box.defaultAnswer = kAnswerOk;
+    box.cancelAnswer = kAnswerCancel;
+    const std::string extension = pattern.empty() ? ".txt" : pattern;
+    for (;;) {
+        if (RunModal(box) != kAnswerOk) return std::nullopt;
+        const FileChoice choice =
+            ResolveFileChoice(m_folders, gameFolder, field.Text(), forSaving, extension);
+        if (!choice.error.empty()) {
+            ShowMsgBox(choice.error, MsgBoxButtons::Ok, box.caption);
+            continue;
+        }
+        if (forSaving && choice.exists &&
+            ShowMsgBox(
+                "\"" + choice.path.filename().string() + "\" already exists.  Do you want to replace it?",
+                MsgBoxButtons::YesNo, box.caption) != kAnswerYes)
+            continue;
+        return choice.path.string();
+    }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "cards/general_random.h"
@@ -100,6 +101,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
     void HandleModalEvent(const SDL_Event& event, int& answer);
+    // Editing keys and list moves of the box that is up; true when something changed.
+    bool EditModalField(const SDL_KeyboardEvent& key);
     void UpdateCursor();
     void Present();
 
@@ -115,6 +118,7 @@ private:
     MenuBar* m_menu = nullptr;
     TableInput* m_input = nullptr;
     ModalBox* m_modal = nullptr;
+    std::set<SDL_Keycode> m_modalKeysDown;  // keys pressed since the box that is up opened
     SDL_Cursor* m_handCursor = nullptr;
     SDL_Cursor* m_arrowCursor = nullptr;
     bool m_showingHand = false;

@@ -34,8 +34,11 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     for (MenuItem& popup : BuildPopupMenus())
         menu.menus.push_back(std::move(popup));
     SetMenuItems(menu, game, true);
+    DisableUnbuiltCommands(menu.menus);
     menu.onOpen = [this](MenuItem& opening) {
-        if (opening.visible) RefreshMainMenus(menu, m_game, &opening);
+        if (!opening.visible) return;
+        RefreshMainMenus(menu, m_game, &opening);
+        DisableUnbuiltCommands(menu.menus);
     };
     menu.onCommand = [this](const MenuItem& item) { RunCommand(item.Command()); };
     input.runCommand = [this](const std::string& command) { RunCommand(command); };
@@ -67,6 +70,7 @@ void TableSession::Start() {
     engine.SetState(GameState::StartupDone);
     view.LoadImageSet(false);
     SetMenuItems(menu, m_game, false);
+    DisableUnbuiltCommands(menu.menus);
     m_host.Relayout();
 }
 
@@ -77,7 +81,10 @@ void TableSession::ReportSettingsProblem() {
 
 void TableSession::OpenPopup(const std::string& name, int x, int y) {
     for (MenuItem& item : menu.menus)
-        if (!item.visible && item.caption == name) RefreshPopupMenu(item, m_game, input.PopupSeat());
+        if (!item.visible && item.caption == name) {
+            RefreshPopupMenu(item, m_game, input.PopupSeat());
+            DisableUnbuiltCommands(item.items);
+        }
     menu.OpenPopup(name, x, y + menu.Height());
 }
 
@@ -155,6 +162,14 @@ void PushKey(SdlHost& host, const std::string& keyName) {
     }
 }
 
+void PushText(SdlHost& host, const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = WindowId(host);
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+}
+
 InputScript::InputScript(SdlHost& host, TableSession& session, std::string file)
     : m_host(host), m_session(session), m_file(std::move(file)) {}
 
@@ -199,8 +214,10 @@ void InputScript::Run(const std::string& line) {
     } else if (command == "type") {
         std::string text;
         words >> text;
-        for (char c : text)
+        for (char c : text) {
             PushKey(m_host, std::string(1, c));
+            PushText(m_host, std::string(1, c));
+        }
     } else if (command == "card") {
         // The n-th card of South's fan from the left (0-based), clicked on its visible strip.
         size_t n = 0;

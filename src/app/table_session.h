@@ -63,3 +63,5 @@ void PushClick(SdlHost& host, int x, int y, bool right = false);
 void PushMove(SdlHost& host, int x, int y);
 // Pushes a key press and release (an SDL key name such as "Return", "Left", "x").
 void PushKey(SdlHost& host, const std::string& keyName);
+// The character a printable key also sends, which text fields take.
+void PushText(SdlHost& host, const std::string& text);

@@ -33,6 +33,12 @@ MenuItem Menu(std::string caption, std::vector<MenuItem> items) {
     return menu;
 }
 
+MenuItem Command(std::string caption, std::string command) {
+    MenuItem item = Item(std::move(caption));
+    item.command = std::move(command);
+    return item;
+}
+
 void Check(MenuBar& bar, const char* name, bool on) {
     if (MenuItem* item = bar.Find(name)) item->checked = on;
 }
@@ -89,21 +95,15 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     forceMove.visible = false;
     MenuItem debug = Item("&Debug...");
     debug.visible = false;
-    menus.push_back(Menu(
-        "&Help", {Item("Hearts Rules..."), Item("Hearts &hints, tips, and strategy..."),
-                  Item("&What's new in this version..."), Separator(), Item("Report a &bug or bad play..."),
-                  Separator(), forceMove, debug, Item("&About " + appTitle + " v" + version + "...")}));
+    menus.push_back(Menu("&Help", {Item("Hearts Rules..."), Item("Hearts &hints, tips, and strategy..."),
+                                   Item("&What's new in this version..."), Separator(),
+                                   Item("Report a &bug or bad play..."), Separator(), forceMove, debug,
+                                   Command("&About " + appTitle + " v" + version + "...", "&About")}));
     if (MenuItem* solo = &menus[6].items[0]) solo->enabled = false;
     return menus;
 }
 
 namespace {
-
-MenuItem Command(std::string caption, std::string command) {
-    MenuItem item = Item(std::move(caption));
-    item.command = std::move(command);
-    return item;
-}
 
 MenuItem Hidden(MenuItem item) {
     item.visible = false;
@@ -286,8 +286,6 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     // Loading to a round and the tutorial are not built yet.
     Enable(bar, "&Load to round...", false);
     Enable(bar, "&Hearts 101 Intro Tutorial...", false);
-    // The profile window is not built yet.
-    Enable(bar, "Change &name/profile...", false);
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogs/text_field.h"
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "view/drawing_toolkit.h"
+#include "view/table_input.h"
 
 namespace {
 
@@ -13,7 +15,11 @@ constexpr Colour kBorder = Rgb(120, 90, 40);
 constexpr Colour kTitleBar = Rgb(86, 62, 28);
 constexpr Colour kText = Rgb(20, 20, 20);
 constexpr Colour kStripe = Rgb(240, 232, 208);
+constexpr Colour kFieldBack = Rgb(255, 255, 255);
+constexpr Colour kHighlight = Rgb(51, 102, 170);
 constexpr int kPad = 16;
+constexpr int kListRows = 8;
+constexpr int kFieldWidth = 360;
 
 FontSpec BodyFont() {
     return FontSpec{"Microsoft Sans Serif", 11, false, false, false};
@@ -96,12 +102,23 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     }
     const int tableH = table.empty() ? 0 : int(table.size()) * (m_lineHeight + 2) + kPad;
     const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
+    for (const std::vector<Card>& row : cardRows)
+        if (!row.empty()) textW = std::max(textW, cardWidth + (int(row.size()) - 1) * CardStep());
+    if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
     w = std::max({textW, rowW, tableW}) + 2 * kPad;
     const int titleH = TextHeight(TitleFont()) + 10;
+    const int listH = choices.empty() ? 0 : VisibleChoices() * m_lineHeight + 4 + 8;
+    const int fieldH = field ? m_lineHeight + 8 + 8 : 0;
+    const int cardsH = CardsHeight() > 0 ? CardsHeight() + kPad : 0;
     m_tableTop = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + (m_wrapped.empty() ? 0 : kPad);
-    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH + kPad + buttonH + kPad;
+    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH + cardsH + listH + fieldH + kPad +
+        buttonH + kPad;
     x = std::max(0, (windowWidth - w) / 2);
     y = std::max(0, (windowHeight - h) / 2);
+    m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH;
+    m_cardsY = m_textBottom + kPad;
+    m_listY = m_textBottom + cardsH + 8;
+    m_fieldY = m_textBottom + cardsH + listH + 8;
     int bx = x + (w - rowW) / 2;
     for (ModalButton& b : buttons) {
         b.x = bx;
@@ -138,6 +155,54 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
         }
     }
     window.font = BodyFont();
+    if (drawCard && CardsHeight() > 0) {
+        for (size_t r = 0; r < cardRows.size(); ++r) {
+            const std::vector<Card>& row = cardRows[r];
+            const int rowW = cardWidth + (int(row.size()) - 1) * CardStep();
+            int cx = x + (w - rowW) / 2;
+            const int cy = m_cardsY + int(r) * cardHeight * 2 / 5;
+            for (Card card : row) {
+                drawCard(window, card, cx, cy);
+                cx += CardStep();
+            }
+        }
+    }
+    if (!choices.empty()) {
+        const int listH = VisibleChoices() * m_lineHeight + 4;
+        FillRect(window, x + kPad, m_listY, w - 2 * kPad, listH, kBorder);
+        FillRect(window, x + kPad + 1, m_listY + 1, w - 2 * kPad - 2, listH - 2, kFieldBack);
+        for (int row = 0; row < VisibleChoices(); ++row) {
+            const int index = m_firstChoice + row;
+            if (index >= int(choices.size())) break;
+            const int ry = m_listY + 2 + row * m_lineHeight;
+            const bool picked = index == chosen;
+            if (picked) FillRect(window, x + kPad + 2, ry, w - 2 * kPad - 4, m_lineHeight, kHighlight);
+            DrawText(window, x + kPad + 6, ry + 1, choices[size_t(index)], picked ? kWhite : kText);
+        }
+    }
+    if (field) {
+        const int fx = x + kPad, fw = w - 2 * kPad, fh = m_lineHeight + 8;
+        FillRect(window, fx, m_fieldY, fw, fh, kBorder);
+        FillRect(window, fx + 1, m_fieldY + 1, fw - 2, fh - 2, kFieldBack);
+        // A text wider than the field shows its end, where the player is typing.
+        std::string shown = field->Text();
+        size_t cut = 0;
+        while (cut < shown.size() && TextWidth(window, shown.substr(cut)) > fw - 14)
+            ++cut;
+        while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+            ++cut;
+        const std::string visible = shown.substr(cut);
+        const int tx = fx + 6, ty = m_fieldY + 4;
+        if (field->AllSelected() && !visible.empty()) {
+            FillRect(window, tx - 1, ty, TextWidth(window, visible) + 2, m_lineHeight, kHighlight);
+            DrawText(window, tx, ty, visible, kWhite);
+        } else {
+            DrawText(window, tx, ty, visible, kText);
+            const size_t caret = field->Caret() > cut ? field->Caret() - cut : 0;
+            const int cx = tx + TextWidth(window, visible.substr(0, caret));
+            FillRect(window, cx, ty, 1, m_lineHeight, kText);
+        }
+    }
     for (const ModalButton& b : buttons) {
         if (drawing.GetBrassButtonWidth(brassSize) > 0) {
             drawing.DrawBrassButton(window, b.x, b.y, b.caption, brassSize);
@@ -158,10 +223,75 @@ int ModalBox::ButtonAt(int px, int py) const {
 }
 
 int ModalBox::AnswerForKey(int keyCode, char letter) const {
-    if (keyCode == 13 || keyCode == 32) return defaultAnswer;
-    if (keyCode == 27) return cancelAnswer;
+    if (keyCode == TableKey::kEnter || (keyCode == TableKey::kSpace && !field)) return defaultAnswer;
+    if (keyCode == TableKey::kEscape) return cancelAnswer;
+    if (field) return 0;
     if (letter >= 'A' && letter <= 'Z') letter = char(letter - 'A' + 'a');
     for (const ModalButton& b : buttons)
         if (b.key != 0 && b.key == letter) return b.answer;
     return 0;
+}
+
+int ModalBox::CardsHeight() const {
+    int rows = 0;
+    for (const std::vector<Card>& row : cardRows)
+        if (!row.empty()) ++rows;
+    if (rows == 0 || cardHeight <= 0) return 0;
+    // Each row covers the lower part of the one above, the way a hand is held.
+    return cardHeight + (rows - 1) * cardHeight * 2 / 5;
+}
+
+int ModalBox::VisibleChoices() const {
+    // A short list still looks like a list, not like a second field.
+    return choices.empty()
+               ? 0
+               : kListRows / 2 + std::clamp(int(choices.size()) - kListRows / 2, 0, kListRows / 2);
+}
+
+void ModalBox::KeepChosenVisible() {
+    const int rows = std::max(VisibleChoices(), 1);
+    if (chosen >= 0 && chosen < m_firstChoice) m_firstChoice = chosen;
+    if (chosen >= m_firstChoice + rows) m_firstChoice = chosen - rows + 1;
+    m_firstChoice = std::clamp(m_firstChoice, 0, std::max(0, int(choices.size()) - rows));
+}
+
+int ModalBox::ChoiceAt(int px, int py) const {
+    if (choices.empty() || px < x + kPad || px >= x + w - kPad || py < m_listY + 2) return -1;
+    const int row = (py - m_listY - 2) / std::max(m_lineHeight, 1);
+    if (row >= VisibleChoices()) return -1;
+    const int index = m_firstChoice + row;
+    return index < int(choices.size()) ? index : -1;
+}
+
+void ModalBox::Choose(int index) {
+    if (choices.empty()) return;
+    chosen = std::clamp(index, 0, int(choices.size()) - 1);
+    if (field) field->SetText(choices[size_t(chosen)]);
+    KeepChosenVisible();
+}
+
+bool ModalBox::ChoiceKey(int keyCode) {
+    if (choices.empty()) return false;
+    const int page = std::max(VisibleChoices() - 1, 1);
+    switch (keyCode) {
+        case TableKey::kUp:
+            Choose(chosen < 0 ? int(choices.size()) - 1 : chosen - 1);
+            return true;
+        case TableKey::kDown:
+            Choose(chosen + 1);
+            return true;
+        case TableKey::kPageUp:
+            Choose(chosen - page);
+            return true;
+        case TableKey::kPageDown:
+            Choose(chosen < 0 ? page : chosen + page);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ModalBox::ScrollChoices(int rows) {
+    const int visible = std::max(VisibleChoices(), 1);
+    m_firstChoice = std::clamp(m_firstChoice + rows, 0, std::max(0, int(choices.size()) - visible));
 }

@@ -1,14 +1,19 @@
-// A simple modal window drawn over the table: a caption, lines of text and a row of brass
-// buttons. The host runs its nested event loop; this piece lays it out, draws it and answers
-// which button a point or a key chooses, so it can be checked without a window.
+// A simple modal window drawn over the table: a caption, lines of text, optionally a list to
+// pick from and a line to type into, and a row of brass buttons. The host runs its nested event
+// loop; this piece lays it out, draws it and answers which button a point or a key chooses, so
+// it can be checked without a window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "cards/card.h"
 
 #include "platform/media/surface.h"
 
 class DrawingToolkit;
+class TextField;
 
 struct ModalButton {
     std::string caption;
@@ -27,6 +32,17 @@ public:
     int defaultAnswer = 0;  // Enter and Space
     int cancelAnswer = 0;   // Escape and the close request
     int brassSize = 5;
+    // A line the player types into (owned by the caller); while there is one, letters and the
+    // space bar type instead of pressing buttons.
+    TextField* field = nullptr;
+    // Entries to pick from, shown above the field; picking one copies it into the field.
+    std::vector<std::string> choices;
+    int chosen = -1;
+    // Rows of cards under the text, each card overlapping the one before; drawn by the caller's
+    // card painter at the table's card size.
+    std::vector<std::vector<Card>> cardRows;
+    int cardWidth = 0, cardHeight = 0;
+    std::function<void(Surface&, Card, int x, int y)> drawCard;
 
     // Places the box in the middle of a window of that size.
     void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing);
@@ -35,12 +51,28 @@ public:
     int ButtonAt(int x, int y) const;
     // The answer a key chooses: Enter/Space the default, Escape the cancel, a button's letter.
     int AnswerForKey(int keyCode, char letter) const;
+    // The entry under a point, -1 when none.
+    int ChoiceAt(int x, int y) const;
+    // Picks an entry (clamped to the list) and shows it.
+    void Choose(int index);
+    // Up, Down, Page Up and Page Down move through the entries; false for other keys.
+    bool ChoiceKey(int keyCode);
+    // The mouse wheel over the list.
+    void ScrollChoices(int rows);
 
     int x = 0, y = 0, w = 0, h = 0;
 
 private:
+    int VisibleChoices() const;
+    int CardStep() const { return std::max(cardWidth / 3, 1); }
+    int CardsHeight() const;
+    void KeepChosenVisible();
+
     std::vector<std::string> m_wrapped;
     int m_lineHeight = 0;
     std::vector<int> m_columnX;  // each table column's left edge, from the box's left
     int m_tableTop = 0;          // from the box's top
+    int m_textBottom = 0;  // where the list (or the field) begins
+    int m_listY = 0, m_fieldY = 0, m_cardsY = 0;
+    int m_firstChoice = 0;
 };

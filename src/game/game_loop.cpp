@@ -397,7 +397,8 @@ void SettleMoonShot(Game& game) {
     const bool sun = game.TricksTaken().GetTaken(shooter) == 13 && score.m_sunshotBonus != 0;
     int16_t c = int16_t(std::abs(sun ? score.m_sunshotBonus : score.m_moonshotBonus));
     if (shooter == kSouth && !engine.m_playoutGame && !engine.m_demoMode && !engine.m_autoTestMode) {
-        const bool give = score.m_reverse || game.GetHost().AskShotChoice(ShotInfo{sun, c});
+        const bool give = score.m_reverse || game.GetHost().AskShotChoice(
+                                                 ShotInfo{sun, c, sun || score.m_needJackOfDiamondsToShoot});
         if (!give) c = int16_t(-c);
     } else {
         c = game.Strategy().ChooseShotPoints(shooter, c);

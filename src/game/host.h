@@ -47,6 +47,7 @@ struct ScoreDialogInfo {
 struct ShotInfo {
     bool isSun = false;
     int32_t bonus = 26;
+    bool showsJack = false;  // the Jack of Diamonds counted in the shot
 };
 
 // What the winner dialog shows at the end of a game.

@@ -1,0 +1,137 @@
+// The boxes the game opens over the table, answered through the window's own event queue: the
+// moon-shot choice, a typed answer and the file chooser.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "dialogs/modal_box.h"
+#include "platform/media/picture_file.h"
+#include "window_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModalWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        const char* shots = std::getenv("TAMB_SHOT_DIR");
+        m_shots = shots ? shots : "";
+        m_realDisplay = !m_shots.empty();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartTable();
+    }
+
+    // Runs `input` once, the first time a box is up, then lets the box finish.
+    void WhenBoxOpens(std::function<void(const ModalBox&)> input) {
+        host->afterPump = [this, input, done = false]() mutable {
+            const ModalBox* box = host->OpenModal();
+            if (!box || done) return;
+            done = true;
+            host->Paint();
+            input(*box);
+        };
+    }
+
+    void Shot(const std::string& name) {
+        if (!m_shots.empty()) SavePng(host->WindowPicture(), (fs::path(m_shots) / name).string());
+    }
+
+    std::string m_shots;
+};
+
+void PushKeyUp(SdlHost& host, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.windowID = host.MainWindow() ? SDL_GetWindowID(host.MainWindow()) : 0;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST_F(ModalWindow, TheShotBoxGivesUnlessDeductIsChosen) {
+    struct Case {
+        const char* key;
+        bool gives;
+    };
+    for (const Case& c : {Case{"Escape", true}, Case{"Return", true}, Case{"g", true}, Case{"d", false}}) {
+        std::string caption;
+        WhenBoxOpens([&](const ModalBox& box) {
+            caption = box.caption;
+            if (c.key == std::string("d")) Shot("shot-choice.png");
+            PushKey(*host, c.key);
+        });
+        EXPECT_EQ(host->AskShotChoice(ShotInfo{false, 26, false}), c.gives) << c.key;
+        EXPECT_EQ(caption, "Congratulations!");
+    }
+}
+
+TEST_F(ModalWindow, AKeyReleasedWithoutBeingPressedInTheBoxAnswersNothing) {
+    // The Enter that chose a menu item goes up once the question it opened is showing.
+    WhenBoxOpens([&](const ModalBox&) {
+        PushKeyUp(*host, SDLK_RETURN);
+        PushKey(*host, "n");
+    });
+    EXPECT_FALSE(host->AskYesNo("Are you sure you want to view all the players' cards?"));
+}
+
+TEST_F(ModalWindow, TypedTextIsAnsweredAndCancelAnswersNothing) {
+    WhenBoxOpens([&](const ModalBox& box) {
+        EXPECT_EQ(box.lines.at(0), "Enter desired score for Amber");
+        PushText(*host, "7");
+        PushText(*host, "5");
+        Shot("input-text.png");
+        PushKey(*host, "Return");
+    });
+    EXPECT_EQ(host->InputText("Enter desired score for Amber", "0"), "75");
+    WhenBoxOpens([&](const ModalBox&) {
+        PushText(*host, "12");
+        PushKey(*host, "Escape");
+    });
+    EXPECT_EQ(host->InputText("Enter desired score for Amber", "0"), std::nullopt);
+}
+
+TEST_F(ModalWindow, TheFileChooserSavesInsideTheUserFolderAndAsksBeforeReplacing) {
+    WhenBoxOpens([&](const ModalBox&) {
+        PushText(*host, "Monday");
+        PushKey(*host, "Return");
+    });
+    const auto saved = host->ChooseFile("Save game", "SaveGame/Hearts", true);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::path(*saved), m_home / "data/TambHearts/SaveGame/Hearts/Monday.txt");
+
+    // Once the file exists, choosing it again asks first; No goes back to the chooser.
+    std::ofstream(*saved) << "x";
+    int boxes = 0;
+    const ModalBox* last = nullptr;
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box || box == last) return;
+        last = box;
+        ++boxes;
+        if (boxes == 1) {
+            PushText(*host, "Monday");
+            PushKey(*host, "Return");
+        } else if (boxes == 2) {
+            EXPECT_NE(box->lines.at(0).find("already exists"), std::string::npos);
+            PushKey(*host, "n");
+        } else {
+            PushKey(*host, "Escape");
+        }
+    };
+    EXPECT_EQ(host->ChooseFile("Save game", "SaveGame/Hearts", true), std::nullopt);
+    EXPECT_GE(boxes, 3);
+
+    WhenBoxOpens([&](const ModalBox& box) {
+        EXPECT_EQ(box.choices, std::vector<std::string>{"Monday.txt"});
+        Shot("choose-file.png");
+        PushKey(*host, "Return");
+    });
+    EXPECT_EQ(host->ChooseFile("Load game", "SaveGame/Hearts", false), saved);
+}
