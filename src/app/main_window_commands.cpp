@@ -11,6 +11,8 @@
 #include "ai/toolkit.h"
 #include "app/sdl_host.h"
 #include "dialogs/menu_bar.h"
+#include "dialogs/modal_box.h"
+#include "dialogs/profile_window.h"
 #include "game/deck.h"
 #include "game/difficulty.h"
 #include "game/engine.h"
@@ -107,6 +109,11 @@ const std::vector<NamedCommand>& Commands() {
     static const std::vector<NamedCommand> commands = {
         {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
         {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
+        {{"Change &name/profile..."},
+         [](CommandContext& c) {
+             if (RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
+                 c.view.RedrawTable();
+         }},
         {{"&Statistics"},
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();

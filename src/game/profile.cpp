@@ -1,6 +1,7 @@
 #include "game/profile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ai/roster.h"
 #include "game/auto_save.h"
@@ -9,6 +10,7 @@
 #include "model/play_state.h"
 #include "model/players.h"
 #include "platform/ascii.h"
+#include "platform/game_folders.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -74,6 +76,28 @@ void ResetProfileInfo(Game& game) {
     players.m_profileVariation = kProfileDefaultVariation;
 }
 
+StoredProfile ReadStoredProfile(const SettingsStore& settings, std::string_view rawName) {
+    // Keys are always looked up under the name as the game keeps it.
+    const std::string profile = ProfileName(rawName);
+    StoredProfile stored;
+    const std::string picture = settings.Get(kProfileSection, profile + "-Picture");
+    if (picture.empty()) return stored;
+    stored.exists = true;
+    stored.picture = NumberOr(picture, 0);
+    stored.rating = settings.Get(kProfileSection, profile + "-Rating", kUnrated);
+    stored.from = settings.Get(kProfileSection, profile + "-From");
+    stored.info = settings.Get(kProfileSection, profile + "-Info");
+    stored.description = settings.Get(kProfileSection, profile + "-Description");
+    stored.variation =
+        NumberOr(settings.Get(kProfileSection, profile + "-Variation"), kProfileDefaultVariation);
+    stored.picName = settings.Get(kProfileSection, profile + "-PicName", "Chuckles");
+    if (stored.description == "Pinging host...") stored.description.clear();
+    // The human is never taken for a computer player.
+    if (stored.rating.ends_with("robot")) stored.rating = kUnrated;
+    if (stored.from == "Robotland") stored.from.clear();
+    return stored;
+}
+
 void LoadProfileInfo(Game& game, std::string_view name) {
     const SettingsStore& settings = game.GetHost().Settings();
     Players& players = game.Players();
@@ -82,29 +106,18 @@ void LoadProfileInfo(Game& game, std::string_view name) {
         profile = settings.Get(kPlayerOptionsSection, kCurrentProfileKey);
         players.SetMyOfflineName(profile);
     }
-    // Keys are always looked up under the name as the game keeps it.
-    profile = ProfileName(profile);
-    const std::string picture = settings.Get(kProfileSection, profile + "-Picture");
-    if (picture.empty()) {
+    const StoredProfile stored = ReadStoredProfile(settings, profile);
+    if (!stored.exists) {
         ResetProfileInfo(game);
         return;
     }
-    std::string rating = settings.Get(kProfileSection, profile + "-Rating", kUnrated);
-    std::string from = settings.Get(kProfileSection, profile + "-From", players.GetFrom(kSouth));
-    std::string description =
-        settings.Get(kProfileSection, profile + "-Description", players.GetDescription());
-    players.SetPicture(kSouth, NumberOr(picture, 0));
-    players.SetMyInfo(settings.Get(kProfileSection, profile + "-Info", players.GetInfo(kSouth)));
-    players.m_profileVariation =
-        NumberOr(settings.Get(kProfileSection, profile + "-Variation"), kProfileDefaultVariation);
-    players.SetSouthPicName(settings.Get(kProfileSection, profile + "-PicName", "Chuckles"));
-    if (description == "Pinging host...") description.clear();
-    // The human is never taken for a computer player.
-    if (rating.ends_with("robot")) rating = kUnrated;
-    if (from == "Robotland") from.clear();
-    players.SetStoredRating(kSouth, rating);
-    players.SetMyFrom(from);
-    players.SetDescription(description);
+    players.SetPicture(kSouth, stored.picture);
+    players.SetMyInfo(stored.info);
+    players.m_profileVariation = stored.variation;
+    players.SetSouthPicName(stored.picName);
+    players.SetStoredRating(kSouth, stored.rating);
+    players.SetMyFrom(stored.from);
+    players.SetDescription(stored.description);
 }
 
 void SaveProfileInfo(Game& game) {
@@ -132,6 +145,29 @@ void DeleteProfile(SettingsStore& settings, std::string_view rawName) {
         if (!settings.Has(kProfileSection, twinName + "-Rating")) break;
         DeleteOneProfile(settings, twinName);
     }
+}
+
+void DeleteCustomFaces(const GameFolders& folders, std::string_view rawName) {
+    const std::string name = ProfileName(rawName);
+    for (const char* folder : {"Common Files/Faces", "Common Files/Faces/Happy"}) {
+        const std::filesystem::path dir = folders.UserRoot() / folder;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        std::vector<std::filesystem::path> doomed;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::filesystem::path& file = entry.path();
+            if (entry.is_symlink(ec) || !entry.is_regular_file(ec)) continue;
+            if (EqualsIgnoringCase(file.stem().string(), name)) doomed.push_back(file);
+        }
+        // A file that cannot go stays; the next portrait change tries again.
+        for (const std::filesystem::path& file : doomed)
+            std::filesystem::remove(file, ec);
+    }
+}
+
+void DeleteAutoGameFile(const GameFolders& folders, std::string_view name) {
+    std::error_code ec;
+    std::filesystem::remove(folders.UserRoot() / "SaveGame" / "Hearts" / (ProfileName(name) + ".txt"), ec);
 }
 
 std::vector<std::string> ProfileNames(const SettingsStore& settings, std::string_view current) {
@@ -172,5 +208,20 @@ bool ChangeName(Game& game, std::string_view fromName, std::string_view toName) 
     // Each profile plays against its own roster, as that profile last left it.
     game.Roster().LoadPersonalities();
     if (state != GameState::Startup) SaveProfileInfo(game);
+    return true;
+}
+
+bool ApplyProfile(Game& game, std::string_view name, const std::string& from, const std::string& info,
+                  int16_t picture) {
+    Players& players = game.Players();
+    const std::string before = players.GetMyOfflineName();
+    if (!ChangeName(game, before, name)) return false;
+    const bool switched = players.GetMyOfflineName() != before;
+    players.SetMyFrom(from.substr(0, 50));
+    players.SetMyInfo(info.substr(0, 300));
+    players.SetPicture(kSouth, picture);
+    SaveProfileInfo(game);
+    if (picture != kCustomPortrait) DeleteCustomFaces(game.GetHost().Folders(), players.GetMyOfflineName());
+    if (switched) LoadAutoGame(game, players.AutoSaveFile());
     return true;
 }

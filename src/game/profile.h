@@ -7,11 +7,25 @@
 #include <vector>
 
 class Game;
+class GameFolders;
 class SettingsStore;
 
 inline constexpr const char* kProfileSection = "Profile";
 inline constexpr const char* kStatisticsSection = "Statistics";
 inline constexpr const char* kUnrated = "Unrated";
+
+// A profile as stored, read without changing the game.
+struct StoredProfile {
+    bool exists = false;  // the profile has a stored portrait
+    std::string from = "Somewhere out there";
+    std::string info;
+    std::string rating = "Unrated";
+    std::string description;
+    std::string picName = "Chuckles";
+    int16_t picture = 7;
+    int16_t variation = -22;
+};
+StoredProfile ReadStoredProfile(const SettingsStore& settings, std::string_view name);
 
 // A new profile's texts and portrait; the rules go back to the standard variation.
 void ResetProfileInfo(Game& game);
@@ -24,6 +38,13 @@ void SaveProfileInfo(Game& game);
 // stays. Deleting what is not there is no error.
 void DeleteProfile(SettingsStore& settings, std::string_view name);
 
+// Removes the profile's own custom face pictures, which only ever live in the user root; a face
+// of the same name that the game or a skin ships is never touched.
+void DeleteCustomFaces(const GameFolders& folders, std::string_view name);
+
+// Removes the profile's auto-save game from the user root.
+void DeleteAutoGameFile(const GameFolders& folders, std::string_view name);
+
 // The profiles the profile window lists: the current one first, then every stored name.
 std::vector<std::string> ProfileNames(const SettingsStore& settings, std::string_view current);
 
@@ -34,3 +55,9 @@ bool IsNameLegal(std::string_view name, std::string* message);
 // the new profile and its own personality roster are loaded, and the new name becomes the one
 // the next start opens. False when the name is refused.
 bool ChangeName(Game& game, std::string_view fromName, std::string_view toName);
+
+// What the profile window's OK asks for: switches to the profile `name` when it is another one
+// (loading its own game), then keeps the texts and portrait given for it. False, with the
+// message shown, when the name is refused.
+bool ApplyProfile(Game& game, std::string_view name, const std::string& from, const std::string& info,
+                  int16_t picture);
