@@ -111,8 +111,10 @@ const std::vector<NamedCommand>& Commands() {
         {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
         {{"Change &name/profile..."},
          [](CommandContext& c) {
-             if (RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
-                 c.view.RedrawTable();
+             if (!RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); })) return;
+             // The new profile's portrait and name in South's seat.
+             c.view.LoadImageSet(false);
+             c.view.RedrawTable();
          }},
         {{"&Statistics"},
          [](CommandContext& c) {

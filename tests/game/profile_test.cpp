@@ -1,6 +1,10 @@
 // The human's profile: the names it may have, however they come in, its storage per name, and
 // switching between profiles with their own rosters.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "ai/roster.h"
 #include "game/engine.h"
@@ -119,4 +123,31 @@ TEST(Profile, SwitchingKeepsEachProfilesOwnRoster) {
     EXPECT_EQ(roster.GetSkill(4), 2);
     EXPECT_EQ(settings.Get(kCustomPlayersSection, "Sam-Name4"), "Merlin");
     EXPECT_EQ(settings.Get(kCustomPlayersSection, "Sam-Skill4"), "2");
+}
+
+TEST(Profile, OnlyTheProfilesOwnCustomFacesAreDeleted) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tambhearts-faces-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path home = pattern;
+    const GameFolders folders(home / "data", home / "user");
+    const std::vector<fs::path> files = {home / "data/Faces/Wes.png",
+                                         home / "data/Common Files/Faces/Wes.png",
+                                         home / "user/Faces/Wes.png",
+                                         home / "user/Common Files/Faces/wes.PNG",
+                                         home / "user/Common Files/Faces/Happy/Wes.gif",
+                                         home / "user/Common Files/Faces/Wesley.png"};
+    for (const fs::path& file : files) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "picture";
+    }
+    DeleteCustomFaces(folders, "Wes");
+    std::vector<bool> kept;
+    for (const fs::path& file : files)
+        kept.push_back(fs::exists(file));
+    EXPECT_EQ(kept, (std::vector<bool>{true, true, true, false, false, true}))
+        << "the game's own faces, and faces outside the custom folders, stay";
+    DeleteCustomFaces(folders, "../../data/Faces/Wes");
+    EXPECT_TRUE(fs::exists(files[0])) << "a name never reaches outside the custom folders";
+    fs::remove_all(home);
 }
