@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_commands.h"
+#include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
 #include "dialogs/text_field.h"
 #include "game/profile.h"
@@ -134,4 +136,26 @@ TEST_F(ProfileWindow, DeletesAnotherProfileButNeverTheCurrentOne) {
     EXPECT_EQ(settings.Get(kProfileSection, "Ann-Rating"), "Gold (1700)");
     EXPECT_EQ(game->Players().GetMyOfflineName(), "Sam");
     EXPECT_EQ(settings.Get(kProfileSection, "Sam-Info"), "likes cats");
+}
+
+TEST_F(ProfileWindow, ComputerSeatDetailsShowTheStyleAndRating) {
+    game->Players().SetPosition(kNorth, "Wes", false);
+    std::string caption;
+    std::vector<std::vector<std::string>> rows;
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box || !caption.empty()) return;
+        caption = box->caption;
+        rows = box->table;
+        Shot("issue17-player-details.png");
+        PushKey(*host, "Return");
+    };
+    MenuItem item;
+    item.caption = "Popup:Details";
+    RunMainWindowCommand(item, *game, session->view, *host, kNorth);
+    host->afterPump = nullptr;
+    EXPECT_EQ(caption, "Details on Wes's playing style");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().front(), "Wes");
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"Rating:", "Provisional bot (1000)"}));
 }
