@@ -429,10 +429,16 @@ int SdlHost::RunModal(ModalBox& box) {
     if (m_view) m_view->PaintIfNeeded();
     m_needsPresent = true;
     int answer = 0;
+    std::string fieldText = box.field ? box.field->Text() : std::string();
     while (answer == 0) {
         SDL_Event event;
         while (answer == 0 && SDL_PollEvent(&event))
             HandleModalEvent(event, answer);
+        if (box.onFieldChange && box.field && box.field->Text() != fieldText) {
+            fieldText = box.field->Text();
+            box.onFieldChange(box);
+            m_needsPresent = true;
+        }
         if (answer != 0) break;
         if (m_view) m_view->RunTimers(TickCountMs());
         if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();

@@ -35,6 +35,9 @@ public:
     // A line the player types into (owned by the caller); while there is one, letters and the
     // space bar type instead of pressing buttons.
     TextField* field = nullptr;
+    // Called while the box shows whenever the field's text changed (typed, or an entry picked),
+    // so the box can show what goes with it.
+    std::function<void(ModalBox&)> onFieldChange;
     // Entries to pick from, shown above the field; picking one copies it into the field.
     std::vector<std::string> choices;
     int chosen = -1;
@@ -72,7 +75,7 @@ private:
     int m_lineHeight = 0;
     std::vector<int> m_columnX;  // each table column's left edge, from the box's left
     int m_tableTop = 0;          // from the box's top
-    int m_textBottom = 0;  // where the list (or the field) begins
+    int m_textBottom = 0;        // where the list (or the field) begins
     int m_listY = 0, m_fieldY = 0, m_cardsY = 0;
     int m_firstChoice = 0;
 };

@@ -56,12 +56,25 @@ bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal)
     // The name whose texts the window shows; it follows the name field whenever a button is pressed.
     std::string shown = field.Text();
     Draft draft = CurrentDraft(game);
-    for (;;) {
-        ModalBox box;
+    auto describe = [&](ModalBox& box) {
         box.caption = shown.empty() ? "What's your name?" : "Player profile information for " + shown;
         box.lines = {"Playing from: " + draft.from + "\nInfo (hobbies, email, AIM, ICQ, etc.): " +
                          draft.info + "\nPortrait: " + PortraitText(game, draft.picture),
                      "Name: pick a profile, or type a new name"};
+    };
+    // A name picked or typed shows that profile's texts at once; a name that cannot be one waits
+    // for a button, which says why.
+    auto follow = [&](ModalBox& box) {
+        const std::string typed = MakeNameSafe(Trim(field.Text()).substr(0, kNameLength));
+        if (typed == shown || !IsNameLegal(typed, nullptr)) return;
+        shown = typed;
+        draft = typed.empty() ? Draft{"Somewhere out there", "", 7} : StoredDraft(game, typed);
+        describe(box);
+    };
+    for (;;) {
+        ModalBox box;
+        describe(box);
+        box.onFieldChange = follow;
         box.choices = names;
         box.field = &field;
         const auto at = std::find(names.begin(), names.end(), shown);

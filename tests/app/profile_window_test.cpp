@@ -74,17 +74,24 @@ protected:
 
 TEST_F(ProfileWindow, SwitchesToAnotherStoredProfile) {
     std::vector<std::string> captions, choices;
+    std::string annLines;
     Run([&](const ModalBox& box, int n) {
         captions.push_back(box.caption);
         if (n == 0) {
             choices = box.choices;
             Shot("issue17-profile.png");
+            // Picking a name shows its profile at once.
             box.field->SetText("Ann");
+        } else if (n == 1) {
+            annLines = box.lines.front();
             PushKey(*host, "Return");
         }
     });
-    EXPECT_EQ(captions, (std::vector<std::string>{"Player profile information for Sam"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Player profile information for Sam",
+                                                  "Player profile information for Ann"}));
     EXPECT_EQ(choices, (std::vector<std::string>{"Sam", "Ann"}));
+    EXPECT_EQ(annLines.rfind("Playing from: Oslo\nInfo (hobbies, email, AIM, ICQ, etc.): chess", 0), 0u)
+        << annLines;
     const Players& players = game->Players();
     EXPECT_EQ(players.GetMyOfflineName(), "Ann");
     EXPECT_EQ(players.GetFrom(kSouth), "Oslo");
