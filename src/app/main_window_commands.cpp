@@ -15,6 +15,7 @@
 #include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/new_game.h"
 #include "game/options.h"
 #include "game/practice.h"
 #include "game/requests.h"
@@ -107,7 +108,13 @@ const std::vector<NamedCommand>& Commands() {
     static const std::vector<NamedCommand> commands = {
         {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
         {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
-        {{"&New Game..."}, [](CommandContext& c) { c.game.Requests().Post({RequestKind::NewGame}); }},
+        {{"&New Game..."},
+         [](CommandContext& c) {
+             // Nothing the player has put into the game goes without a question.
+             if (GameUnderway(c.game) && !c.engine.m_demoMode && !c.host.AskYesNo(kAbandonGameQuestion))
+                 return;
+             c.game.Requests().Post({RequestKind::NewGame});
+         }},
         {{"&Scale graphics"},
          [](CommandContext& c) {
              c.options.m_scaleGraphics = !c.options.m_scaleGraphics;
