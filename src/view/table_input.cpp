@@ -369,12 +369,15 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
             m_draggingCard = kNone;
             hand.m_highLight = kNone;
         } else if (target != m_draggingCard) {
-            // The cards between shift one slot towards the dragged card's old place.
+            // The cards between shift one slot towards the dragged card's old place; the cards
+            // raised for the pass are the same cards wherever they now lie.
+            const std::string raised = hand.GetPassSelectionString();
             const Card dragged = hand.GetCard(kSouth, m_draggingCard);
             const int step = target > m_draggingCard ? 1 : -1;
             for (int s = m_draggingCard; s != target; s += step)
                 hand.SetCard(kSouth, s, hand.GetCard(kSouth, s + step));
             hand.SetCard(kSouth, target, dragged);
+            hand.SetPassSelectionString(raised);
             m_draggingCard = int16_t(target);
             hand.m_highLight = int16_t(target);
             m_dragMoved = true;

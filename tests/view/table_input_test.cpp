@@ -346,3 +346,28 @@ TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePo
 }
 
 }  // namespace
+
+TEST(Passing, DraggingACardInManualOrderKeepsTheSameCardsRaised) {
+    TableFixture t;
+    Game& game = t.game.game;
+    Deal(t, 11);
+    Hands& hand = game.Hands();
+    hand.SetSortHandAlgo(kSortManual);
+    game.Engine().SetState(GameState::NewPass);
+    game.TurnIndicator().SetPosition(kSouth);
+    t.view->SetPrompt("Select 3 cards to pass to Amber...");
+    TableInput input(*t.view);
+    const std::string raised = CardName(hand.GetCard(kSouth, 1)) + "," + CardName(hand.GetCard(kSouth, 3));
+    hand.SetPassSelectionString(raised);
+    t.view->RedrawTable();
+    // The first card dragged to the far end of the fan: every card between moves one place.
+    const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
+    ASSERT_EQ(places.size(), 13u);
+    const Card dragged = places[0].card;
+    const int y = places[5].y + 60;
+    input.MouseDown(kLeftButton, 0, places[0].x + 4, y);
+    input.MouseMove(places[12].x + 20, y, 0);
+    input.MouseUp(kLeftButton, 0, places[12].x + 20, y);
+    EXPECT_EQ(hand.GetCard(kSouth, places[12].slot), dragged);
+    EXPECT_EQ(hand.GetPassSelectionString(), raised);
+}
