@@ -508,6 +508,9 @@ void TableInput::MoveHighlight(int step) {
         return;
     }
     const bool skipInvalid = hand.GetPassSelectCount() < 2;
+    // The first key of a turn lands on a card that may be played, dimmed or not.
+    const bool startOnValid =
+        hand.m_highLight == kNone && m_game.Engine().IsState(GameState::NewTrick) && SouthsTurn();
     const TablePainter& painter = m_view.Painter();
     int slot = hand.m_highLight;
     if (slot == kNone) slot = step > 0 ? -1 : kSlots;
@@ -517,6 +520,7 @@ void TableInput::MoveHighlight(int step) {
         if (slot < 0) slot = kSlots - 1;
         if (!hand.CardExists(kSouth, slot)) continue;
         if (skipInvalid && painter.SouthCardDimmed(slot)) continue;
+        if (startOnValid && !m_game.Table().IsValidPlay(slot, kSouth, false)) continue;
         hand.m_highLight = int16_t(slot);
         break;
     }

@@ -178,6 +178,10 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
     EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(),
                         "Sorry, you must follow suit when possible."),
               host.statusTexts.end());
+    // Also where the player is looking: the status bar is hidden by default.
+    EXPECT_NE(
+        std::find(host.prompts.begin(), host.prompts.end(), "Sorry, you must follow suit when possible."),
+        host.prompts.end());
     EXPECT_TRUE(game.Hands().HasCardValue(kSouth, ParseCardName("9H")));
 }
 
@@ -205,7 +209,13 @@ TEST(CardKeys, ArrowsWrapSkipEmptyAndDimmedSlotsAndEnterChooses) {
     EXPECT_EQ(game.Table().m_selected, p.Slot("KC"));
     EXPECT_FALSE(game.Table().m_notSelected);
 
-    // Without dimming every card counts; left of slot 0 wraps to the highest card.
+    // Without dimming the first key of a turn still lands on a card that may be played.
+    game.ViewOptions().m_dimInvalid = false;
+    game.Hands().m_highLight = kNone;
+    key(TableKey::kLeft);
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("KC"));
+
+    // Later keys count every card; left of slot 0 wraps to the highest card.
     game.ViewOptions().m_dimInvalid = false;
     game.Hands().m_highLight = 0;
     key(TableKey::kLeft);
