@@ -10,6 +10,7 @@
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "app/sdl_host.h"
+#include "dialogs/help_pages.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
 #include "dialogs/player_details.h"
@@ -18,6 +19,7 @@
 #include "game/difficulty.h"
 #include "game/engine.h"
 #include "game/game.h"
+#include "game/new_game.h"
 #include "game/options.h"
 #include "game/practice.h"
 #include "game/requests.h"
@@ -86,6 +88,21 @@ void ShowAbout(SdlHost& host) {
                     MsgBoxButtons::Ok, "About TambHearts");
 }
 
+// The page opens in the desktop's browser; SDL hands the address over without a shell.
+void OpenHelp(SdlHost& host, HelpTopic topic) {
+    const std::string name = HelpPageName(topic);
+    const auto page = host.Folders().Find(GamePath("Help", name));
+    if (!page) {
+        host.ShowMsgBox("The help page \"" + name + "\" is missing from the game's data folder.",
+                        MsgBoxButtons::Ok, "Help");
+        return;
+    }
+    if (SDL_OpenURL(FileUrl(*page).c_str()) != 0)
+        host.ShowMsgBox("The help page could not be opened in a browser (" + std::string(SDL_GetError()) +
+                            ").  You can open it yourself: " + page->string(),
+                        MsgBoxButtons::Ok, "Help");
+}
+
 struct CommandContext {
     Game& game;
     TableView& view;
@@ -122,7 +139,19 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();
          }},
-        {{"&New Game..."}, [](CommandContext& c) { c.game.Requests().Post({RequestKind::NewGame}); }},
+        {{"Help"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::General); }},
+        {{"Hearts Rules..."}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Rules); }},
+        {{"Hearts &hints, tips, and strategy..."},
+         [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Strategy); }},
+        {{"&What's new in this version..."},
+         [](CommandContext& c) { OpenHelp(c.host, HelpTopic::WhatsNew); }},
+        {{"&New Game..."},
+         [](CommandContext& c) {
+             // Nothing the player has put into the game goes without a question.
+             if (GameUnderway(c.game) && !c.engine.m_demoMode && !c.host.AskYesNo(kAbandonGameQuestion))
+                 return;
+             c.game.Requests().Post({RequestKind::NewGame});
+         }},
         {{"&Scale graphics"},
          [](CommandContext& c) {
              c.options.m_scaleGraphics = !c.options.m_scaleGraphics;

@@ -1,6 +1,7 @@
 #include "dialogs/menu_bar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
@@ -256,6 +257,9 @@ bool MenuBar::OpenPopup(std::string_view name, int x, int y) {
         // The first item's middle under the point given.
         m_popupX = std::max(0, x - 8);
         m_popupY = std::max(0, y - 2 - ItemHeight(menu.items.empty() ? menu : menu.items[0]) / 2);
+        // The press that opened the menu is still down over its first item.
+        m_openedAt = {x, y};
+        m_releaseGuard = true;
         Changed();
         return true;
     }
@@ -389,6 +393,13 @@ bool MenuBar::MouseUp(int x, int y) {
     if (m_open.empty()) return false;
     const bool pressed = m_pressedInMenu;
     m_pressedInMenu = false;
+    // The release of the press that opened a pop-up, where it was pressed, leaves the menu open;
+    // dragging to an item and letting go there still chooses it.
+    const bool guarded = m_releaseGuard && !pressed;
+    m_releaseGuard = false;
+    if (guarded && std::abs(x - m_openedAt.first) <= kReleaseSlack &&
+        std::abs(y - m_openedAt.second) <= kReleaseSlack)
+        return true;
     for (size_t level = m_open.size(); level-- > 0;) {
         if (!PopupBox(level).Contains(x, y)) continue;
         const std::vector<MenuItem>& list = ListAt(level);

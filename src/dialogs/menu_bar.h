@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/media/surface.h"
@@ -104,6 +105,9 @@ private:
     std::vector<int> m_hilite;  // the highlighted item of each open level, -1 none
     bool m_redraw = true;
     bool m_pressedInMenu = false;
+    bool m_releaseGuard = false;  // a pop-up just opened by a press that has not been released
+    std::pair<int, int> m_openedAt;
+    static constexpr int kReleaseSlack = 4;
     // The window's size at the last drawing: drop-downs stay inside it.
     mutable int m_windowWidth = 0;
     mutable int m_windowHeight = 0;

@@ -253,6 +253,9 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
         if (!hand.CardExists(seat, chosen)) continue;
         if (!table.IsValidPlay(chosen, seat, true)) {
             host.PlaySoundSlot(SoundSlot::BadPlay);
+            // The status bar is often hidden: the reason also goes where the player is looking.
+            const std::string why = table.WhyNotPlayable(chosen, seat);
+            if (!why.empty()) host.SetPrompt(why);
             continue;
         }
         hand.SetCardPopup(kNone);

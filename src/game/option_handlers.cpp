@@ -250,8 +250,11 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
                 mode = kSortSmart;
             } else if (value == "Manual") {
                 mode = kSortManual;
-            } else if (value.size() == 1 && Contains("DCHS", value)) {
-                mode = int(std::string_view("DCHS").find(value[0]));
+            } else if (!value.empty() &&
+                       std::string_view("DCHSdchs").find(value[0]) != std::string_view::npos) {
+                // A suit is known by its first letter: "H" and "Hearts" both put hearts first.
+                mode = int(
+                    std::string_view("DCHS").find(char(std::toupper(static_cast<unsigned char>(value[0])))));
             } else {
                 mode = OptionNumber(value, kSortDiamonds, kSortManual);
             }

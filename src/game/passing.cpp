@@ -211,6 +211,8 @@ void ExchangePassedCards(Game& game) {
         hand.SetPassSelections(
             i, raised[size_t(i)] == kNoCard ? kNone : hand.Card2Index(kSouth, raised[size_t(i)]));
 
+    // The slot the keyboard last stood on now holds another card: the arrows start afresh.
+    hand.m_highLight = kNone;
     Table& table = game.Table();
     table.m_helpTimer = host.TickCount() + int64_t(engine.m_settings.m_delaySecs * 5000.0f);
     if (!engine.AnyPlayout()) table.m_refreshTag = "LowerCards";

@@ -24,6 +24,11 @@ bool Table::IsValidPlay(int slot, Seat seat, bool explain) const {
     return verdict.legal;
 }
 
+std::string Table::WhyNotPlayable(int slot, Seat seat) const {
+    const PlayVerdict verdict = CheckPlay(Position(), slot, seat);
+    return !verdict.legal && verdict.reason ? verdict.reason : "";
+}
+
 bool Table::JustStarted() const {
     const Engine& engine = m_game.Engine();
     if (engine.IsState(GameState::GameOver)) return true;

@@ -17,6 +17,8 @@ public:
     // Whether the card in that slot of the seat's hand may be played now; with explain on,
     // a refusal is put on the status bar and an accepted card clears it.
     bool IsValidPlay(int slot, Seat seat, bool explain) const;
+    // Why the card may not be played, in words for the player; empty when it may.
+    std::string WhyNotPlayable(int slot, Seat seat) const;
     // What the rules of play read of this game.
     PlayPosition Position() const;
     bool JustStarted() const;

@@ -155,7 +155,8 @@ GameEndResult Scorecard::EndOfHandTest() {
 std::string Scorecard::WinnerText(Seat w, float* fontSize) const {
     const Players& players = m_game.Players();
     const int limit = GetMaxHands();
-    const bool limitReached = m_maxHandsPlayed >= limit;
+    // The count runs one ahead of the hands played: it is moved on as each hand is judged.
+    const bool limitReached = m_maxHandsPlayed > limit;
     float size = 12;
     std::string text;
     if (m_teams) {

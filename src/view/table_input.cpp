@@ -369,12 +369,15 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
             m_draggingCard = kNone;
             hand.m_highLight = kNone;
         } else if (target != m_draggingCard) {
-            // The cards between shift one slot towards the dragged card's old place.
+            // The cards between shift one slot towards the dragged card's old place; the cards
+            // raised for the pass are the same cards wherever they now lie.
+            const std::string raised = hand.GetPassSelectionString();
             const Card dragged = hand.GetCard(kSouth, m_draggingCard);
             const int step = target > m_draggingCard ? 1 : -1;
             for (int s = m_draggingCard; s != target; s += step)
                 hand.SetCard(kSouth, s, hand.GetCard(kSouth, s + step));
             hand.SetCard(kSouth, target, dragged);
+            hand.SetPassSelectionString(raised);
             m_draggingCard = int16_t(target);
             hand.m_highLight = int16_t(target);
             m_dragMoved = true;
@@ -505,6 +508,9 @@ void TableInput::MoveHighlight(int step) {
         return;
     }
     const bool skipInvalid = hand.GetPassSelectCount() < 2;
+    // The first key of a turn lands on a card that may be played, dimmed or not.
+    const bool startOnValid =
+        hand.m_highLight == kNone && m_game.Engine().IsState(GameState::NewTrick) && SouthsTurn();
     const TablePainter& painter = m_view.Painter();
     int slot = hand.m_highLight;
     if (slot == kNone) slot = step > 0 ? -1 : kSlots;
@@ -514,6 +520,7 @@ void TableInput::MoveHighlight(int step) {
         if (slot < 0) slot = kSlots - 1;
         if (!hand.CardExists(kSouth, slot)) continue;
         if (skipInvalid && painter.SouthCardDimmed(slot)) continue;
+        if (startOnValid && !m_game.Table().IsValidPlay(slot, kSouth, false)) continue;
         hand.m_highLight = int16_t(slot);
         break;
     }

@@ -6,6 +6,7 @@
 
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
+#include "view/scorepad_painter.h"
 #include "window_test.h"
 
 namespace {
@@ -64,4 +65,32 @@ TEST(MenuCommandFilter, ASubmenuWithNothingLeftToChooseIsDisabledToo) {
     EXPECT_FALSE(items[0].items[0].enabled);
     EXPECT_TRUE(items[1].enabled);
     EXPECT_TRUE(items[2].enabled);
+}
+
+TEST_F(MenuCommands, AClickOnTheScorepadOpensItsMenuAndLeavesItOpen) {
+    StartTable();
+    game->Engine().SetState(GameState::NewPass);
+    session->view.SizeFaces();
+    session->view.RedrawTable();
+    host->Paint();
+    // West's row of the scorepad; the menu's first item (West's details) opens under the pointer.
+    const ScorepadPainter& pad = session->view.Scorepad();
+    const int x = pad.ScorepadRect().x + 20;
+    const int y = pad.GetTopPos(kWest) + 4;
+    ASSERT_TRUE(pad.ScorepadRect().Contains(x, y));
+    // Should the release choose the first item, the box it opens is closed again at once.
+    bool boxOpened = false;
+    host->afterPump = [&] {
+        if (host->OpenModal() && !boxOpened) {
+            boxOpened = true;
+            PushKey(*host, "Escape");
+        }
+    };
+    PushClick(*host, x, y + session->menu.Height());
+    for (int i = 0; i < 5; ++i)
+        host->PumpMessages();
+    host->afterPump = nullptr;
+    EXPECT_EQ(session->input.PopupSeat(), kWest);
+    EXPECT_TRUE(session->menu.IsPopupOpen()) << "the release of the click chose the first item";
+    EXPECT_FALSE(boxOpened);
 }

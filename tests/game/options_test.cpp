@@ -232,6 +232,8 @@ TEST(Options, EdgeCasesOfKeysAndStrings) {
         {"*Opts:,VP/VC:YN", "VP", "Y"},
         {"*Opts:,SortAlgo:S", "SortAlgo", "S"},
         {"*Opts:,SortAlgo:Smart", "SortAlgo", "Smart"},
+        {"*Opts:,SortAlgo:Hearts", "SortAlgo", "H"},
+        {"*Opts:,SortAlgo:clubs", "SortAlgo", "C"},
         {"*Opts:,SortAlgo:99", "SortAlgo", "Manual"},
         {"*Opts:,CP:N", "CP", "N"},
         {"*Opts:,AT:0", "Snd", "DOJ"},

@@ -126,6 +126,13 @@ const WinnerCase kWinners[] = {
      16,
      "  Guest won this game\r\n40 to 45, 50 and 60! (15-hand limit)",
      11},
+    {"by score in the hand before the limit",
+     "Hands:15",
+     {40, 45, 50, 102},
+     kNoSeat,
+     15,
+     "  Guest won this game\r\n40 to 45, 50 and 102!",
+     12},
 };
 
 TEST(GameEnd, TheWinnerIsAnnounced) {

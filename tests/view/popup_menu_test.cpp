@@ -78,3 +78,27 @@ TEST(PopupMenu, RecommendedItemFollowsTheStateAndTheSortChecksFollowTheHand) {
 }
 
 }  // namespace
+
+TEST(PopupMenu, TheReleaseOfThePressThatOpenedItLeavesItOpen) {
+    MenuBar bar = BarWithPopups();
+    Surface window(1024, 768);
+    bar.Draw(window);
+    std::vector<std::string> ran;
+    bar.onCommand = [&](const MenuItem& item) { ran.push_back(item.Command()); };
+    ASSERT_TRUE(bar.OpenPopup("Player popup menu", 300, 300));
+    bar.MouseUp(301, 300);
+    EXPECT_TRUE(bar.IsPopupOpen());
+    EXPECT_TRUE(ran.empty());
+    // A click on the item under the pointer now chooses it.
+    bar.MouseDown(301, 300);
+    bar.MouseUp(301, 300);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Popup:ChangePlayer"}));
+
+    // Pressing, dragging to another item and letting go there chooses that item.
+    ran.clear();
+    ASSERT_TRUE(bar.OpenPopup("Player popup menu", 300, 300));
+    const MenuBar::Box third = bar.ItemBox(0, 2);
+    bar.MouseMove(third.x + 5, third.y + 3);
+    bar.MouseUp(third.x + 5, third.y + 3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Popup:Details"}));
+}

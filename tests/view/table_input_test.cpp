@@ -178,6 +178,10 @@ TEST(IllegalCard, IsRefusedWithTheReasonAndTheBadPlaySoundUntilALegalOneComes) {
     EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(),
                         "Sorry, you must follow suit when possible."),
               host.statusTexts.end());
+    // Also where the player is looking: the status bar is hidden by default.
+    EXPECT_NE(
+        std::find(host.prompts.begin(), host.prompts.end(), "Sorry, you must follow suit when possible."),
+        host.prompts.end());
     EXPECT_TRUE(game.Hands().HasCardValue(kSouth, ParseCardName("9H")));
 }
 
@@ -205,7 +209,13 @@ TEST(CardKeys, ArrowsWrapSkipEmptyAndDimmedSlotsAndEnterChooses) {
     EXPECT_EQ(game.Table().m_selected, p.Slot("KC"));
     EXPECT_FALSE(game.Table().m_notSelected);
 
-    // Without dimming every card counts; left of slot 0 wraps to the highest card.
+    // Without dimming the first key of a turn still lands on a card that may be played.
+    game.ViewOptions().m_dimInvalid = false;
+    game.Hands().m_highLight = kNone;
+    key(TableKey::kLeft);
+    EXPECT_EQ(game.Hands().m_highLight, p.Slot("KC"));
+
+    // Later keys count every card; left of slot 0 wraps to the highest card.
     game.ViewOptions().m_dimInvalid = false;
     game.Hands().m_highLight = 0;
     key(TableKey::kLeft);
@@ -346,3 +356,28 @@ TEST(HintBar, ButtonsRunTheirCommandsAndTheScorepadOpensItsMenuForTheSeatAtThePo
 }
 
 }  // namespace
+
+TEST(Passing, DraggingACardInManualOrderKeepsTheSameCardsRaised) {
+    TableFixture t;
+    Game& game = t.game.game;
+    Deal(t, 11);
+    Hands& hand = game.Hands();
+    hand.SetSortHandAlgo(kSortManual);
+    game.Engine().SetState(GameState::NewPass);
+    game.TurnIndicator().SetPosition(kSouth);
+    t.view->SetPrompt("Select 3 cards to pass to Amber...");
+    TableInput input(*t.view);
+    const std::string raised = CardName(hand.GetCard(kSouth, 1)) + "," + CardName(hand.GetCard(kSouth, 3));
+    hand.SetPassSelectionString(raised);
+    t.view->RedrawTable();
+    // The first card dragged to the far end of the fan: every card between moves one place.
+    const std::vector<CardPlace> places = t.view->Painter().HandPlaces(kSouth);
+    ASSERT_EQ(places.size(), 13u);
+    const Card dragged = places[0].card;
+    const int y = places[5].y + 60;
+    input.MouseDown(kLeftButton, 0, places[0].x + 4, y);
+    input.MouseMove(places[12].x + 20, y, 0);
+    input.MouseUp(kLeftButton, 0, places[12].x + 20, y);
+    EXPECT_EQ(hand.GetCard(kSouth, places[12].slot), dragged);
+    EXPECT_EQ(hand.GetPassSelectionString(), raised);
+}
