@@ -9,6 +9,7 @@
 
 #include "cards/card.h"
 #include "fuzz_support.h"
+#include "model/players.h"
 #include "platform/game_folders.h"
 #include "rules/presets.h"
 
@@ -88,6 +89,15 @@ void CheckCardName(std::string_view text) {
     FUZZ_CHECK(CardValue(CardSuit(card), CardRank(card)) == card || card >= kLowJoker);
 }
 
+// A profile name becomes part of file and settings names, whatever route it came in by.
+void CheckProfileName(std::string_view text) {
+    const std::string name = ProfileName(text);
+    FUZZ_CHECK(IsSafeNameComponent(name));
+    FUZZ_CHECK(name.size() <= size_t(kNameLength));
+    FUZZ_CHECK(name == MakeNameSafe(name));
+    FUZZ_CHECK(ProfileName(name) == name);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -96,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckGameName(text);
     CheckPresetField(text);
     CheckCardName(text);
+    CheckProfileName(text);
     // Names usually come inside a list: each line is a name of its own.
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());

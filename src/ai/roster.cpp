@@ -259,8 +259,12 @@ void Roster::LoadPersonalities() {
     SettingsStore& settings = m_game.Settings();
     if (m_game.State().Is(GameState::Startup))
         m_customized = LeadingNumber(settings.Get(kPlayerOptionsSection, "Customized", "0")) != 0;
+    // Every profile starts from the shipped roster and its own stored keys go over it. Nothing is
+    // saved while loading, so switching profiles never overwrites a profile's own roster.
+    for (int n = 0; n < kPersonalities; ++n)
+        m_roster[size_t(n)] = DefaultPersonalityOf(n);
     if (!m_customized) {
-        ResetPersonalities(false, kNone);
+        RebuildNames();
         return;
     }
     const std::string& profile = m_game.Players().GetMyOfflineName();

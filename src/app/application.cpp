@@ -18,6 +18,7 @@
 #include "game/game_loop.h"
 #include "game/headless_host.h"
 #include "game/options.h"
+#include "game/profile.h"
 #include "game/requests.h"
 #include "game/simulation.h"
 #include "game/table.h"
@@ -110,6 +111,7 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     }
     Game game(host);
     game.Options().ResetOptions("");
+    LoadProfileInfo(game, "");
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
 

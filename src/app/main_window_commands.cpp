@@ -12,6 +12,9 @@
 #include "app/sdl_host.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/menu_bar.h"
+#include "dialogs/modal_box.h"
+#include "dialogs/player_details.h"
+#include "dialogs/profile_window.h"
 #include "game/deck.h"
 #include "game/difficulty.h"
 #include "game/engine.h"
@@ -113,6 +116,13 @@ struct CommandContext {
     Hands& hand;
 };
 
+void ChangeProfile(CommandContext& c) {
+    if (!RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); })) return;
+    // The new profile's portrait and name in South's seat.
+    c.view.LoadImageSet(false);
+    c.view.RedrawTable();
+}
+
 struct NamedCommand {
     std::vector<std::string_view> names;
     void (*run)(CommandContext&);
@@ -124,6 +134,11 @@ const std::vector<NamedCommand>& Commands() {
     static const std::vector<NamedCommand> commands = {
         {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
         {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
+        {{"Change &name/profile..."}, ChangeProfile},
+        {{"&Statistics"},
+         [](CommandContext& c) {
+             if (c.host.showStatistics) c.host.showStatistics();
+         }},
         {{"Help"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::General); }},
         {{"Hearts Rules..."}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Rules); }},
         {{"Hearts &hints, tips, and strategy..."},
@@ -278,8 +293,10 @@ const std::vector<NamedCommand>& Commands() {
         {{"Popup:Details", "View Player &Details..."},
          [](CommandContext& c) {
              const Seat who{c.seat >= 0 && c.seat < 4 ? c.seat : 0};
-             c.host.ShowMsgBox(c.players.GetName(who) + (who == kSouth ? " (you)" : " (computer player)"),
-                               MsgBoxButtons::Ok, "Player details");
+             // South's details are the profile.
+             if (who == kSouth) return ChangeProfile(c);
+             ModalBox box = PlayerDetailsBox(c.game, who);
+             c.host.RunModal(box);
          }},
     };
     return commands;

@@ -429,10 +429,16 @@ int SdlHost::RunModal(ModalBox& box) {
     if (m_view) m_view->PaintIfNeeded();
     m_needsPresent = true;
     int answer = 0;
+    std::string fieldText = box.field ? box.field->Text() : std::string();
     while (answer == 0) {
         SDL_Event event;
         while (answer == 0 && SDL_PollEvent(&event))
             HandleModalEvent(event, answer);
+        if (box.onFieldChange && box.field && box.field->Text() != fieldText) {
+            fieldText = box.field->Text();
+            box.onFieldChange(box);
+            m_needsPresent = true;
+        }
         if (answer != 0) break;
         if (m_view) m_view->RunTimers(TickCountMs());
         if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
@@ -602,15 +608,22 @@ bool SdlHost::AskShotChoice(const ShotInfo& info) {
     return RunModal(box) == kAnswerYes;
 }
 
+namespace {
+constexpr int kAnswerStatistics = 100;
+}  // namespace
+
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
     ModalBox box;
     box.caption = info.caption;
     box.lines = {info.text};
     if (!info.statistics.empty()) box.lines.push_back(info.statistics);
-    box.buttons = {{"Continue", kAnswerOk, 'c'}};
+    box.buttons = {{"&Continue", kAnswerOk, 'c'}};
+    if (showStatistics) box.buttons.push_back({"&Statistics", kAnswerStatistics, 's'});
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
     if (!m_window || !m_view) return;
-    RunModal(box);
+    // The statistics window opens over the winner's box, which stays until Continue.
+    while (RunModal(box) == kAnswerStatistics && !m_quitRequested)
+        showStatistics();
 }
 
 std::optional<std::string> SdlHost::InputText(const std::string& prompt, const std::string& initial) {

@@ -65,6 +65,8 @@ public:
     // Called at every pump before the requests are carried out: the table session watches its
     // menus from here.
     std::function<void()> watchMenus;
+    // Opens the statistics window (the winner's box offers it once this is set).
+    std::function<void()> showStatistics;
 
     void PumpMessages() override;
     int64_t TickCount() const override;

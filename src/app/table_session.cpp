@@ -9,6 +9,7 @@
 #include "app/sdl_host.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/modal_box.h"
+#include "dialogs/statistics_window.h"
 #include "game/deck.h"
 #include "game/engine.h"
 #include "game/game.h"
@@ -48,12 +49,16 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
             m_game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 0});
         }
     };
+    host.showStatistics = [this] {
+        RunStatisticsWindow(m_game, [this](ModalBox& box) { return m_host.RunModal(box); });
+    };
     host.Attach(&view, &menu);
     host.AttachInput(&input);
 }
 
 TableSession::~TableSession() {
     m_host.watchMenus = nullptr;
+    m_host.showStatistics = nullptr;
     m_host.AttachInput(nullptr);
     m_host.Attach(nullptr, nullptr);
 }

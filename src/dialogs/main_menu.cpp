@@ -55,11 +55,11 @@ void Show(MenuBar& bar, const char* name, bool on) {
 
 std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::string& version) {
     std::vector<MenuItem> menus;
-    menus.push_back(Menu(
-        "&File",
-        {Item("&New Game...", "Ctrl+N"), Separator(), Item("&Load hands and score..."),
-         Item("&Save hands and score..."), Item("&Load duplicate hand..."), Item("Print hands..."),
-         Separator(), Item("Change &name/profile..."), Item("&Statistics"), Separator(), Item("E&xit")}));
+    menus.push_back(
+        Menu("&File", {Item("&New Game...", "Ctrl+N"), Separator(), Item("&Load hands and score..."),
+                       Item("&Save hands and score..."), Item("&Load duplicate hand..."),
+                       Item("Print hands..."), Separator(), Item("Change &name/profile..."),
+                       Item("&Statistics", "Ctrl+T"), Separator(), Item("E&xit")}));
     menus.push_back(
         Menu("&Options", {Item("&Game options..."), Item("Change &players..."), Item("&Reset to defaults..."),
                           Separator(), Item("&Customizing images and sounds...")}));

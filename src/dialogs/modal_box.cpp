@@ -14,6 +14,7 @@ constexpr Colour kPanel = Rgb(250, 246, 232);
 constexpr Colour kBorder = Rgb(120, 90, 40);
 constexpr Colour kTitleBar = Rgb(86, 62, 28);
 constexpr Colour kText = Rgb(20, 20, 20);
+constexpr Colour kStripe = Rgb(240, 232, 208);
 constexpr Colour kFieldBack = Rgb(255, 255, 255);
 constexpr Colour kHighlight = Rgb(51, 102, 170);
 constexpr int kPad = 16;
@@ -84,20 +85,37 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     int textW = TextWidth(TitleFont(), caption) + 20;
     for (const std::string& line : m_wrapped)
         textW = std::max(textW, TextWidth(BodyFont(), line));
+    // Each column as wide as its widest cell (headings in bold), with a gap between columns.
+    m_columnX.clear();
+    int tableW = 0;
+    for (const std::vector<std::string>& row : table) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (m_columnX.size() <= c) m_columnX.resize(c + 1, 0);
+            const int cellW = TextWidth(&row == &table.front() ? TitleFont() : BodyFont(), row[c]) + 18;
+            m_columnX[c] = std::max(m_columnX[c], cellW);
+        }
+    }
+    for (int& column : m_columnX) {
+        const int width = column;
+        column = kPad + tableW;
+        tableW += width;
+    }
+    const int tableH = table.empty() ? 0 : int(table.size()) * (m_lineHeight + 2) + kPad;
     const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
     for (const std::vector<Card>& row : cardRows)
         if (!row.empty()) textW = std::max(textW, cardWidth + (int(row.size()) - 1) * CardStep());
     if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
-    w = std::max(textW, rowW) + 2 * kPad;
+    w = std::max({textW, rowW, tableW}) + 2 * kPad;
     const int titleH = TextHeight(TitleFont()) + 10;
     const int listH = choices.empty() ? 0 : VisibleChoices() * m_lineHeight + 4 + 8;
     const int fieldH = field ? m_lineHeight + 8 + 8 : 0;
     const int cardsH = CardsHeight() > 0 ? CardsHeight() + kPad : 0;
-    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + cardsH + listH + fieldH + kPad + buttonH +
-        kPad;
+    m_tableTop = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + (m_wrapped.empty() ? 0 : kPad);
+    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH + cardsH + listH + fieldH + kPad +
+        buttonH + kPad;
     x = std::max(0, (windowWidth - w) / 2);
     y = std::max(0, (windowHeight - h) / 2);
-    m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight;
+    m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH;
     m_cardsY = m_textBottom + kPad;
     m_listY = m_textBottom + cardsH + 8;
     m_fieldY = m_textBottom + cardsH + listH + 8;
@@ -126,6 +144,17 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
         DrawText(window, x + kPad, ty, line, kText);
         ty += m_lineHeight;
     }
+    for (size_t r = 0; r < table.size(); ++r) {
+        const int rowY = y + m_tableTop + int(r) * (m_lineHeight + 2);
+        if (r % 2 == 1) FillRect(window, x + kPad - 4, rowY - 1, w - 2 * kPad + 8, m_lineHeight + 2, kStripe);
+        window.font = r == 0 ? TitleFont() : BodyFont();
+        for (size_t c = 0; c < table[r].size() && c < m_columnX.size(); ++c) {
+            // The first column names the rows; the values read best in a firmer colour.
+            window.font = (r == 0 || c == 0) ? TitleFont() : BodyFont();
+            DrawText(window, x + m_columnX[c], rowY, table[r][c], c == 0 ? kTitleBar : kText);
+        }
+    }
+    window.font = BodyFont();
     if (drawCard && CardsHeight() > 0) {
         for (size_t r = 0; r < cardRows.size(); ++r) {
             const std::vector<Card>& row = cardRows[r];

@@ -26,6 +26,8 @@ class ModalBox {
 public:
     std::string caption;
     std::vector<std::string> lines;  // paragraphs; each is wrapped to the box
+    // Rows of cells shown in aligned columns under the lines; the first row in bold.
+    std::vector<std::vector<std::string>> table;
     std::vector<ModalButton> buttons;
     int defaultAnswer = 0;  // Enter and Space
     int cancelAnswer = 0;   // Escape and the close request
@@ -33,6 +35,9 @@ public:
     // A line the player types into (owned by the caller); while there is one, letters and the
     // space bar type instead of pressing buttons.
     TextField* field = nullptr;
+    // Called while the box shows whenever the field's text changed (typed, or an entry picked),
+    // so the box can show what goes with it.
+    std::function<void(ModalBox&)> onFieldChange;
     // Entries to pick from, shown above the field; picking one copies it into the field.
     std::vector<std::string> choices;
     int chosen = -1;
@@ -68,7 +73,9 @@ private:
 
     std::vector<std::string> m_wrapped;
     int m_lineHeight = 0;
-    int m_textBottom = 0;  // where the list (or the field) begins
+    std::vector<int> m_columnX;  // each table column's left edge, from the box's left
+    int m_tableTop = 0;          // from the box's top
+    int m_textBottom = 0;        // where the list (or the field) begins
     int m_listY = 0, m_fieldY = 0, m_cardsY = 0;
     int m_firstChoice = 0;
 };

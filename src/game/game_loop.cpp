@@ -18,6 +18,7 @@
 #include "game/host.h"
 #include "game/practice.h"
 #include "game/requests.h"
+#include "game/statistics.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -41,6 +42,7 @@ void AnnounceWinner(Game& game) {
     const Seat winner = score.GetWinner(false);
     WinnerInfo info;
     info.text = score.WinnerText(winner, &info.fontSize);
+    info.statistics = RecordGameStatistics(game, winner);
     const bool southSide = winner == kSouth || winner == kTeamNorthSouth;
     if (!engine.m_playoutGame) host.PlaySoundSlot(southSide ? SoundSlot::GameWon : SoundSlot::GameLost);
     if (!engine.m_playoutGame) host.ShowWinnerDialog(info);
@@ -418,6 +420,7 @@ void FinishHand(Game& game) {
     // A demo is the computer's game, not the player's: it counts in no statistic.
     if (!engine.m_demoMode) BumpStatistic(game, "-Hands");
     const std::optional<SoundSlot> verdict = score.ScoreHand();
+    if (!engine.m_demoMode) RecordHandStatistics(game);
     if (verdict && !engine.AnyPlayout()) host.PlaySoundSlot(*verdict);
     score.SetEndScoreHistory();
     if (GameObserver* observer = game.Observer()) observer->HandScored(game);
@@ -428,7 +431,6 @@ void FinishHand(Game& game) {
         RestoreCards(game, false);
         if (score.m_showPointCards)
             host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
-        if (!engine.m_demoMode && game.TricksTaken().GetTaken(kSouth) == 0) BumpStatistic(game, "-NoTricks");
         if (engine.m_tutorialStep > 0) ++engine.m_tutorialStep;
         if (!host.IsMainWindowMinimised()) {
             ScoreDialogInfo info;

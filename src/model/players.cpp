@@ -2,13 +2,86 @@
 
 #include <cassert>
 
+#include "platform/ascii.h"
+#include "platform/game_folders.h"
+
 #include "model/rule_set.h"
+
+std::string MakeNameSafe(std::string_view name) {
+    std::string kept;
+    for (const char c : name) {
+        const bool safe = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          c == '_' || c == '-' || c == ' ';
+        if (safe) kept += c;
+    }
+    return kept;
+}
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    const size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::string ProfileName(std::string_view name) {
+    std::string safe = Trimmed(Trimmed(MakeNameSafe(name)).substr(0, kNameLength));
+    const std::string folded = FoldedAscii(safe);
+    if (folded.find("fuck") != std::string::npos || folded.find("shit") != std::string::npos) safe = "Lover";
+    if (folded.find("penis") != std::string::npos || folded.find("cunt") != std::string::npos) safe = "Cat";
+    if (safe.empty()) safe = "Guest";
+    // The character set already rules out separators, dots and control characters.
+    assert(IsSafeNameComponent(safe));
+    return safe;
+}
 
 Players::Players(const RuleSet& rules) : m_rules(&rules) {
     for (size_t i = 0; i < m_seats.size(); ++i)
         m_seats[i].name = i == 0 ? "Guest" : "Host";
     m_seats[0].style = kStyleHuman;
     m_seats[0].from.clear();
+    m_seats[0].rating = "Unrated";
+    SetMyOfflineName("Guest");
+}
+
+void Players::SetMyOfflineName(std::string_view name) {
+    m_myOfflineName = ProfileName(name);
+    m_seats[0].name = m_myOfflineName;
+    m_autoSaveFile = GamePath("SaveGame/Hearts", m_myOfflineName + ".txt");
+}
+
+int16_t Players::GetPicture(Seat pos) const {
+    if (pos < 0 || pos >= kSeats) return 0;
+    const SeatInfo& seat = m_seats[size_t(pos)];
+    if (seat.picture != kNone) return seat.picture;
+    if (pos == kSouth) return 7;
+    return seat.style >= 0 ? seat.style : 4;
+}
+
+void Players::SetPicture(Seat pos, int16_t picture) {
+    if (pos >= 0 && pos < 20 && picture != kNone) m_seats[size_t(pos)].picture = picture;
+}
+
+std::string Players::GetInfo(Seat pos) const {
+    if (pos < 0 || pos >= 20) return "";
+    return m_seats[size_t(pos)].info;
+}
+
+void Players::SetInfo(Seat pos, const std::string& info) {
+    if (pos > 0 && pos < 20) m_seats[size_t(pos)].info = info;
+}
+
+std::string Players::GetStoredRating(Seat pos) const {
+    if (pos < 0 || pos >= 20) return "";
+    return m_seats[size_t(pos)].rating;
+}
+
+void Players::SetStoredRating(Seat pos, const std::string& rating) {
+    if (pos >= 0 && pos < 20) m_seats[size_t(pos)].rating = rating;
 }
 
 std::string Players::GetName(Seat pos) const {
@@ -157,5 +230,7 @@ void Players::RestoreAIPlayer(Seat pos) {
     }
     if (seat.name.empty()) seat.name = bot.SkinnedName(seat.style);
     seat.from = "Robotland";
+    seat.picture = seat.style;
+    seat.rating = "Computer player";
     seat.info.clear();
 }

@@ -22,6 +22,19 @@ public:
 };
 
 inline constexpr int16_t kStyleHuman = -3;
+inline constexpr int kNameLength = 12;
+// The portrait number of a picture of the player's own choosing.
+inline constexpr int16_t kCustomPortrait = 8;
+// The rules a new profile starts with (the numbered variation of the standard game).
+inline constexpr int16_t kProfileDefaultVariation = -22;
+
+// Keeps only the characters a profile name may hold: digits, ASCII letters, "_", "-" and the blank.
+std::string MakeNameSafe(std::string_view name);
+// The name a profile is kept under, whatever route it came in by (the command line, the settings,
+// a dialog). It becomes part of file and settings names, so it is always one path component: the
+// safe characters only, trimmed, at most 12 characters, filtered words replaced, and "Guest" when
+// nothing is left.
+std::string ProfileName(std::string_view name);
 inline constexpr int16_t kPersonalityRemote = -4;  // a seat whose player is not a personality
 
 class Players {
@@ -55,7 +68,27 @@ public:
     Seat GetDealer() const { return m_dealer; }
     void SetDealer(Seat seat) { m_dealer = WrapSeat(seat); }
     const std::string& GetMyOfflineName() const { return m_myOfflineName; }
-    void SetMyOfflineName(const std::string& name) { m_myOfflineName = name; }
+    // The one way the human's name changes; also moves the auto-save file to the new name.
+    void SetMyOfflineName(std::string_view name);
+    // The auto-save game of the current profile, a game name under the program folder.
+    const std::string& AutoSaveFile() const { return m_autoSaveFile; }
+
+    // Portraits: 0..7 a roster personality's face, kCustomPortrait the player's own picture.
+    int16_t GetPicture(Seat pos) const;
+    void SetPicture(Seat pos, int16_t picture);
+    std::string GetInfo(Seat pos) const;
+    void SetInfo(Seat pos, const std::string& info);
+    // The stored rating text of a seat; the human's is the profile's.
+    std::string GetStoredRating(Seat pos) const;
+    void SetStoredRating(Seat pos, const std::string& rating);
+    // The human's side of the profile: seat 0's texts, which SetFrom and SetInfo leave alone.
+    void SetMyFrom(const std::string& from) { m_seats[0].from = from; }
+    void SetMyInfo(const std::string& info) { m_seats[0].info = info; }
+    const std::string& GetDescription() const { return m_description; }
+    void SetDescription(const std::string& text) { m_description = text; }
+    const std::string& GetSouthPicName() const { return m_southPicName; }
+    void SetSouthPicName(const std::string& name) { m_southPicName = name; }
+    int16_t m_profileVariation = kProfileDefaultVariation;
 
     bool m_viewAvatar = true;
     bool m_viewFaces = true;
@@ -76,6 +109,8 @@ private:
         std::string oldName;
         std::string info;
         std::string from = "Robotland";
+        std::string rating = "Computer player";
+        int16_t picture = kNone;
         bool notPlaying = false;
     };
 
@@ -84,4 +119,7 @@ private:
     std::array<SeatInfo, 20> m_seats;
     Seat m_dealer = kEast;
     std::string m_myOfflineName = "Guest";
+    std::string m_autoSaveFile;
+    std::string m_description;
+    std::string m_southPicName = "Chuckles";
 };

@@ -67,20 +67,24 @@ Seat Scorecard::GetSecondPlace(bool humansOnly) const {
     const Players& players = m_game.Players();
     if (players.GetNumPlaying() < 3 || m_teams) return GetLoser(humansOnly);
     const Seat w = GetWinner(humansOnly);
-    Seat candidate = humansOnly ? w : Seat((w + 1) % 4);
+    // Only seats at the table are placed: a seat sitting out keeps a score nobody played for.
+    Seat candidate = humansOnly ? w : kNoSeat;
     for (Seat seat : AllSeats()) {
-        if (seat == w || (humansOnly && players.IsRobot(seat))) continue;
-        if (GetScore(seat) <= GetScore(candidate)) candidate = seat;
+        if (seat == w || players.IsNotPlaying(seat) || (humansOnly && players.IsRobot(seat))) continue;
+        if (candidate == kNoSeat || GetScore(seat) <= GetScore(candidate)) candidate = seat;
     }
-    return candidate;
+    return candidate == kNoSeat ? w : candidate;
 }
 
 int16_t Scorecard::GetPlace(Seat pos) const {
+    const bool teamCode = pos == kTeamNorthSouth || pos == kTeamWestEast;
     if (m_teams) {
         const Seat winner = GetWinner(false);
-        const Seat team = (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
+        const Seat team = teamCode ? pos : (pos == kSouth || pos == kNorth) ? kTeamNorthSouth : kTeamWestEast;
         return int16_t(team == winner ? 1 : 2);
     }
+    // Outside team play a team has no place, nor has a seat that sits out.
+    if (teamCode || pos < 0 || pos >= kSeats || m_game.Players().IsNotPlaying(pos)) return 0;
     if (pos == GetWinner(false)) return 1;
     const int playing = m_game.Players().GetNumPlaying();
     if (pos == GetSecondPlace(false) || playing == 2) return 2;

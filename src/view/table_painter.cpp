@@ -1,4 +1,6 @@
 #include "view/table_painter.h"
+#include "ai/roster.h"
+#include "game/statistics.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +40,18 @@ std::string SeatPersonalityName(std::string_view setup) {
 }
 
 std::string SeatFaceName(const Game& game, Seat seat) {
-    if (seat <= 0 || seat >= kSeats) return "Unknown.gif";
+    if (seat == kSouth) {
+        // The profile's portrait: a personality's face, or the player's own picture kept under
+        // the profile's name.
+        const Players& players = game.Players();
+        const int16_t picture = players.GetPicture(kSouth);
+        if (picture == kCustomPortrait) return players.GetMyOfflineName() + ".gif";
+        const std::string& chosen = players.GetSouthPicName();
+        if (!chosen.empty() && chosen != "<custom>") return SafeFileStem(chosen) + ".gif";
+        const std::string name = game.Roster().GetName(picture);
+        return name.empty() ? "Unknown.gif" : SafeFileStem(name) + ".gif";
+    }
+    if (seat < 0 || seat >= kSeats) return "Unknown.gif";
     const std::string name = SeatPersonalityName(game.Players().m_seatSetup[size_t(seat)]);
     return name.empty() ? "Unknown.gif" : name + ".gif";
 }
@@ -372,7 +385,7 @@ void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, in
 
     // The name on the frame's plate.
     const std::string name = !nameOverride.empty() ? nameOverride : m_game.Players().GetName(faceSeat);
-    const Colour colour = GetRatingColor(seat == kSouth ? "" : "Robot");
+    const Colour colour = GetRatingColor(seat == kSouth ? SeatRating(m_game, kSouth) : "Robot");
     const FontSpec saved = surface.font;
     surface.font = m_view.m_windowPicture.font;
     surface.font.bold = true;

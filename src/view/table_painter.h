@@ -15,8 +15,7 @@ class Game;
 
 // "Amber-3(S1M1P0A2)" -> "Amber": the personality named by a seat's option text.
 std::string SeatPersonalityName(std::string_view setup);
-// The face picture's bare name for a seat ("Amber.gif"; South without a profile picture
-// shows the unknown face).
+// The face picture's bare name for a seat ("Amber.gif"; South shows the profile's portrait).
 std::string SeatFaceName(const Game& game, Seat seat);
 
 inline constexpr Colour kNoTint = 0;
