@@ -45,6 +45,21 @@ std::string PortraitText(const Game& game, int16_t picture) {
     return "the face of " + game.Roster().GetName(picture);
 }
 
+// The roster's faces to choose from; the one chosen, or the picture unchanged when cancelled.
+int16_t ChooseFace(Game& game, int16_t picture, const std::function<int(ModalBox&)>& runModal) {
+    ModalBox box;
+    box.caption = "Change Face";
+    box.lines = {"Whose face should your seat show?"};
+    for (int16_t p = 0; p < kCustomPortrait; ++p)
+        box.choices.push_back(game.Roster().GetName(p));
+    box.Choose(picture >= 0 && picture < kCustomPortrait ? picture : 0);
+    box.buttons = {{"OK", kProfileOk}, {"&Cancel", kProfileCancel}};
+    box.defaultAnswer = kProfileOk;
+    box.cancelAnswer = kProfileCancel;
+    if (runModal(box) != kProfileOk || box.chosen < 0) return picture;
+    return int16_t(box.chosen);
+}
+
 }  // namespace
 
 bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal) {
@@ -79,11 +94,9 @@ bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal)
         box.field = &field;
         const auto at = std::find(names.begin(), names.end(), shown);
         box.chosen = at == names.end() ? -1 : int(at - names.begin());
-        box.buttons = {{"OK", kProfileOk},
-                       {"Playing from...", kProfileFrom},
-                       {"Info...", kProfileInfo},
-                       {"&Delete", kProfileDelete},
-                       {"&Cancel", kProfileCancel}};
+        box.buttons = {{"OK", kProfileOk},          {"Playing from...", kProfileFrom},
+                       {"Info...", kProfileInfo},   {"Change &Face...", kProfileFace},
+                       {"&Delete", kProfileDelete}, {"&Cancel", kProfileCancel}};
         box.defaultAnswer = kProfileOk;
         box.cancelAnswer = kProfileCancel;
         const int answer = runModal(box);
@@ -106,6 +119,13 @@ bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal)
         } else if (answer == kProfileInfo) {
             if (auto text = host.InputText("Info (hobbies, email, AIM, ICQ, etc.):", draft.info))
                 draft.info = text->substr(0, 300);
+        } else if (answer == kProfileFace) {
+            if (shown.empty()) {
+                host.ShowMsgBox("Please enter your player name before selecting a picture", MsgBoxButtons::Ok,
+                                "TambHearts");
+                continue;
+            }
+            draft.picture = ChooseFace(game, draft.picture, runModal);
         } else if (answer == kProfileDelete) {
             if (shown.empty()) continue;
             if (EqualsIgnoringCase(shown, current)) {

@@ -8,7 +8,14 @@ class Game;
 class ModalBox;
 
 // The window's buttons.
-enum : int { kProfileOk = 1, kProfileCancel = 2, kProfileFrom = 30, kProfileInfo = 31, kProfileDelete = 32 };
+enum : int {
+    kProfileOk = 1,
+    kProfileCancel = 2,
+    kProfileFrom = 30,
+    kProfileInfo = 31,
+    kProfileDelete = 32,
+    kProfileFace = 33
+};
 
 // Shows the window until OK or Cancel; true when OK took a profile. runModal shows a box over the
 // table and answers the button chosen.

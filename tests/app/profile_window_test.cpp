@@ -11,6 +11,7 @@
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
+#include "dialogs/profile_window.h"
 #include "dialogs/text_field.h"
 #include "game/profile.h"
 #include "model/players.h"
@@ -98,6 +99,24 @@ TEST_F(ProfileWindow, SwitchesToAnotherStoredProfile) {
     EXPECT_EQ(players.GetPicture(kSouth), 2);
     EXPECT_EQ(host->Settings().Get("Player options", "South"), "Ann");
     EXPECT_EQ(host->Settings().Get(kProfileSection, "Sam-From"), "Leeds") << "Sam's profile stays as it was";
+}
+
+TEST_F(ProfileWindow, ChangeFacePicksARosterFaceForTheProfile) {
+    std::vector<std::string> faces;
+    Run([&](const ModalBox& box, int n) {
+        if (n == 0 || n == 2) {
+            Press(box, n == 0 ? kProfileFace : kProfileOk);
+        } else if (n == 1) {
+            faces = box.choices;
+            PushKey(*host, "Down");
+            Shot("issue17-change-face.png");
+            PushKey(*host, "Return");
+        }
+    });
+    ASSERT_EQ(faces.size(), 8u);
+    EXPECT_EQ(game->Players().GetPicture(kSouth), 4)
+        << "Sam's face was the fourth personality's, then one down";
+    EXPECT_EQ(host->Settings().Get(kProfileSection, "Sam-Picture"), "4");
 }
 
 TEST_F(ProfileWindow, AHostileNameStaysOneComponent) {
