@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ai/roster.h"
 #include "app/command_line.h"
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
@@ -99,6 +100,15 @@ void SeatComputerPlayers(Game& game) {
     }
 }
 
+// "/reset": the rules and the personalities back to their defaults, and no game to resume.
+void ResetEverything(Game& game) {
+    game.Options().ResetOptions("");
+    game.Roster().ResetPersonalities(false, kNone);
+    DeleteAutoGameFile(game.GetHost().Folders(), game.Players().GetMyOfflineName());
+    game.GetHost().ShowMsgBox("All game options have now been reset to defaults.", MsgBoxButtons::Ok,
+                              "TambHearts");
+}
+
 int RunWindow(const CommandLine& line, const char* argv0) {
     SdlHost host(GameFolders::FromEnvironment(FindDataRoot(argv0)),
                  GameFolders::SettingsFileFromEnvironment());
@@ -112,20 +122,20 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     Game game(host);
     game.Options().ResetOptions("");
     LoadProfileInfo(game, "");
+    if (!line.playerName.empty()) ChangeName(game, game.Players().GetMyOfflineName(), line.playerName);
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
 
     TableSession session(host, game);
     TableView& view = session.view;
-    view.Files().multipleInstances =
-        std::any_of(line.other.begin(), line.other.end(),
-                    [](const std::string& a) { return a.find("multiple") != std::string::npos; });
+    view.Files().multipleInstances = line.HasSwitch("multiple");
     // Every wait of the engine unwinds once the window closes.
     host.onQuit = [&game] {
         game.Requests().Post({RequestKind::ShutDown});
         CarryOutRequests(game);
     };
     session.Start();
+    if (line.HasSwitch("reset")) ResetEverything(game);
 
     int result = 0;
     if (!line.screenshotFile.empty()) {
@@ -167,6 +177,8 @@ int RunApplication(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    // The parts of the program are built and linked: starting is all there is to check.
+    if (line.selfTest) return 0;
     if (line.version) {
         std::cout << "TambHearts " << TAMB_VERSION << "\n";
         return 0;

@@ -40,7 +40,41 @@ std::vector<std::string> SplitComma(const std::string& text) {
     return parts;
 }
 
+// The players' switches: the program's own ones, and those of multi-player play, which every
+// game here answers by playing locally.
+struct PlayerSwitch {
+    const char* name;
+    bool takesValue;
+};
+constexpr PlayerSwitch kPlayerSwitches[] = {
+    {"reset", false},    {"multi", false},   {"online", false},   {"host", false},     {"join", true},
+    {"name", true},      {"nick", true},     {"n", true},         {"room", true},      {"hostport", true},
+    {"lan", false},      {"nosound", false}, {"nodx", false},     {"nomci", false},    {"syncplay", false},
+    {"fileplay", false}, {"noexp", false},   {"tutorial", false}, {"multiple", false}, {"nonat", false},
+    {"irclog", false},   {"test", false},    {"help", false},     {"noreset", false},  {"nopics", false},
+};
+
+// "/Name", "-name", "+name" and "name" all spell the switch "name"; nullptr for any other word.
+const PlayerSwitch* FindPlayerSwitch(const std::string& word) {
+    size_t start = 0;
+    while (start < word.size() && (word[start] == '/' || word[start] == '-' || word[start] == '+'))
+        ++start;
+    const std::string name = FoldedAscii(std::string_view(word).substr(start));
+    for (const PlayerSwitch& s : kPlayerSwitches)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool LooksLikeSwitch(const std::string& word) {
+    return !word.empty() && (word[0] == '/' || word[0] == '-' || word[0] == '+');
+}
+
 }  // namespace
+
+bool CommandLine::HasSwitch(std::string_view name) const {
+    return std::any_of(playerSwitches.begin(), playerSwitches.end(),
+                       [&](const auto& entry) { return entry.first == name; });
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
@@ -115,8 +149,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.error =
                         "--seats needs four names, for South, West, North and East, not \"" + *v + "\"";
             }
+        } else if (const PlayerSwitch* known = FindPlayerSwitch(arg)) {
+            // A switch's value is every word up to the next switch ("/name Ann Lee").
+            std::string taken;
+            while (known->takesValue && i + 1 < args.size() && !LooksLikeSwitch(args[i + 1]))
+                taken += (taken.empty() ? "" : " ") + args[++i];
+            line.playerSwitches.emplace_back(known->name, taken);
+            const std::string name = known->name;
+            if (name == "help") line.help = true;
+            if (name == "test") line.selfTest = true;
+            if (name == "name" || name == "nick" || name == "n") {
+                if (taken.empty()) line.error = arg + " needs a name";
+                line.playerName = taken;
+            }
         } else {
-            line.other.push_back(arg);
+            line.error = "unknown switch \"" + arg + "\"";
         }
         if (!line.error.empty()) break;
     }
@@ -139,5 +186,15 @@ std::string UsageText() {
            "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
            "\n"
-           "Players' switches: /name NAME, /nosound, /reset, /help and the others in the README.\n";
+           "\n"
+           "Players' switches (also written -name, +name or name):\n"
+           "  /name NAME             play under that profile (also /nick, /n)\n"
+           "  /reset                 put the rules and the personalities back to their defaults\n"
+           "  /multiple              let a second copy of the game start\n"
+           "  /help                  show this text and end\n"
+           "  /test                  start and end at once\n"
+           "  /nosound /nodx /nomci /syncplay /fileplay /tutorial /noreset /nopics\n"
+           "                         accepted; the parts they switch come later\n"
+           "  /multi /online /host /join /room /hostport /lan /nonat /irclog /noexp\n"
+           "                         accepted; every game here is played at this computer\n";
 }

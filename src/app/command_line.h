@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 struct CommandLine {
@@ -24,8 +26,16 @@ struct CommandLine {
     std::vector<std::string> seats;
     bool duplicate = false;
 
-    std::vector<std::string> other;  // everything else, for start-up's own switches
+    // The players' own switches ("/name Sam", "-nosound", "multiple"), spelt in lower case without
+    // their leading "/", "-" or "+", each with the words it took as its value.
+    std::vector<std::pair<std::string, std::string>> playerSwitches;
+    std::string playerName;  // "/name" (also "/nick", "/n"): the profile to play under
+    bool selfTest = false;   // "/test": the program starts its parts and ends at once
+
+    std::vector<std::string> other;  // words the line passes on unread (kept for start-up)
     std::string error;               // non-empty when the line could not be read
+
+    bool HasSwitch(std::string_view name) const;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -3,7 +3,9 @@
 #include "game/requests.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/file_choice.h"
@@ -30,6 +32,12 @@ int ShiftState(Uint16 mod) {
     if (mod & KMOD_CTRL) shift |= kCtrlKey;
     if (mod & KMOD_ALT) shift |= kAltKey;
     return shift;
+}
+
+std::string NoDisplayText(const std::string& detail) {
+    return "TambHearts needs a graphical display (X11 or Wayland), and none was found" +
+           (detail.empty() ? std::string() : " (" + detail + ")") +
+           ".  Start it from your desktop, or set DISPLAY or WAYLAND_DISPLAY.";
 }
 
 int ShiftStateNow() {
@@ -100,11 +108,21 @@ bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
         // Wayland-only desktops and test drivers: let SDL pick.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            if (error) *error = SDL_GetError();
+            if (error) *error = NoDisplayText(SDL_GetError());
             return false;
         }
     }
     m_sdlStarted = true;
+    // Without a display SDL may settle for a driver that shows nothing, and the game would wait
+    // for a player who cannot see it. Only a driver asked for by name (the tests' dummy) is kept.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool shows = driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
+    if (!shows && !(asked && *asked)) {
+        if (error)
+            *error = NoDisplayText(driver ? std::string("only the \"") + driver + "\" driver started" : "");
+        return false;
+    }
     width = std::max(width, kMinWindowWidth);
     height = std::max(height, kMinWindowHeight);
     m_window = SDL_CreateWindow("TambHearts", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

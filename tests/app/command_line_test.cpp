@@ -16,8 +16,7 @@ TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
     EXPECT_EQ(line.seed, 7);
     EXPECT_TRUE(line.json);
     EXPECT_EQ(line.logFile, "hands.jsonl");
-    ASSERT_EQ(line.other.size(), 1u);
-    EXPECT_EQ(line.other[0], "/nosound");
+    EXPECT_TRUE(line.HasSwitch("nosound"));
 
     const CommandLine deal = ParseCommandLine({"--deal", "-5", "--dealer", "north"});
     ASSERT_TRUE(deal.error.empty()) << deal.error;
@@ -30,6 +29,24 @@ TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
     EXPECT_EQ(shot.windowWidth, 1920);
     EXPECT_EQ(shot.windowHeight, 1080);
     EXPECT_EQ(shot.screenshotFile, "t.png");
+}
+
+TEST(CommandLine, ReadsThePlayersSwitchesInEverySpellingAndRefusesUnknownOnes) {
+    const CommandLine line =
+        ParseCommandLine({"-NoSound", "+multiple", "tutorial", "/name", "Ann", "Lee", "/lan"});
+    ASSERT_EQ(line.error, "");
+    for (const char* name : {"nosound", "multiple", "tutorial", "name", "lan"})
+        EXPECT_TRUE(line.HasSwitch(name)) << name;
+    EXPECT_EQ(line.playerName, "Ann Lee");
+
+    EXPECT_TRUE(ParseCommandLine({"/help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"-help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"/test"}).selfTest);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--bogus"}, {"/bogus"}, {"bogus"}, {"/name"}, {"/nosound", "Ann"}}) {
+        const CommandLine refused = ParseCommandLine(bad);
+        EXPECT_NE(refused.error, "") << bad.back();
+    }
 }
 
 TEST(CommandLine, ReadsTheLimitsOfEachNumberAndTheSeatsByTheirWholeNames) {
