@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/saved_games.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -173,6 +174,12 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::RandomPlayers:
             SeatRandomPlayers(game);
+            break;
+        case RequestKind::SaveGame:
+            CarryOutSaveRequest(game);
+            break;
+        case RequestKind::LoadGame:
+            CarryOutLoadRequest(game, request.value > 0 ? request.value : kReplayEverything);
             break;
     }
 }

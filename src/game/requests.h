@@ -38,6 +38,9 @@ enum class RequestKind {
     ShowHint,       // the coach's suggestion for South's turn
     SetDifficulty,  // the difficulty level `value` (its question already answered)
     RandomPlayers,  // three different random opponents
+    // Saved games: the host is asked for the file.
+    SaveGame,  //
+    LoadGame,  // replayed to round `value` (0: every recorded trick)
 };
 
 struct Request {
