@@ -23,6 +23,10 @@ struct CommandLine {
     std::string variation;
     std::vector<std::string> seats;
     bool duplicate = false;
+    std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
+
+    std::string replayFile;  // --replay FILE: replay a saved game (or every one in a folder)
+    int replayTo = 17;       // --to ROUND: replay the recorded tricks before that round only
 
     std::vector<std::string> other;  // everything else, for start-up's own switches
     std::string error;               // non-empty when the line could not be read

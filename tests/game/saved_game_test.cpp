@@ -14,8 +14,10 @@
 #include "game/options.h"
 #include "game/requests.h"
 #include "game/saved_game_reader.h"
+#include "game/saved_game_replay.h"
 #include "game/saved_game_text.h"
 #include "game/saved_games.h"
+#include "game/simulation.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -395,4 +397,40 @@ TEST(AutoSave, AProfileNameThatIsNoFileNameIsRefused) {
         EXPECT_FALSE(AutoSavePath(t.game, &error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+}
+
+TEST(SavedGameReplay, EverySimulatedHandReplaysToTheScoresItWasSavedWith) {
+    HeadlessHost scratch;
+    const std::filesystem::path dir = scratch.Folders().UserRoot() / "simulated";
+    for (const char* variation : {"", "Team", "Spot"}) {
+        SimulationOptions options;
+        options.games = 2;
+        options.seed = 11;
+        options.variation = variation;
+        options.saveDir = dir / (std::string("v") + variation);
+        const SimulationReport report = RunSimulation(options);
+        ASSERT_TRUE(report.failure.empty()) << report.failure;
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(options.saveDir)) {
+            ++files;
+            const HandReplay replay = ReplaySavedHand(entry.path(), kReplayEverything);
+            ASSERT_TRUE(replay.error.empty()) << entry.path() << ": " << replay.error;
+            EXPECT_TRUE(replay.checked) << entry.path();
+            EXPECT_TRUE(replay.matches)
+                << entry.path() << ": " << replay.scores << " / " << replay.savedScores;
+        }
+        EXPECT_EQ(files, report.hands) << variation;
+    }
+}
+
+TEST(SavedGameReplay, ReplayingToAnEarlierRoundLetsTheComputerPlayOn) {
+    HeadlessHost scratch;
+    const std::filesystem::path file = scratch.Folders().UserRoot() / "mid.txt";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << MidHandText();
+    const HandReplay replay = ReplaySavedHand(file, 3);
+    ASSERT_TRUE(replay.error.empty()) << replay.error;
+    EXPECT_FALSE(replay.checked);
+    EXPECT_EQ(replay.handNumber, 2);
+    EXPECT_NE(replay.scores.find("S: "), std::string::npos);
 }
