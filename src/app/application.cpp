@@ -20,6 +20,7 @@
 #include "game/options.h"
 #include "game/requests.h"
 #include "game/saved_game_replay.h"
+#include "game/saved_games.h"
 #include "game/simulation.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -183,6 +184,11 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         session.ReportSettingsProblem();
     } else if (!host.Settings().LoadProblem().empty()) {
         std::cerr << "tambhearts: " << host.Settings().LoadProblem() << "\n";
+    }
+    // The last game of this profile goes on where it was left; it is saved again at shut-down.
+    if (line.screenshotFile.empty() && !script) {
+        game.Engine().m_autoSave = true;
+        ResumeAutoSave(game);
     }
     PlayGames(game, [&host] { return host.QuitRequested(); });
     return result;

@@ -79,6 +79,14 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
         host.RequestQuit();
     } else if (command == "&New Game...") {
         game.Requests().Post({RequestKind::NewGame});
+    } else if (command == "&Save hands and score...") {
+        game.Requests().Post({RequestKind::SaveGame});
+    } else if (command == "&Load hands and score...") {
+        game.Requests().Post({RequestKind::LoadGame});
+    } else if (command == "&Load duplicate hand...") {
+        game.Requests().Post({RequestKind::LoadDuplicateHand});
+    } else if (command == "&Load to round...") {
+        game.Requests().Post({RequestKind::LoadToRound});
     } else if (command == "&Scale graphics") {
         options.m_scaleGraphics = !options.m_scaleGraphics;
         Refresh(view, host);

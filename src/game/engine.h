@@ -77,6 +77,9 @@ public:
     // The computer plays South's seat too and nothing is drawn: --simulate and whole-game tests.
     bool m_autoTestMode = false;
 
+    // The game is kept in the profile's autosave file when the program shuts down (the program's
+    // own game; tests and --simulate leave the player's files alone).
+    bool m_autoSave = false;
     // A saved game waiting for the next PlayGame to take its place, replayed to that round.
     std::shared_ptr<const SavedGame> m_queuedGame;
     int m_queuedGameRound = 0;

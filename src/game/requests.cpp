@@ -118,6 +118,9 @@ void CarryOut(Game& game, const Request& request) {
             engine.m_settings.m_delaySecs = 0;
             break;
         case RequestKind::ShutDown:
+            // Saved before the loops unwind, while the hand is still as the player left it.
+            if (engine.m_autoSave && !engine.m_shuttingDown && engine.m_tutorialStep == 0)
+                WriteAutoSave(game);
             engine.m_shuttingDown = true;
             engine.m_newGame = true;
             break;
@@ -179,7 +182,13 @@ void CarryOut(Game& game, const Request& request) {
             CarryOutSaveRequest(game);
             break;
         case RequestKind::LoadGame:
-            CarryOutLoadRequest(game, request.value > 0 ? request.value : kReplayEverything);
+            CarryOutLoadRequest(game, kReplayEverything);
+            break;
+        case RequestKind::LoadToRound:
+            CarryOutLoadToRoundRequest(game, request.value);
+            break;
+        case RequestKind::LoadDuplicateHand:
+            CarryOutLoadRequest(game, 0);
             break;
     }
 }

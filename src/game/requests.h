@@ -39,8 +39,10 @@ enum class RequestKind {
     SetDifficulty,  // the difficulty level `value` (its question already answered)
     RandomPlayers,  // three different random opponents
     // Saved games: the host is asked for the file.
-    SaveGame,  //
-    LoadGame,  // replayed to round `value` (0: every recorded trick)
+    SaveGame,           //
+    LoadGame,           // every recorded trick is replayed
+    LoadToRound,        // replayed up to trick `value` (0: the player is asked which)
+    LoadDuplicateHand,  // the saved deal, played again from its passing
 };
 
 struct Request {

@@ -11,6 +11,9 @@ namespace {
 constexpr std::array<Suit, 4> kSuitRows{kSpades, kHearts, kClubs, kDiamonds};
 constexpr std::array<char, 4> kSuitLabels{'S', 'H', 'C', 'D'};
 constexpr int kMaxScore = 32767;
+// Longer than any the game writes; kept short so the text written again fits its lines.
+constexpr size_t kMaxPresetName = 64;
+constexpr size_t kMaxDiagnostics = 200;
 
 struct Refused {
     std::string reason;
@@ -167,45 +170,67 @@ bool Dealt(const SavedGame& saved, Seat seat, Card c) {
     return std::find(hand.begin(), hand.end(), c) != hand.end();
 }
 
-// "South passed 2C,3C,4C to West. " sentences, two seats per line.
+// One passing sentence from `at` on: "South passed 2C,3C,4C to West." (or "scattered ... to W+2.").
+// Answers where the sentence ends, or npos when the text there is no such sentence.
+size_t ReadPassSentence(const std::string& line, size_t at, size_t index, SavedGame& saved) {
+    for (Seat seat : AllSeats()) {
+        for (const char* verb : {" passed ", " scattered "}) {
+            const std::string key = SeatName(seat) + verb;
+            if (line.compare(at, key.size(), key) != 0) continue;
+            if (!saved.playing[size_t(seat)])
+                Refuse(LineName(index) + ": " + SeatName(seat) + " does not play.");
+            if (!saved.passed[size_t(seat)].empty())
+                Refuse(LineName(index) + ": " + SeatName(seat) + " passes twice.");
+            const size_t start = at + key.size();
+            std::vector<Card> cards;
+            for (size_t pos = start; pos < start + 9; pos += 3) {
+                const Card c = RealCard(std::string_view(line).substr(std::min(pos, line.size()), 2));
+                const char after = At(line, pos + 2);
+                if (c == kNoCard || after != (pos < start + 6 ? ',' : ' '))
+                    Refuse(LineName(index) + ": " + SeatName(seat) +
+                           "'s passed cards are not three card names.");
+                if (!Dealt(saved, seat, c))
+                    Refuse(LineName(index) + ": " + SeatName(seat) + " passes " + CardName(c) +
+                           ", which it did not hold.");
+                if (std::find(cards.begin(), cards.end(), c) != cards.end())
+                    Refuse(LineName(index) + ": " + CardName(c) + " is passed twice.");
+                cards.push_back(c);
+            }
+            size_t pos = start + 8;
+            if (line.compare(pos, 4, " to ") != 0)
+                Refuse(LineName(index) + ": the passed cards do not say to whom.");
+            pos += 4;
+            const size_t stop = line.find('.', pos);
+            if (stop == std::string::npos || stop == pos || stop - pos > 8 || line.find(' ', pos) < stop)
+                Refuse(LineName(index) + ": the passed cards do not say to whom.");
+            saved.passed[size_t(seat)] = cards;
+            return stop + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+// The passing reports: lines of passing sentences, nothing else on them.
 void ReadPasses(const std::vector<std::string>& lines, size_t from, size_t historyTitle, SavedGame& saved) {
+    int passLines = 0;
     for (size_t i = from; i < historyTitle; ++i) {
         const std::string line = Trim(lines[i]);
-        bool any = false;
-        for (Seat seat : AllSeats()) {
-            for (const char* verb : {" passed ", " scattered "}) {
-                const std::string key = SeatName(seat) + verb;
-                const size_t at = line.find(key);
-                if (at == std::string::npos || (at > 0 && line[at - 1] != ' ')) continue;
-                if (!saved.playing[size_t(seat)])
-                    Refuse(LineName(i) + ": " + SeatName(seat) + " does not play.");
-                if (!saved.passed[size_t(seat)].empty())
-                    Refuse(LineName(i) + ": " + SeatName(seat) + " passes twice.");
-                const size_t start = at + key.size();
-                const size_t to = line.find(" to ", start);
-                if (to == std::string::npos) Refuse(LineName(i) + ": the passed cards do not say to whom.");
-                const std::string list = line.substr(start, to - start);
-                std::vector<Card> cards;
-                for (size_t pos = 0; pos <= list.size(); pos += 3) {
-                    const Card c = RealCard(std::string_view(list).substr(pos, 2));
-                    if (c == kNoCard || (pos + 2 < list.size() && list[pos + 2] != ','))
-                        Refuse(LineName(i) + ": \"" + list + "\" is not a list of passed cards.");
-                    if (!Dealt(saved, seat, c))
-                        Refuse(LineName(i) + ": " + SeatName(seat) + " passes " + CardName(c) +
-                               ", which it did not hold.");
-                    if (std::find(cards.begin(), cards.end(), c) != cards.end())
-                        Refuse(LineName(i) + ": " + CardName(c) + " is passed twice.");
-                    cards.push_back(c);
-                    if (pos + 2 >= list.size()) break;
-                }
-                if (cards.size() != 3)
-                    Refuse(LineName(i) + ": " + SeatName(seat) + " passes " + list + ", not three cards.");
-                saved.passed[size_t(seat)] = cards;
-                any = true;
+        size_t at = 0;
+        int sentences = 0;
+        while (at < line.size()) {
+            const size_t end = ReadPassSentence(line, at, i, saved);
+            if (end == std::string::npos) {
+                if (sentences > 0) Refuse(LineName(i) + ": the passing report is damaged.");
+                break;
             }
+            ++sentences;
+            at = end;
+            while (at < line.size() && line[at] == ' ')
+                ++at;
         }
-        if (!any) continue;
-        (saved.passText1.empty() ? saved.passText1 : saved.passText2) = line + " ";
+        if (sentences == 0) continue;
+        if (++passLines > 2) Refuse(LineName(i) + ": more passing reports than seats.");
+        (passLines == 1 ? saved.passText1 : saved.passText2) = line + " ";
     }
     // A seat that passes names the others' passes too: all of them pass, or nobody does.
     int passing = 0;
@@ -225,6 +250,7 @@ void ReadHistoryTitle(const std::string& line, size_t index, SavedGame& saved) {
     const size_t blank = inside.rfind(' ');
     if (blank == std::string::npos) Refuse(LineName(index) + ": the play history title has no deal number.");
     saved.presetName = inside.substr(0, blank);
+    if (saved.presetName.size() > kMaxPresetName) Refuse(LineName(index) + ": the preset name is too long.");
     const std::string seedText = inside.substr(blank + 1);
     size_t used = 0;
     const std::optional<int64_t> seed = SmallNumber(seedText, 10, &used);
@@ -389,8 +415,13 @@ void ReadOptions(const std::vector<std::string>& lines, size_t from, SavedGame& 
         while (!options.empty() && options.back() == ',' && k < lines.size() && lines[k].rfind(' ', 0) != 0 &&
                !Trim(lines[k]).empty())
             options += Trim(lines[k++]);
-        saved.options = options;
-        if (k < lines.size()) saved.diagnostics = Trim(lines[k]);
+        // Entries are written without blanks around their commas; a copy that gained some reads the same.
+        for (size_t blank; (blank = options.find(", ")) != std::string::npos;)
+            options.erase(blank + 1, 1);
+        saved.options = Trim(options);
+        // An empty diagnostic line is written as ".".
+        if (k < lines.size() && Trim(lines[k]) != ".")
+            saved.diagnostics = Trim(lines[k]).substr(0, kMaxDiagnostics);
         return;
     }
 }
@@ -449,8 +480,13 @@ SavedGameRead ParseSavedGame(std::string_view text) {
             result.error = LineName(i) + " is too long for a saved game.";
             return result;
         }
-        for (char& ch : lines[i])
+        for (char& ch : lines[i]) {
             if (ch == '\t') ch = ' ';
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
+                result.error = LineName(i) + " holds a control character, which no saved game has.";
+                return result;
+            }
+        }
     }
     try {
         result.game = Parse(lines);

@@ -146,13 +146,18 @@ void AddOptions(std::string& out, const SavedGame& saved) {
     Add(out, CenterLine(".", 0));
     std::string rest = saved.options;
     while (rest.size() > kOptionLineLength - 1) {
-        const size_t comma = rest.rfind(',', kOptionLineLength - 1);
-        if (comma == std::string::npos || comma == 0) break;
+        size_t comma = rest.rfind(',', kOptionLineLength - 1);
+        // An entry longer than a line gets a line of its own.
+        if (comma == std::string::npos || comma == 0) comma = rest.find(',', kOptionLineLength - 1);
+        if (comma == std::string::npos || comma + 1 == rest.size()) break;
         Add(out, rest.substr(0, comma + 1));
         rest.erase(0, comma + 1);
     }
     if (!rest.empty()) Add(out, rest);
-    Add(out, CenterLine(saved.diagnostics, 0));
+    // The block ends at the first line that starts with a blank: this one always does.
+    std::string diagnostics = CenterLine(saved.diagnostics.empty() ? "." : saved.diagnostics, 0);
+    if (diagnostics.front() != ' ') diagnostics.insert(0, 1, ' ');
+    Add(out, diagnostics);
 }
 
 }  // namespace

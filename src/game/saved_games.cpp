@@ -101,6 +101,13 @@ void SetScores(Game& game, const SavedGame& saved, const SavedScores& scores) {
 
 void ApplySavedRules(Game& game, const SavedGame& saved);
 
+bool HandOnTable(const Game& game) {
+    for (Seat seat : AllSeats())
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (game.Hands().GetCardDealt(seat, slot) != kNoCard) return true;
+    return false;
+}
+
 void Tell(Game& game, const std::string& text) {
     game.GetHost().ShowMsgBox(text, MsgBoxButtons::Ok, kTitle);
 }
@@ -183,11 +190,7 @@ SavedGame CaptureSavedGame(Game& game) {
 bool SaveGameFile(Game& game, std::filesystem::path file, std::string* error,
                   const std::function<bool()>& beforeRename) {
     if (!file.has_extension()) file += ".txt";
-    const Hands& hands = game.Hands();
-    bool dealt = false;
-    for (Seat seat : AllSeats())
-        dealt = dealt || hands.GetCardDealt(seat, 0) != kNoCard || hands.GetCardDealt(seat, 12) != kNoCard;
-    if (!dealt) {
+    if (!HandOnTable(game)) {
         if (error) *error = "There is no hand on the table to save yet.";
         return false;
     }
@@ -327,9 +330,13 @@ std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string*
 bool WriteAutoSave(Game& game) {
     std::string error;
     const std::optional<std::filesystem::path> file = AutoSavePath(game, &error);
+    if (file && !HandOnTable(game)) {
+        // Between hands nothing is left to resume: an older autosave must not come back instead.
+        std::error_code ec;
+        std::filesystem::remove(*file, ec);
+        return false;
+    }
     if (file && SaveGameFile(game, *file, &error)) return true;
-    // Between hands there is nothing to save: the file of the last save stands.
-    if (error == "There is no hand on the table to save yet.") return false;
     Tell(game, "The game could not be saved: " + error);
     return false;
 }
@@ -380,4 +387,29 @@ void CarryOutLoadRequest(Game& game, int toRound) {
         return;
     }
     QueueSavedGame(game, *saved, toRound);
+}
+
+void CarryOutLoadToRoundRequest(Game& game, int round) {
+    Host& host = game.GetHost();
+    if (round <= 0) {
+        if (game.Engine().m_settings.m_confirmPractice &&
+            !host.AskYesNo("Are you sure you want to reload the hand to a specific round?"))
+            return;
+        const std::optional<std::string> answer =
+            host.InputText("Replay the saved game up to which trick (1 to 13)?", "13");
+        if (!answer) return;
+        const std::string text = answer->substr(0, answer->find_last_not_of(' ') + 1);
+        if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            })) {
+            Tell(game, "\"" + *answer + "\" is not a trick from 1 to 13, so nothing is loaded.");
+            return;
+        }
+        round = std::stoi(text);
+    }
+    if (round < 1 || round > 13) {
+        Tell(game, std::to_string(round) + " is not a trick from 1 to 13, so nothing is loaded.");
+        return;
+    }
+    CarryOutLoadRequest(game, round);
 }

@@ -44,7 +44,8 @@ void StartQueuedGame(Game& game);
 // "SaveGame/Hearts/<profile name>.txt" under the user root; nullopt (and *error) for a profile
 // name that cannot stand as one file name.
 std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string* error);
-// Saves into the autosave file; a failure is told to the player.
+// Saves into the autosave file; a failure is told to the player. With no hand on the table an
+// older autosave is removed, so it does not come back at the next start.
 bool WriteAutoSave(Game& game);
 // Queues the autosaved game of the profile, when there is one that can be read. A file that
 // cannot be read is set aside (never lost) and the player told.
@@ -53,3 +54,5 @@ bool ResumeAutoSave(Game& game);
 // The File menu's requests: the host is asked for the file.
 void CarryOutSaveRequest(Game& game);
 void CarryOutLoadRequest(Game& game, int toRound);
+// Round 0: the player is asked up to which trick the loaded game is replayed.
+void CarryOutLoadToRoundRequest(Game& game, int round);

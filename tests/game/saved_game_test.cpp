@@ -350,10 +350,9 @@ TEST(AutoSave, AGameSavedMidHandResumesAtTheSameTrickWithTheSameScores) {
     TestGame first;
     first.game.Players().SetMyOfflineName("Sam");
     Moment saved;
-    ASSERT_TRUE(PlayUntilReplayEnds(first, *read.game, 4, [&] {
-        saved = Snapshot(first.game);
-        EXPECT_TRUE(WriteAutoSave(first.game));
-    }));
+    // The program's game saves itself as the window closes.
+    first.game.Engine().m_autoSave = true;
+    ASSERT_TRUE(PlayUntilReplayEnds(first, *read.game, 4, [&] { saved = Snapshot(first.game); }));
     std::string error;
     const auto firstFile = AutoSavePath(first.game, &error);
     ASSERT_TRUE(firstFile) << error;
@@ -387,6 +386,20 @@ TEST(AutoSave, AnAutosaveThatCannotBeReadIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(std::filesystem::exists(file->parent_path() / "Sam.txt.bad"));
     ASSERT_FALSE(t.host.transcript.empty());
     EXPECT_NE(t.host.transcript.back().find("could not be resumed"), std::string::npos);
+}
+
+TEST(AutoSave, ShuttingDownBetweenHandsLeavesNoOlderGameToResume) {
+    TestGame t;
+    t.game.Players().SetMyOfflineName("Sam");
+    std::string error;
+    const auto file = AutoSavePath(t.game, &error);
+    ASSERT_TRUE(file) << error;
+    std::ofstream(*file) << MidHandText();
+    t.game.Engine().m_autoSave = true;
+    t.game.Requests().Post({RequestKind::ShutDown});
+    CarryOutRequests(t.game);
+    EXPECT_FALSE(std::filesystem::exists(*file));
+    EXPECT_FALSE(ResumeAutoSave(t.game));
 }
 
 TEST(AutoSave, AProfileNameThatIsNoFileNameIsRefused) {
@@ -433,4 +446,63 @@ TEST(SavedGameReplay, ReplayingToAnEarlierRoundLetsTheComputerPlayOn) {
     EXPECT_FALSE(replay.checked);
     EXPECT_EQ(replay.handNumber, 2);
     EXPECT_NE(replay.scores.find("S: "), std::string::npos);
+}
+
+TEST(SavedGameRequests, SaveAndLoadAskTheHostForTheFileAndTellTheOutcome) {
+    TestGame t;
+    const SavedGameRead read = ParseSavedGame(MidHandText());
+    ASSERT_TRUE(read.game);
+    ApplySavedGame(t.game, *read.game, 3);
+    t.game.Engine().SetState(GameState::NewTrick);
+    const std::filesystem::path file = t.host.Folders().UserRoot() / "SaveGame" / "Hearts" / "mine";
+    t.host.textAnswers.push_back(file.string());
+    t.game.Requests().Post({RequestKind::SaveGame});
+    CarryOutRequests(t.game);
+    ASSERT_TRUE(std::filesystem::exists(file.string() + ".txt")) << "a name without an extension gets .txt";
+    EXPECT_NE(t.host.transcript.back().find("successfully saved"), std::string::npos)
+        << t.host.transcript.back();
+
+    const struct {
+        RequestKind kind;
+        int value;
+        std::vector<std::optional<std::string>> answers;  // the trick asked for, then the file
+        int queuedRound;                                  // -2: nothing queued
+    } cases[] = {
+        {RequestKind::LoadGame, 0, {file.string() + ".txt"}, kReplayEverything},
+        {RequestKind::LoadDuplicateHand, 0, {file.string() + ".txt"}, 0},
+        {RequestKind::LoadToRound, 0, {"5", file.string() + ".txt"}, 5},
+        {RequestKind::LoadToRound, 7, {file.string() + ".txt"}, 7},
+        {RequestKind::LoadToRound, 0, {"fourteen"}, -2},
+        {RequestKind::LoadToRound, 0, {"14"}, -2},
+        {RequestKind::LoadToRound, 0, {std::nullopt}, -2},
+        {RequestKind::LoadGame, 0, {std::nullopt}, -2},
+        {RequestKind::LoadGame, 0, {(file.parent_path() / "absent.txt").string()}, -2},
+    };
+    for (const auto& c : cases) {
+        Engine& engine = t.game.Engine();
+        engine.m_queuedGame.reset();
+        engine.m_newGame = false;
+        for (const auto& answer : c.answers)
+            t.host.textAnswers.push_back(answer);
+        t.game.Requests().Post({c.kind, kNoSeat, c.value});
+        CarryOutRequests(t.game);
+        EXPECT_TRUE(t.host.textAnswers.empty());
+        t.host.textAnswers.clear();
+        if (c.queuedRound == -2) {
+            EXPECT_FALSE(engine.m_queuedGame) << c.answers.front().value_or("cancelled");
+            continue;
+        }
+        ASSERT_TRUE(engine.m_queuedGame) << c.answers.front().value_or("cancelled");
+        EXPECT_EQ(engine.m_queuedGameRound, c.queuedRound);
+        EXPECT_TRUE(engine.m_newGame) << "the running game stops for the loaded one";
+    }
+}
+
+TEST(SavedGameRequests, NothingIsSavedBetweenHands) {
+    TestGame t;
+    const std::filesystem::path file = t.host.Folders().UserRoot() / "nothing.txt";
+    std::string error;
+    EXPECT_FALSE(SaveGameFile(t.game, file, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
