@@ -45,6 +45,8 @@ struct SavedGame {
     std::string passText1;
     std::string passText2;
     std::array<std::vector<Card>, kSeats> passed;
+    // Whom each seat passed to, as the report names it (kNoSeat when scattered or not passed).
+    std::array<Seat, kSeats> passedTo{kNoSeat, kNoSeat, kNoSeat, kNoSeat};
     std::string presetName;
     int32_t dealSeed = 0;
     Seat dealer = kEast;

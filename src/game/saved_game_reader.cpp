@@ -204,6 +204,15 @@ size_t ReadPassSentence(const std::string& line, size_t at, size_t index, SavedG
             if (stop == std::string::npos || stop == pos || stop - pos > 8 || line.find(' ', pos) < stop)
                 Refuse(LineName(index) + ": the passed cards do not say to whom.");
             saved.passed[size_t(seat)] = cards;
+            if (std::string(verb) == " passed ") {
+                const std::string receiver = line.substr(pos, stop - pos);
+                for (Seat to : AllSeats())
+                    if (receiver == SeatName(to) && to != seat && saved.playing[size_t(to)])
+                        saved.passedTo[size_t(seat)] = to;
+                if (saved.passedTo[size_t(seat)] == kNoSeat)
+                    Refuse(LineName(index) + ": \"" + receiver + "\" is not a seat " + SeatName(seat) +
+                           " can pass to.");
+            }
             return stop + 1;
         }
     }
@@ -436,6 +445,42 @@ std::string OptionValue(const std::string& options, const std::string& key) {
     return options.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// Every card played was in the seat's hand after the passing, and a seat that could follow
+// the suit led did. Scattered passes send each card elsewhere, so their hands are not followed.
+void CheckPlays(const SavedGame& saved) {
+    std::array<std::vector<Card>, kSeats> held = saved.dealt;
+    for (Seat seat : AllSeats()) {
+        if (saved.passed[size_t(seat)].empty()) continue;
+        if (saved.passedTo[size_t(seat)] == kNoSeat) return;
+        auto& hand = held[size_t(seat)];
+        for (Card c : saved.passed[size_t(seat)])
+            hand.erase(std::find(hand.begin(), hand.end(), c));
+    }
+    for (Seat seat : AllSeats())
+        for (Card c : saved.passed[size_t(seat)])
+            held[size_t(saved.passedTo[size_t(seat)])].push_back(c);
+    std::vector<SavedTrick> rows = saved.tricks;
+    if (saved.trickInProgress) rows.push_back(*saved.trickInProgress);
+    for (const SavedTrick& trick : rows) {
+        const Suit led = CardSuit(trick.cards[size_t(trick.leader)]);
+        for (Seat p : AllSeats()) {
+            const Card c = trick.cards[size_t(p)];
+            if (c == kNoCard) continue;
+            auto& hand = held[size_t(p)];
+            const auto at = std::find(hand.begin(), hand.end(), c);
+            if (at == hand.end())
+                Refuse("In trick " + std::to_string(trick.round) + " " + SeatName(p) + " plays " +
+                       CardName(c) + ", which it does not hold.");
+            const bool couldFollow =
+                std::any_of(hand.begin(), hand.end(), [&](Card h) { return CardSuit(h) == led; });
+            if (p != trick.leader && CardSuit(c) != led && couldFollow)
+                Refuse("In trick " + std::to_string(trick.round) + " " + SeatName(p) + " plays " +
+                       CardName(c) + " but could follow the suit led.");
+            hand.erase(at);
+        }
+    }
+}
+
 void CheckAgainstOptions(SavedGame& saved) {
     const std::string players = OptionValue(saved.options, "Players");
     if (!players.empty() && players != std::to_string(saved.PlayingSeats()))
@@ -463,6 +508,7 @@ SavedGame Parse(const std::vector<std::string>& lines) {
     ReadScores(lines, afterHistory, saved);
     ReadOptions(lines, *title + 2, saved);
     CheckAgainstOptions(saved);
+    CheckPlays(saved);
     return saved;
 }
 

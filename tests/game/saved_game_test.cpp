@@ -227,41 +227,58 @@ TEST(SavedGameText, ADamagedFileIsRefusedWithAReason) {
     twoWinners.replace(plus + 3, 1, "*");
     twoWinners.replace(twoWinners.find('*') == plus + 3 ? twoWinners.rfind('*') : twoWinners.find('*'), 1,
                        "*");
+    // The cards of two seats in one trick changed places: each plays a card it never held.
+    std::string swapped = row2;
+    const size_t first = row2.find_first_of("23456789TJQKA", 12);
+    const size_t second = row2.find_first_of("23456789TJQKA", first + 3);
+    std::swap_ranges(swapped.begin() + long(first), swapped.begin() + long(first) + 2,
+                     swapped.begin() + long(second));
     const size_t passed = good.find(" passed ") + 8;
+    const size_t to = good.find(" to ", passed) + 4;
+    std::string badDealer = good;
+    badDealer[good.find("] SCORE BEFORE") - 1] = '9';
+    const size_t close = good.find(") PLAY HISTORY");
+    const std::string badSeed =
+        good.substr(0, good.rfind(' ', close) + 1) + "99999999999999999999E" + good.substr(close);
     struct Case {
         const char* what;
+        const char* mentions;  // in the reason given
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"empty", ""},
-        {"not a saved game", "Dear diary,\nI played cards today.\n"},
-        {"cut off in the deal", good.substr(0, good.find("S)", good.find("S)") + 3))},
-        {"cut off in the history", good.substr(0, good.find("Round") + 40)},
-        {"cut off before the scores", good.substr(0, good.find("SCORE BEFORE"))},
-        {"a rank that is no rank", SetRank(good, "S) ", 'X')},
-        {"a ten written as 10", Replace(good, "T ", "10 ")},
-        {"a card dealt twice",
+        {"empty", "not a saved game", ""},
+        {"not a saved game", "not a saved game", "Dear diary,\nI played cards today.\n"},
+        {"cut off in the deal", "play history is missing",
+         good.substr(0, good.find("S)", good.find("S)") + 3))},
+        {"cut off in the history", "SCORE BEFORE", good.substr(0, good.find("Round") + 40)},
+        {"cut off before the scores", "SCORE BEFORE", good.substr(0, good.find("SCORE BEFORE"))},
+        {"a rank that is no rank", "is not a card rank", SetRank(good, "S) ", 'X')},
+        {"a ten written as 10", "is not a card rank", Replace(good, "T ", "10 ")},
+        {"a card dealt twice", "dealt twice",
          SetRank(good, "D) ", good[good.find("D) ") + 3] == ' ' ? 'A' : good[good.find("D) ") + 3], true)},
-        {"a hand one card short", SetRank(good, "C) ", ' ')},
-        {"a card in the history that is none", Replace(good, row2, badTrickCard)},
-        {"a card played twice", Replace(good, row2, twiceTrickCard)},
-        {"a round out of order", Replace(good, row2, roundSkipped)},
-        {"a passed card the seat never held", good.substr(0, passed) + "XX" + good.substr(passed + 2)},
-        {"an overlong line", Replace(good, "-* HEARTS 1.0", std::string(1000, 'x'))},
-        {"a huge score", Replace(good, "S: ", "S: 123456789")},
-        {"a six-digit score", Replace(good, "S: ", "S: -99999")},
-        {"a huge hand number", Replace(good, "SCORE BEFORE #2:", "SCORE BEFORE #99999999999999999999:")},
-        {"a dealer that is no seat",
-         Replace(good, "] SCORE BEFORE", "9] SCORE BEFORE").replace(good.find("] SCORE") - 2, 1, "")},
-        {"a huge deal number", Replace(good, " PLAY HISTORY", "99999999999999999999E) PLAY HISTORY")
-                                   .replace(good.find(") PLAY HISTORY"), 0, "")},
-        {"rules for three players and four hands", Replace(good, "Players:4", "Players:3")},
-        {"a file far too large", good + std::string(kMaxSavedGameBytes, '.')},
+        {"a hand one card short", "instead of 13", SetRank(good, "C) ", ' ')},
+        {"a card in the history that is none", "\"1S\" is not a card", Replace(good, row2, badTrickCard)},
+        {"a card played twice", "is played twice", Replace(good, row2, twiceTrickCard)},
+        {"a round out of order", "round 7 where round 2", Replace(good, row2, roundSkipped)},
+        {"a passed card the seat never held", "passed cards are not three card names",
+         good.substr(0, passed) + "XX" + good.substr(passed + 2)},
+        {"a pass to nobody", "\"Nobody\" is not a seat",
+         good.substr(0, to) + "Nobody" + good.substr(good.find('.', to))},
+        {"cards played by the wrong seats", "which it does not hold", Replace(good, row2, swapped)},
+        {"an overlong line", "too long", Replace(good, "-* HEARTS 1.0", std::string(1000, 'x'))},
+        {"a huge score", "five characters", Replace(good, "S: ", "S: 123456789")},
+        {"a six-digit score", "five characters", Replace(good, "S: ", "S: -99999")},
+        {"a huge hand number", "hand number",
+         Replace(good, "SCORE BEFORE #2:", "SCORE BEFORE #99999999999999999999:")},
+        {"a dealer that is no seat", "dealer is not a seat", badDealer},
+        {"a huge deal number", "is not a deal number", badSeed},
+        {"rules for three players and four hands", "3 players", Replace(good, "Players:4", "Players:3")},
+        {"a file far too large", "too large", good + std::string(kMaxSavedGameBytes, '.')},
     };
     for (const Case& c : cases) {
         const SavedGameRead read = ParseSavedGame(c.text);
         EXPECT_FALSE(read.game) << c.what;
-        EXPECT_FALSE(read.error.empty()) << c.what;
+        EXPECT_NE(read.error.find(c.mentions), std::string::npos) << c.what << ": " << read.error;
     }
 }
 
