@@ -18,6 +18,7 @@
 #include "game/saved_game_text.h"
 #include "game/saved_games.h"
 #include "game/simulation.h"
+#include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -104,15 +105,19 @@ void ThreeSeats(TestGame& t) {
     t.game.Options().SetOpt("Players", "3");
 }
 
-std::vector<Moment> MomentsOfHand(uint64_t seed, int hand, const std::function<void(TestGame&)>& setup) {
-    TestGame t(seed);
-    setup(t);
-    // The opponents sit down by their names, as at the program's start.
+// The opponents sit down by their names, as at the program's start.
+void SeatOpponents(TestGame& t) {
     Players& players = t.game.Players();
     for (Seat seat : {kWest, kNorth, kEast})
         t.game.Roster().ApplySeatValue(
             seat, players.m_seatSetup[size_t(seat)],
             [&](Seat s, const std::string& name) { players.SetPosition(s, name, false); });
+}
+
+std::vector<Moment> MomentsOfHand(uint64_t seed, int hand, const std::function<void(TestGame&)>& setup) {
+    TestGame t(seed);
+    setup(t);
+    SeatOpponents(t);
     t.ComputerPlaysEverySeat();
     MomentRecorder recorder(t.game, hand);
     t.game.SetObserver(&recorder);
@@ -522,4 +527,24 @@ TEST(SavedGameRequests, NothingIsSavedBetweenHands) {
     EXPECT_FALSE(SaveGameFile(t.game, file, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(SavedGameText, AGameSavedWhileSouthChoosesItsPassResumesAtThePassing) {
+    TestGame first(8);
+    SeatOpponents(first);
+    first.game.Engine().m_settings.m_delaySecs = 0;
+    Moment saved;
+    first.host.onPump = [&] {
+        Engine& engine = first.game.Engine();
+        if (!saved.text.empty() || !engine.IsState(GameState::NewPass) || !first.game.Table().m_notSelected)
+            return;
+        saved = Snapshot(first.game);
+        first.game.Requests().Post({RequestKind::ShutDown});
+    };
+    PlayGame(first.game);
+    ASSERT_FALSE(saved.text.empty());
+    EXPECT_EQ(saved.text.find(" passed "), std::string::npos);
+    const Moment back = ReplayTo(saved.text, FourSeats);
+    EXPECT_EQ(back.text, saved.text);
+    EXPECT_EQ(back.held, saved.held);
 }
