@@ -99,7 +99,29 @@ void SetScores(Game& game, const SavedGame& saved, const SavedScores& scores) {
         if (saved.playing[size_t(seat)]) score.SetScoreHidden(seat, scores[size_t(seat)]);
 }
 
-void ApplySavedRules(Game& game, const SavedGame& saved);
+void ApplySavedRules(Game& game, const SavedGame& saved) {
+    Options& opts = game.Options();
+    if (!saved.options.empty()) {
+        // The rules start from the defaults, so a rule the file leaves out is the default one;
+        // the player's other settings stay as they are unless the file names them.
+        opts.m_restoring = true;
+        opts.SetOptsString(opts.GetDefaultPlus(""));
+        opts.SetOptsString(saved.options);
+        opts.m_restoring = false;
+        // The View menu's switches are the player's own, whatever the file says.
+        if (!saved.rulesOnly) opts.RestoreDisplayOptions();
+    }
+    // The saved opponents sit down again; seating them is part of the load, not a reason to
+    // throw the hand away.
+    Players& players = game.Players();
+    for (Seat seat : {kWest, kNorth, kEast})
+        game.Roster().ApplySeatValue(
+            seat, players.m_seatSetup[size_t(seat)],
+            [&](Seat s, const std::string& name) { players.SetPosition(s, name, false); });
+    game.Engine().m_rebidHand = false;
+    game.Engine().m_redealHand = false;
+    opts.m_cachedPresetName = saved.presetName;
+}
 
 bool HandOnTable(const Game& game) {
     for (Seat seat : AllSeats())
@@ -202,6 +224,8 @@ bool SaveGameFile(Game& game, std::filesystem::path file, std::string* error,
     }
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    // A save killed before its rename left its temporary file behind.
+    RemoveStaleTempFiles(file);
     return WriteFileAtomically(file, FormatSavedGame(saved), error, beforeRename);
 }
 
@@ -210,34 +234,6 @@ std::optional<SavedGame> LoadGameFile(const std::filesystem::path& file, std::st
     if (!read.game && error) *error = read.error;
     return std::move(read.game);
 }
-
-namespace {
-
-void ApplySavedRules(Game& game, const SavedGame& saved) {
-    Options& opts = game.Options();
-    if (!saved.options.empty()) {
-        // The rules start from the defaults, so a rule the file leaves out is the default one;
-        // the player's other settings stay as they are unless the file names them.
-        opts.m_restoring = true;
-        opts.SetOptsString(opts.GetDefaultPlus(""));
-        opts.SetOptsString(saved.options);
-        opts.m_restoring = false;
-        // The View menu's switches are the player's own, whatever the file says.
-        if (!saved.rulesOnly) opts.RestoreDisplayOptions();
-    }
-    // The saved opponents sit down again; seating them is part of the load, not a reason to
-    // throw the hand away.
-    Players& players = game.Players();
-    for (Seat seat : {kWest, kNorth, kEast})
-        game.Roster().ApplySeatValue(
-            seat, players.m_seatSetup[size_t(seat)],
-            [&](Seat s, const std::string& name) { players.SetPosition(s, name, false); });
-    game.Engine().m_rebidHand = false;
-    game.Engine().m_redealHand = false;
-    opts.m_cachedPresetName = saved.presetName;
-}
-
-}  // namespace
 
 void ApplySavedGame(Game& game, const SavedGame& saved, int toRound) {
     Engine& engine = game.Engine();

@@ -364,6 +364,9 @@ TEST(SavedGameFiles, AKilledSaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(SaveGameFile(t.game, file, &error)) << error;
     const SavedGameRead again = ReadSavedGameFile(file);
     EXPECT_TRUE(again.game) << again.error;
+    // Nothing of the killed save is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "game.txt") << entry.path();
 }
 
 TEST(AutoSave, AGameSavedMidHandResumesAtTheSameTrickWithTheSameScores) {
