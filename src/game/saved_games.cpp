@@ -216,13 +216,19 @@ bool SaveGameFile(Game& game, std::filesystem::path file, std::string* error,
         if (error) *error = "There is no hand on the table to save yet.";
         return false;
     }
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        if (error) *error = "Sorry, " + file.string() + " is read-only so we are unable to save your game!";
+        return false;
+    }
     SavedGame saved = CaptureSavedGame(game);
     if (RulesOnlyFolder(file)) {
         Options& opts = game.Options();
         saved.rulesOnly = true;
         saved.options = opts.GetOptsString(opts.GetGameOpts() + "," + opts.GetScoringOpts(), false);
     }
-    std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     // A save killed before its rename left its temporary file behind.
     RemoveStaleTempFiles(file);

@@ -523,6 +523,23 @@ TEST(SavedGameRequests, SaveAndLoadAskTheHostForTheFileAndTellTheOutcome) {
     }
 }
 
+TEST(SavedGameFiles, AReadOnlyFileIsNotReplaced) {
+    TestGame t;
+    const SavedGameRead read = ParseSavedGame(MidHandText());
+    ASSERT_TRUE(read.game);
+    ApplySavedGame(t.game, *read.game, 3);
+    const std::filesystem::path file = t.host.Folders().UserRoot() / "kept.txt";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "kept\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    std::string error;
+    EXPECT_FALSE(SaveGameFile(t.game, file, &error));
+    EXPECT_NE(error.find("is read-only"), std::string::npos) << error;
+    std::ifstream in(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
 TEST(SavedGameRequests, NothingIsSavedBetweenHands) {
     TestGame t;
     const std::filesystem::path file = t.host.Folders().UserRoot() / "nothing.txt";
