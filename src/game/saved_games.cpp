@@ -13,6 +13,7 @@
 #include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/options.h"
+#include "game/passing.h"
 #include "game/saved_game_reader.h"
 #include "game/saved_game_text.h"
 #include "game/table.h"
@@ -121,6 +122,20 @@ void ApplySavedRules(Game& game, const SavedGame& saved) {
     game.Engine().m_rebidHand = false;
     game.Engine().m_redealHand = false;
     opts.m_cachedPresetName = saved.presetName;
+}
+
+// The passing cycle's reference dealer is among the rules, but a file may leave it out (a hand
+// prepared by hand): the direction then follows the seat South's report names as receiver.
+void MatchPassDirection(Game& game, const SavedGame& saved) {
+    const Seat receiver = saved.passedTo[size_t(kSouth)];
+    if (saved.passed[size_t(kSouth)].empty() || receiver == kNoSeat) return;
+    Scorecard& score = game.Scorecard();
+    const Seat kept = score.m_leadHeartsDealer;
+    for (int k = -1; k < kSeats; ++k) {
+        score.m_leadHeartsDealer = k < 0 ? kept : WrapSeat(saved.dealer - k);
+        if (PassReceiver(game.Players(), kSouth, score.GetPassDirection(), 0) == receiver) return;
+    }
+    score.m_leadHeartsDealer = kept;
 }
 
 bool HandOnTable(const Game& game) {
@@ -250,10 +265,16 @@ void ApplySavedGame(Game& game, const SavedGame& saved, int toRound) {
     toRound = std::clamp(toRound, 0, kReplayEverything);
 
     ApplySavedRules(game, saved);
+    // The deal says who plays and the score lines whether partners play, whatever rules the file
+    // carries (or leaves out).
+    for (Seat seat : AllSeats())
+        players.SetNotPlaying(seat, !saved.playing[size_t(seat)]);
+    score.m_teams = saved.teams;
     game.Random().SetDealSeed(saved.dealSeed);
     players.SetDealer(saved.dealer);
     score.SetHandNumInGame(saved.handNumber);
     SetScores(game, saved, saved.scoreBefore);
+    MatchPassDirection(game, saved);
 
     hands.ClearCards();
     for (Seat seat : AllSeats())

@@ -568,3 +568,12 @@ TEST(SavedGameText, AGameSavedWhileSouthChoosesItsPassResumesAtThePassing) {
     EXPECT_EQ(back.text, saved.text);
     EXPECT_EQ(back.held, saved.held);
 }
+
+TEST(SavedGameFiles, AHandWithoutItsRulesBlockStillPassesToTheSeatsItNames) {
+    const std::string text = MidHandText();
+    const std::string bare = text.substr(0, text.find("*Opts:"));
+    const SavedGameRead read = ParseSavedGame(bare);
+    ASSERT_TRUE(read.game) << read.error;
+    EXPECT_TRUE(read.game->options.empty());
+    EXPECT_EQ(ReplayTo(bare, FourSeats).held, ReplayTo(text, FourSeats).held);
+}
