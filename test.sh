@@ -40,4 +40,5 @@ game_options 600 512
 keyed_text 20000 2048
 command_line 20000 512
 names 20000 256
+saved_game 20000 8192
 TARGETS

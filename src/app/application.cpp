@@ -21,6 +21,8 @@
 #include "game/options.h"
 #include "game/profile.h"
 #include "game/requests.h"
+#include "game/saved_game_replay.h"
+#include "game/saved_games.h"
 #include "game/simulation.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -72,6 +74,7 @@ int Simulate(const CommandLine& line) {
     options.variation = line.variation;
     options.seats = line.seats;
     options.duplicate = line.duplicate;
+    options.saveDir = line.saveDir;
     std::ofstream log;
     if (!line.logFile.empty()) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);
@@ -89,6 +92,37 @@ int Simulate(const CommandLine& line) {
         return kExitCheckFailed;
     }
     return 0;
+}
+
+// Replays a saved game, or each saved game in a folder in name order, and prints the scores after
+// each hand; a finished hand whose replay ends elsewhere fails the check.
+int Replay(const CommandLine& line) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (std::filesystem::is_directory(line.replayFile, ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(line.replayFile, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+    } else {
+        files.push_back(line.replayFile);
+    }
+    int result = 0;
+    for (const std::filesystem::path& file : files) {
+        const HandReplay replay = ReplaySavedHand(file, line.replayTo);
+        if (!replay.error.empty()) {
+            std::cerr << "tambhearts: " << file.string() << ": " << replay.error << "\n";
+            result = kExitCheckFailed;
+            continue;
+        }
+        std::cout << file.filename().string() << " hand " << replay.handNumber << ": " << replay.scores
+                  << "\n";
+        if (replay.checked && !replay.matches) {
+            std::cerr << "tambhearts: check failed: " << file.string() << " saved " << replay.savedScores
+                      << "\n";
+            result = kExitCheckFailed;
+        }
+    }
+    return result;
 }
 
 // Seats the personality each computer seat's option names, until the roster seats them itself.
@@ -163,6 +197,11 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     } else if (!host.Settings().LoadProblem().empty()) {
         std::cerr << "tambhearts: " << host.Settings().LoadProblem() << "\n";
     }
+    // The last game of this profile goes on where it was left; it is saved again at shut-down.
+    if (line.screenshotFile.empty() && !script) {
+        game.Engine().m_autoSave = true;
+        ResumeAutoSave(game);
+    }
     PlayGames(game, [&host] { return host.QuitRequested(); });
     return result;
 }
@@ -185,5 +224,6 @@ int RunApplication(int argc, char** argv) {
     }
     if (line.dealSeed) return PrintDeal(line);
     if (line.simulateGames) return Simulate(line);
+    if (!line.replayFile.empty()) return Replay(line);
     return RunWindow(line, argc > 0 ? argv[0] : "tambhearts");
 }

@@ -149,6 +149,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.error =
                         "--seats needs four names, for South, West, North and East, not \"" + *v + "\"";
             }
+        } else if (arg == "--save-dir") {
+            if (auto v = value("a folder")) line.saveDir = *v;
+        } else if (arg == "--replay") {
+            if (auto v = value("a saved game file")) line.replayFile = *v;
+        } else if (arg == "--to") {
+            std::optional<int64_t> round;
+            number("a round", round);
+            if (round && (*round < 0 || *round > 17))
+                line.error = "--to needs a round from 0 to 17";
+            else if (round)
+                line.replayTo = int(*round);
         } else if (const PlayerSwitch* known = FindPlayerSwitch(arg)) {
             // A switch's value is every word up to the next switch ("/name Ann Lee").
             std::string taken;
@@ -167,6 +178,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!line.error.empty()) break;
     }
+    if (line.error.empty() && !line.saveDir.empty() && !line.simulateGames)
+        line.error = "--save-dir goes with --simulate";
+    if (line.error.empty() && line.replayTo != 17 && line.replayFile.empty())
+        line.error = "--to goes with --replay";
     return line;
 }
 
@@ -185,7 +200,11 @@ std::string UsageText() {
            "      [--variation NAME] play under a rule preset (Modern, Classic, Jacks, Team, Spot, ...)\n"
            "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
-           "\n"
+           "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
+           "  --replay FILE [--to ROUND]\n"
+           "                         replay a saved game (or each one in a folder) headless, the\n"
+           "                         computer playing on from round ROUND, and print the scores\n"
+           "                         after the hand; a finished hand is checked against its file\n"
            "\n"
            "Players' switches (also written -name, +name or name):\n"
            "  /name NAME             play under that profile (also /nick, /n)\n"

@@ -25,6 +25,10 @@ struct CommandLine {
     std::string variation;
     std::vector<std::string> seats;
     bool duplicate = false;
+    std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
+
+    std::string replayFile;  // --replay FILE: replay a saved game (or every one in a folder)
+    int replayTo = 17;       // --to ROUND: replay the recorded tricks before that round only
 
     // The players' own switches ("/name Sam", "-nosound", "multiple"), spelt in lower case without
     // their leading "/", "-" or "+", each with the words it took as its value.

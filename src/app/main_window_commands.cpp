@@ -135,6 +135,14 @@ const std::vector<NamedCommand>& Commands() {
         {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
         {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
         {{"Change &name/profile..."}, ChangeProfile},
+        {{"&Save hands and score..."},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::SaveGame}); }},
+        {{"&Load hands and score..."},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadGame}); }},
+        {{"&Load duplicate hand..."},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadDuplicateHand}); }},
+        {{"&Load to round..."},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadToRound}); }},
         {{"&Statistics"},
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();

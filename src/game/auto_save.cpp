@@ -1,9 +1,15 @@
 #include "game/auto_save.h"
 
-// Saved games are not written yet, so a profile has no game of its own: switching profiles keeps
-// the game on the table, and there is nothing to load.
-void SaveAutoGame(Game&, const std::string&) {}
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/saved_games.h"
 
-bool LoadAutoGame(Game&, const std::string&) {
-    return false;
+// Both act on the current profile's file: the game is saved before the name changes and loaded
+// after it, and only where the program keeps autosaves at all (never in tests or simulations).
+void SaveAutoGame(Game& game) {
+    if (game.Engine().m_autoSave) WriteAutoSave(game);
+}
+
+bool LoadAutoGame(Game& game) {
+    return game.Engine().m_autoSave && ResumeAutoSave(game);
 }

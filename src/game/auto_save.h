@@ -2,12 +2,9 @@
 // from a profile, loaded when the player switches back.
 #pragma once
 
-#include <string>
-
 class Game;
 
-// Saves the game in progress as the profile's auto-save game (a game name under the program
-// folder).
-void SaveAutoGame(Game& game, const std::string& gameName);
-// Loads a profile's auto-save game; false when there is none to load.
-bool LoadAutoGame(Game& game, const std::string& gameName);
+// Saves the game in progress as the current profile's auto-save game.
+void SaveAutoGame(Game& game);
+// Queues the current profile's auto-save game; false when there is none to load.
+bool LoadAutoGame(Game& game);

@@ -50,6 +50,8 @@ void Engine::NewBidBlind() {
         hand.SaveDealtHands();
     }
     m_superRebid = false;
+    for (Seat seat : AllSeats())
+        m_scoresAtDeal[size_t(seat)] = m_game.Scorecard().GetScore(seat);
     if (GameObserver* observer = m_game.Observer()) observer->HandDealt(m_game);
 }
 

@@ -2,6 +2,8 @@
 // routines that deal, set up the play and take one seat's turn.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "cards/card.h"
@@ -9,6 +11,7 @@
 #include "model/play_state.h"
 
 class Game;
+struct SavedGame;
 
 class Engine {
 public:
@@ -73,6 +76,15 @@ public:
     bool m_developerMode = false;
     // The computer plays South's seat too and nothing is drawn: --simulate and whole-game tests.
     bool m_autoTestMode = false;
+
+    // The game is kept in the profile's autosave file when the program shuts down (the program's
+    // own game; tests and --simulate leave the player's files alone).
+    bool m_autoSave = false;
+    // A saved game waiting for the next PlayGame to take its place, replayed to that round.
+    std::shared_ptr<const SavedGame> m_queuedGame;
+    int m_queuedGameRound = 0;
+    // Every seat's score when this hand was dealt: the saved game's "score before".
+    std::array<int16_t, 4> m_scoresAtDeal{};
 
     // The passing of this hand as the status bar and the hand log tell it.
     std::string m_passedCards;

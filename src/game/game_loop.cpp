@@ -18,6 +18,7 @@
 #include "game/host.h"
 #include "game/practice.h"
 #include "game/requests.h"
+#include "game/saved_games.h"
 #include "game/statistics.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -170,6 +171,7 @@ void PlayGame(Game& game) {
     if (!engine.m_superRebid && !engine.m_replayToRound) score.ResetScore();
     ClearTrick(game);
     engine.m_firstGame = false;
+    StartQueuedGame(game);
 
     bool over = false;
     for (;;) {

@@ -235,7 +235,9 @@ void Engine::NewPass() {
     m_replayHand = false;
     m_rebidHand = false;
     m_newGame = false;
-    if (m_replayToRound && (m_roundToPlayTo == 0 || hand.CountPassedCards(kSouth) == 0))
+    // A hand where nobody passes replays its tricks all the same.
+    const bool holding = m_game.Scorecard().GetPassDirection() == kPassHold;
+    if (m_replayToRound && (m_roundToPlayTo == 0 || (hand.CountPassedCards(kSouth) == 0 && !holding)))
         EndReplayToRound(m_game);
     m_game.TricksTaken().SetAllTaken(0);
     ClearTrick(m_game);

@@ -202,7 +202,7 @@ bool ChangeName(Game& game, std::string_view fromName, std::string_view toName) 
     }
     const GameState state = game.State().m_state;
     const bool startingUp = state == GameState::Startup || state == GameState::StartupDone;
-    if (!startingUp) SaveAutoGame(game, players.AutoSaveFile());
+    if (!startingUp) SaveAutoGame(game);
     players.SetMyOfflineName(to);
     LoadProfileInfo(game, players.GetMyOfflineName());
     // Each profile plays against its own roster, as that profile last left it.
@@ -222,6 +222,6 @@ bool ApplyProfile(Game& game, std::string_view name, const std::string& from, co
     players.SetPicture(kSouth, picture);
     SaveProfileInfo(game);
     if (picture != kCustomPortrait) DeleteCustomFaces(game.GetHost().Folders(), players.GetMyOfflineName());
-    if (switched) LoadAutoGame(game, players.AutoSaveFile());
+    if (switched) LoadAutoGame(game);
     return true;
 }

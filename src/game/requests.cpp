@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/saved_games.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -117,6 +118,9 @@ void CarryOut(Game& game, const Request& request) {
             engine.m_settings.m_delaySecs = 0;
             break;
         case RequestKind::ShutDown:
+            // Saved before the loops unwind, while the hand is still as the player left it.
+            if (engine.m_autoSave && !engine.m_shuttingDown && engine.m_tutorialStep == 0)
+                WriteAutoSave(game);
             engine.m_shuttingDown = true;
             engine.m_newGame = true;
             break;
@@ -173,6 +177,18 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::RandomPlayers:
             SeatRandomPlayers(game);
+            break;
+        case RequestKind::SaveGame:
+            CarryOutSaveRequest(game);
+            break;
+        case RequestKind::LoadGame:
+            CarryOutLoadRequest(game, kReplayEverything);
+            break;
+        case RequestKind::LoadToRound:
+            CarryOutLoadToRoundRequest(game, request.value);
+            break;
+        case RequestKind::LoadDuplicateHand:
+            CarryOutLoadRequest(game, 0);
             break;
     }
 }

@@ -38,6 +38,11 @@ enum class RequestKind {
     ShowHint,       // the coach's suggestion for South's turn
     SetDifficulty,  // the difficulty level `value` (its question already answered)
     RandomPlayers,  // three different random opponents
+    // Saved games: the host is asked for the file.
+    SaveGame,           //
+    LoadGame,           // every recorded trick is replayed
+    LoadToRound,        // replayed up to trick `value` (0: the player is asked which)
+    LoadDuplicateHand,  // the saved deal, played again from its passing
 };
 
 struct Request {

@@ -16,6 +16,7 @@
 #include "game/headless_host.h"
 #include "game/options.h"
 #include "game/play_checker.h"
+#include "game/saved_games.h"
 #include "game/table.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -48,8 +49,9 @@ bool SeatByName(Game& game, Seat seat, const std::string& name) {
 // Fans the events of the games out to the checker, the log and the tallies.
 class SimulationObserver : public GameObserver {
 public:
-    SimulationObserver(PlayChecker& checker, HandLog* log, SimulationReport& report)
-        : m_checker(checker), m_log(log), m_report(report) {}
+    SimulationObserver(Game& game, PlayChecker& checker, HandLog* log, SimulationReport& report,
+                       std::filesystem::path saveDir)
+        : m_game(game), m_checker(checker), m_log(log), m_report(report), m_saveDir(std::move(saveDir)) {}
     void HandDealt(const Game& g) override {
         m_checker.HandDealt(g);
         g.Strategy().m_triedShot.fill(false);
@@ -71,17 +73,32 @@ public:
     void HandScored(const Game& g) override;
 
     std::map<std::string, PersonalityReport> personalities;
+    int64_t gameNumber = 0;
 
 private:
+    void SaveHand();
+
+    Game& m_game;
     PlayChecker& m_checker;
     HandLog* m_log;
     SimulationReport& m_report;
+    std::filesystem::path m_saveDir;
     std::array<int, 4> m_before{};
 };
+
+void SimulationObserver::SaveHand() {
+    char name[64];
+    std::snprintf(name, sizeof name, "game%04lld-hand%02d.txt", static_cast<long long>(gameNumber),
+                  int(m_game.Scorecard().GetHandNumInGame()));
+    std::string error;
+    if (!SaveGameFile(m_game, m_saveDir / name, &error) && m_report.failure.empty())
+        m_report.failure = "the hand could not be saved as " + (m_saveDir / name).string() + ": " + error;
+}
 
 void SimulationObserver::HandScored(const Game& g) {
     m_checker.HandScored(g);
     if (m_log) m_log->HandScored(g);
+    if (!m_saveDir.empty()) SaveHand();
     ++m_report.hands;
     const Scorecard& score = g.Scorecard();
     const Players& players = g.Players();
@@ -221,12 +238,21 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     PlayChecker checker;
     std::unique_ptr<HandLog> log;
     if (options.log) log = std::make_unique<HandLog>(*options.log);
-    SimulationObserver observer(checker, log.get(), report);
+    if (!options.saveDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.saveDir, ec);
+        if (ec) {
+            report.usageError = "the folder " + options.saveDir.string() + " cannot be made: " + ec.message();
+            return report;
+        }
+    }
+    SimulationObserver observer(game, checker, log.get(), report, options.saveDir);
     game.SetObserver(&observer);
 
     const auto start = std::chrono::steady_clock::now();
     for (int64_t g = 1; g <= options.games && !checker.Failed(); ++g) {
         checker.gameNumber = g;
+        observer.gameNumber = g;
         if (log) log->gameNumber = g;
         if (options.duplicate) {
             // Every rotation plays the same cards: the deal seed comes from the run's seed.

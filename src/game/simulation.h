@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct SimulationOptions {
     // Each deal is played once for every rotation of the seated personalities, so the luck
     // of the cards cancels out between them.
     bool duplicate = false;
+    // Every hand is also written here as a saved game, "game0001-hand01.txt" and so on.
+    std::filesystem::path saveDir;
 };
 
 struct SeatReport {

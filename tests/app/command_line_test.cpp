@@ -66,6 +66,10 @@ TEST(CommandLine, ReadsTheLimitsOfEachNumberAndTheSeatsByTheirWholeNames) {
     EXPECT_EQ(ParseCommandLine({"--simulate", "1000000"}).simulateGames, 1000000);
     EXPECT_EQ(ParseCommandLine({"--seed", "-9223372036854775808"}).seed, INT64_MIN);
     EXPECT_EQ(ParseCommandLine({"--seed", "9223372036854775807"}).seed, INT64_MAX);
+    const CommandLine replay = ParseCommandLine({"--replay", "saved.txt", "--to", "5"});
+    EXPECT_EQ(replay.replayFile, "saved.txt");
+    EXPECT_EQ(replay.replayTo, 5);
+    EXPECT_EQ(ParseCommandLine({"--simulate", "2", "--save-dir", "out"}).saveDir, "out");
     const CommandLine seats = ParseCommandLine({"--seats", "Wes,Amber,Nicole,Cleo"});
     EXPECT_EQ(seats.error, "");
     EXPECT_EQ(seats.seats, (std::vector<std::string>{"Wes", "Amber", "Nicole", "Cleo"}));
@@ -93,6 +97,11 @@ TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
         {{"--seats", "Wes,Amber,Nicole"}, "--seats needs four names"},
         {{"--seats", "Wes,Amber,Nicole,Cleo,Rasha"}, "--seats needs four names"},
         {{"--seats", "Wes,,Nicole,Cleo"}, "not \"Wes,,Nicole,Cleo\""},
+        {{"--save-dir", "out"}, "--save-dir goes with --simulate"},
+        {{"--replay"}, "--replay needs"},
+        {{"--replay", "a.txt", "--to", "18"}, "from 0 to 17"},
+        {{"--replay", "a.txt", "--to", "-1"}, "from 0 to 17"},
+        {{"--to", "3"}, "--to goes with --replay"},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
