@@ -384,9 +384,8 @@ bool ResumeAutoSave(Game& game) {
 void CarryOutSaveRequest(Game& game) {
     Host& host = game.GetHost();
     std::string error;
-    const std::optional<std::filesystem::path> folder = host.Folders().WritePath(kSaveFolder, &error);
-    const std::optional<std::string> chosen =
-        host.ChooseFile("Save table hands to", folder ? folder->string() : "", true);
+    // The chooser keeps the player inside the game's save folder, in both roots.
+    const std::optional<std::string> chosen = host.ChooseFile("Save table hands to", kSaveFolder, true);
     if (!chosen || chosen->empty()) return;
     std::filesystem::path file = *chosen;
     if (!file.has_extension()) file += ".txt";
@@ -399,9 +398,8 @@ void CarryOutSaveRequest(Game& game) {
 void CarryOutLoadRequest(Game& game, int toRound) {
     Host& host = game.GetHost();
     std::string error;
-    const std::optional<std::filesystem::path> folder = host.Folders().WritePath(kSaveFolder, &error);
-    const std::optional<std::string> chosen =
-        host.ChooseFile("Load table hands from", folder ? folder->string() : "", false);
+    // The chooser keeps the player inside the game's save folder, in both roots.
+    const std::optional<std::string> chosen = host.ChooseFile("Load table hands from", kSaveFolder, false);
     if (!chosen || chosen->empty()) return;
     const std::optional<SavedGame> saved = LoadGameFile(*chosen, &error);
     if (!saved) {
