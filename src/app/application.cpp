@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "ai/roster.h"
 #include "app/command_line.h"
@@ -29,6 +30,7 @@
 #include "model/players.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
+#include "platform/single_instance.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -147,6 +149,24 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     SdlHost host(GameFolders::FromEnvironment(FindDataRoot(argv0)),
                  GameFolders::SettingsFileFromEnvironment());
     std::string error;
+    // One copy per player: a second start brings the first one's window to the front and ends.
+    // A screenshot run only looks, so it never stands in another copy's way.
+    std::optional<SingleInstance> only;
+    if (!line.HasSwitch("multiple") && line.screenshotFile.empty()) {
+        only.emplace(SingleInstance::Folder(host.Folders().UserRoot()));
+        if (!only->Acquire(&error)) {
+            if (error.empty()) {
+                only->AskFirstToShow();
+                std::cerr << "tambhearts: the game is already running; its window was brought to the front "
+                             "(/multiple starts another copy)\n";
+                return 0;
+            }
+            std::cerr << "tambhearts: " << error << "; starting anyway\n";
+            only.reset();
+            error.clear();
+        }
+        if (only) host.showRequested = [&only] { return only->TakeShowRequest(); };
+    }
     const int width = line.windowWidth > 0 ? line.windowWidth : 1024;
     const int height = line.windowHeight > 0 ? line.windowHeight : 768;
     if (!host.OpenMainWindow(&error, width, height)) {

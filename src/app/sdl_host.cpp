@@ -334,6 +334,10 @@ void SdlHost::PumpMessages() {
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     if (m_view) m_view->RunTimers(TickCountMs());
+    if (showRequested && showRequested() && m_window) {
+        SDL_RestoreWindow(m_window);
+        SDL_RaiseWindow(m_window);
+    }
     if (m_menu && m_menu->TakeRedraw()) m_needsPresent = true;
     if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
     if (watchMenus) watchMenus();

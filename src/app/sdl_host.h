@@ -62,6 +62,8 @@ public:
     std::function<void()> onQuit;
     // Called after every pump, once the events are handled.
     std::function<void()> afterPump;
+    // Asked at every pump whether another start of the game wants this window in front.
+    std::function<bool()> showRequested;
     // Called at every pump before the requests are carried out: the table session watches its
     // menus from here.
     std::function<void()> watchMenus;
