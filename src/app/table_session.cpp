@@ -65,6 +65,7 @@ TableSession::~TableSession() {
 
 void TableSession::Start() {
     Engine& engine = m_game.Engine();
+    m_pictureRepair = view.Files().RepairCrashedPicture();
     m_game.Options().RestoreDisplayOptions();
     view.LoadImageSet(false);
     engine.SetState(GameState::StartupDone);
@@ -77,6 +78,7 @@ void TableSession::Start() {
 void TableSession::ReportSettingsProblem() {
     const std::string& problem = m_host.Settings().LoadProblem();
     if (!problem.empty()) m_host.ShowMsgBox(problem, MsgBoxButtons::Ok, "TambHearts");
+    if (!m_pictureRepair.empty()) m_host.ShowMsgBox(m_pictureRepair, MsgBoxButtons::Ok, "TambHearts");
 }
 
 void TableSession::OpenPopup(const std::string& name, int x, int y) {

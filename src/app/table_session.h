@@ -36,6 +36,8 @@ private:
     Game& m_game;
     // A playout waits while the menu that Escape opened is open.
     bool m_playoutPausedForMenu = false;
+    // What the start-up repair of a crashing picture did, told once the table shows.
+    std::string m_pictureRepair;
 };
 
 // A test hook: commands read, one per pump, from a file that may still be growing ("click

@@ -251,6 +251,18 @@ std::string GameFiles::LargeImageName(std::string_view name) {
     return std::string(name.substr(0, dot)) + "150" + std::string(name.substr(dot));
 }
 
+std::string GameFiles::RepairCrashedPicture() {
+    const std::string file = m_settings.Get("Profile", "DeleteCorruptPic");
+    if (file.empty()) return "";
+    m_settings.Delete("Profile", "DeleteCorruptPic");
+    std::error_code ec;
+    // The setting is only a name: whatever it says, only a file of the player's own is touched.
+    if (!InsideFolder(file, m_folders.UserRoot()) || !fs::is_regular_file(file, ec)) return "";
+    MoveAsideBad(file);
+    return "TambHearts previously crashed trying to load a corrupted image (" + file +
+           "), renaming it to .bad and attempting to recover...";
+}
+
 bool GameFiles::SafeFindLoadPicture(Surface& target, std::string_view name, bool large) {
     const std::string_view requested = name.substr(0, name.find('*'));
     std::string file = FindGameFile(requested);

@@ -35,6 +35,11 @@ public:
     // "<default>"), else the skins folder itself.
     std::filesystem::path CurrentSkinFolder() const;
 
+    // A picture whose load crashed the program at the last start is set aside as ".bad" when it is
+    // one of the player's own files (nothing outside the user root is ever moved). Answers what
+    // the player should be told, "" when there was nothing to repair.
+    std::string RepairCrashedPicture();
+
     // The file to use for a game name, or "" when there is none.
     std::string FindGameFile(std::string_view name);
     // Face pictures of skins and plug-ins and the program's own faces folder; "" when none.

@@ -187,6 +187,27 @@ TEST(GameFiles, APictureThatFailsToLoadIsRenamedOnlyInsideTheUserRoot) {
     }
 }
 
+// The marker a crash leaves is only a name: at the next start it moves a file of the player's own
+// aside, and nothing anywhere else, whatever the settings file was edited to say.
+TEST(GameFiles, TheRepairAfterACrashMovesOnlyAFileInsideTheUserRoot) {
+    Roots r;
+    const fs::path own = r.user / "Faces" / "Sam.png";
+    const fs::path shipped = r.data / "Faces" / "Amber.png";
+    const fs::path elsewhere = r.user.parent_path() / "precious.txt";
+    for (const fs::path& file : {own, shipped, elsewhere})
+        WriteBytes(file, "bytes");
+    const std::pair<fs::path, bool> cases[] = {{shipped, false}, {elsewhere, false}, {own, true}};
+    for (const auto& [file, moved] : cases) {
+        r.settings.Set("Profile", "DeleteCorruptPic", file.string());
+        const std::string told = r.files.RepairCrashedPicture();
+        EXPECT_EQ(fs::exists(file), !moved) << file;
+        EXPECT_EQ(told.empty(), !moved) << file;
+        EXPECT_FALSE(r.settings.Has("Profile", "DeleteCorruptPic"));
+    }
+    EXPECT_EQ(ReadAll(r.user / "Faces" / "Sam.bad"), "bytes");
+    EXPECT_EQ(r.files.RepairCrashedPicture(), "") << "nothing left to repair";
+}
+
 // The ".bad" name comes from the file's own name, so however short the name, nothing outside
 // the file's folder is touched.
 TEST(GameFiles, ABrokenPictureWithAShortNameIsSetAsideInItsOwnFolder) {
