@@ -1,0 +1,139 @@
+#include "app/options_commands.h"
+
+#include "ai/roster.h"
+#include "app/sdl_host.h"
+#include "cards/card.h"
+#include "dialogs/options_window.h"
+#include "game/engine.h"
+#include "game/game.h"
+#include "game/options.h"
+#include "game/requests.h"
+#include "model/hands.h"
+#include "platform/settings_store.h"
+#include "view/table_view.h"
+
+namespace {
+
+constexpr std::string_view kOnlinePrefix = "Custom Online: ";
+
+// The names each dialog command answers to: the menu's and the dialogs' own.
+const std::string_view kRulesNames[] = {"&Game options...", "Game Options", "Game Rules..."};
+const std::string_view kScoringNames[] = {"Game Scoring...", "Scoring..."};
+const std::string_view kPreferenceNames[] = {"General Options", "Player Preferences..."};
+const std::string_view kResetNames[] = {"&Reset to defaults...", "Reset to Defaults"};
+
+template <size_t N>
+bool IsOneOf(std::string_view command, const std::string_view (&names)[N]) {
+    for (std::string_view name : names)
+        if (name == command) return true;
+    return false;
+}
+
+struct Context {
+    Game& game;
+    TableView& view;
+    SdlHost& host;
+    const OptionsCommandHooks& hooks;
+};
+
+// Shows a dialog; true when it was left with OK and its options applied.
+bool ShowDialog(Context& c, const std::string& definition) {
+    OptionsWindow window(c.game.Options(), definition, [&c](const std::string& command) {
+        return IsOptionsCommand(command) || (c.hooks.built && c.hooks.built(command));
+    });
+    // A dialog opened from a dialog stays behind it; a plain command ends the dialog, since it
+    // acts on the table the dialog covers.
+    window.runCommand = [&c](const std::string& command) {
+        if (RunOptionsCommand(command, c.game, c.view, c.host, c.hooks)) return true;
+        if (command == "Help") {
+            if (c.hooks.run) c.hooks.run(command);
+            return true;
+        }
+        if (c.hooks.run) c.hooks.run(command);
+        return false;
+    };
+    window.askText = [&c](const std::string& prompt, const std::string&, const std::string& initial) {
+        return c.host.InputText(prompt, initial);
+    };
+    window.tutorialRunning = [&c] { return c.game.Engine().m_tutorialStep > 0; };
+    window.showMessage = [&c](const std::string& text) { c.host.ShowMsgBox(text, MsgBoxButtons::Ok, ""); };
+    const bool ok = RunOptionsWindow(window, [&c](ModalBox& box) { return c.host.RunModal(box); });
+    c.view.RedrawTable();
+    return ok;
+}
+
+void GameRules(Context& c) {
+    Options& options = c.game.Options();
+    if (c.game.Engine().m_tutorialStep > 0) {
+        c.host.ShowMsgBox("You may not change game rules while in the tutorial.", MsgBoxButtons::Ok, "");
+        return;
+    }
+    // The rules change while the dialog shows, so Cancel puts back what was in force.
+    std::string before = options.GetCustomOptsString();
+    if (before.rfind(kOnlinePrefix, 0) == 0) before.erase(0, kOnlinePrefix.size());
+    options.UpdateGameVarButton(false);
+    if (!ShowDialog(c, "Game Rules")) {
+        options.SetOptsString(before);
+        options.UpdateGameVarButton(false);
+    }
+    c.host.Relayout();
+    c.view.SizeFaces();
+    c.view.RedrawTable();
+}
+
+void PlayerPreferences(Context& c) {
+    Hands& hands = c.game.Hands();
+    // The raised cards stay the same cards when the hand is sorted again.
+    const std::string raised = hands.GetPassSelectionString();
+    if (!ShowDialog(c, "Player Preferences")) return;
+    hands.SortHands();
+    hands.SetPassSelectionString(raised);
+    hands.m_highLight = kNone;
+    c.host.Settings().Set("Player Options", "MenuOnStartup", c.game.Options().GetOpt("Menu"));
+    c.host.Relayout();
+    c.view.RedrawTable();
+}
+
+void ResetToDefaults(Context& c) {
+    if (!c.host.AskYesNo(std::string(kResetQuestion))) return;
+    c.host.SetStatusText("Resetting to system defaults, this may take a few minutes...", false);
+    SettingsStore& settings = c.host.Settings();
+    settings.Delete("Skin", "Current");
+    settings.Delete("Game Options", "Custom Presets");
+    c.game.Roster().ResetPersonalities(false, kNone);
+    Options& options = c.game.Options();
+    options.ResetOptions("");
+    options.ResetVariation();
+    settings.Set("Player Options", "MenuOnStartup", "Y");
+    c.view.LoadImageSet(false);
+    c.host.Relayout();
+    c.view.SizeFaces();
+    c.view.RedrawTable();
+    c.host.SetStatusText("All options restored to system defaults.", false);
+    // The hand in progress was dealt under the old rules.
+    c.game.Requests().Post({RequestKind::NewGame});
+}
+
+}  // namespace
+
+bool IsOptionsCommand(std::string_view command) {
+    return IsOneOf(command, kRulesNames) || IsOneOf(command, kScoringNames) ||
+           IsOneOf(command, kPreferenceNames) || IsOneOf(command, kResetNames);
+}
+
+bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
+                       const OptionsCommandHooks& hooks) {
+    Context c{game, view, host, hooks};
+    if (IsOneOf(command, kRulesNames)) {
+        GameRules(c);
+    } else if (IsOneOf(command, kScoringNames)) {
+        if (ShowDialog(c, "Game Scoring")) game.Options().UpdateGameVarButton(false);
+    } else if (IsOneOf(command, kPreferenceNames)) {
+        PlayerPreferences(c);
+    } else if (IsOneOf(command, kResetNames)) {
+        ResetToDefaults(c);
+    } else {
+        return false;
+    }
+    return true;
+}

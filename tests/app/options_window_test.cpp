@@ -1,0 +1,225 @@
+// The options dialogs opened from the Options menu and answered through the window's own event
+// queue: choices cycle and drop down, OK keeps them, Cancel leaves the game as it was.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/main_window_commands.h"
+#include "app/options_commands.h"
+#include "dialogs/menu_bar.h"
+#include "dialogs/modal_box.h"
+#include "dialogs/option_items.h"
+#include "dialogs/options_window.h"
+#include "platform/media/picture_file.h"
+#include "window_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OptionsDialog : public WindowTest {
+protected:
+    void SetUp() override {
+        const char* shots = std::getenv("TAMB_SHOT_DIR");
+        m_shots = shots ? shots : "";
+        m_realDisplay = !m_shots.empty();
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        StartTable();
+    }
+
+    // One step per pump while a box is up, so each step sees what the one before did.
+    void Steps(std::deque<std::function<void()>> steps) {
+        host->afterPump = [this, steps]() mutable {
+            if (!host->OpenModal() || steps.empty()) return;
+            host->Paint();
+            std::function<void()> step = std::move(steps.front());
+            steps.pop_front();
+            step();
+        };
+    }
+
+    const OptionsWindow* Window() const {
+        const ModalBox* box = host->OpenModal();
+        return box ? dynamic_cast<const OptionsWindow*>(box->content) : nullptr;
+    }
+
+    // The item whose label begins with the text; the test fails when there is none.
+    int ItemIndex(const std::string& label) const {
+        const OptionsWindow* window = Window();
+        if (!window) return -1;
+        for (size_t k = 0; k < window->Items().size(); ++k)
+            if (ShownLabel(window->Items()[k]).rfind(label, 0) == 0) return int(k);
+        ADD_FAILURE() << "no item " << label;
+        return -1;
+    }
+
+    // From OK (where the focus starts): down past Cancel and Help to the item.
+    void FocusItem(int k) {
+        for (int i = 0; i < 3 + k; ++i)
+            PushKey(*host, "Down");
+    }
+
+    // From item k down past the items after it to OK.
+    void ToOk(int k) {
+        for (int i = k; i < int(Window()->Items().size()); ++i)
+            PushKey(*host, "Down");
+    }
+
+    void Run(const std::string& command) {
+        MenuItem item;
+        item.caption = command;
+        RunMainWindowCommand(item, *game, session->view, *host);
+    }
+
+    void Shot(const std::string& name) {
+        if (!m_shots.empty()) SavePng(host->WindowPicture(), (fs::path(m_shots) / name).string());
+    }
+
+    std::string m_shots;
+};
+
+}  // namespace
+
+TEST_F(OptionsDialog, TheMenuOpensTheRulesAndOkKeepsACycledChoice) {
+    ASSERT_EQ(game->Options().GetOpt("Rev"), "N");
+    std::string caption;
+    std::string shown;
+    Steps({[&] {
+               caption = host->OpenModal()->caption;
+               FocusItem(ItemIndex("Reverse Scoring?"));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               shown = GetOptionString(Window()->Items()[size_t(ItemIndex("Reverse Scoring?"))]);
+               Shot("options-rules.png");
+               ToOk(ItemIndex("Reverse Scoring?"));
+           },
+           [&] {
+               EXPECT_EQ(Window()->Focus(), OptionsWindow::kFocusOk);
+               PushKey(*host, "Return");
+           }});
+    Run("&Game options...");
+    EXPECT_EQ(caption, "Game Rules");
+    EXPECT_EQ(shown, "Reverse Scoring?: Yes");
+    EXPECT_EQ(game->Options().GetOpt("Rev"), "Y");
+    EXPECT_EQ(host->OpenModal(), nullptr);
+}
+
+TEST_F(OptionsDialog, CancelPutsTheRulesBackAsTheyWere) {
+    Steps({[&] {
+               FocusItem(ItemIndex("Reverse Scoring?"));
+               PushKey(*host, "Return");
+               PushKey(*host, "Right");
+               PushKey(*host, "Right");
+           },
+           [&] { PushKey(*host, "Escape"); }});
+    Run("&Game options...");
+    EXPECT_EQ(game->Options().GetOpt("Rev"), "N");
+    EXPECT_FALSE(game->Options().GetCurPresetName().empty());
+}
+
+TEST_F(OptionsDialog, ADropDownListPicksAChoice) {
+    const std::string before = game->Options().GetOpt("Pass");
+    std::vector<std::string> rows;
+    Steps({[&] {
+               FocusItem(ItemIndex("Passing Scheme?"));
+               PushKey(*host, "Space");
+           },
+           [&] {
+               ASSERT_TRUE(Window()->DropDownOpen());
+               rows = Window()->DropDownRows();
+               PushKey(*host, "Down");
+               PushKey(*host, "Down");
+           },
+           [&] {
+               Shot("options-dropdown.png");
+               PushKey(*host, "Return");
+           },
+           [&] {
+               EXPECT_FALSE(Window()->DropDownOpen());
+               PushKey(*host, "Escape");  // Cancel: the rules as they were
+           }});
+    Run("&Game options...");
+    EXPECT_EQ(rows.size(), 9u);
+    EXPECT_EQ(game->Options().GetOpt("Pass"), before);
+
+    Steps({[&] {
+               FocusItem(ItemIndex("Passing Scheme?"));
+               PushKey(*host, "Space");
+           },
+           [&] {
+               PushKey(*host, "Down");
+               PushKey(*host, "Return");
+           },
+           [&] {
+               ToOk(ItemIndex("Passing Scheme?"));
+               PushKey(*host, "Return");
+           }});
+    Run("&Game options...");
+    EXPECT_NE(game->Options().GetOpt("Pass"), before);
+}
+
+TEST_F(OptionsDialog, TheScoringDialogOpensFromTheRulesAndTakesTypedValues) {
+    std::vector<std::string> captions;
+    Steps({[&] {
+               captions.push_back(host->OpenModal()->caption);
+               FocusItem(ItemIndex("Game Scoring..."));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               captions.push_back(host->OpenModal()->caption);
+               FocusItem(ItemIndex("End game at"));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               // The typed value's own box.
+               captions.push_back(host->OpenModal()->caption);
+               PushKey(*host, "Backspace");
+               PushKey(*host, "Backspace");
+               PushKey(*host, "Backspace");
+               PushText(*host, "75");
+               PushKey(*host, "Return");
+           },
+           [&] {
+               Shot("options-scoring.png");
+               // Scoring OK, then the rules' OK.
+               ToOk(ItemIndex("End game at"));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               captions.push_back(host->OpenModal()->caption);
+               ToOk(ItemIndex("Game Scoring..."));
+               PushKey(*host, "Return");
+           }});
+    Run("&Game options...");
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[0], "Game Rules");
+    EXPECT_EQ(captions[1], "Game Scoring");
+    EXPECT_EQ(captions[3], "Game Rules");
+    EXPECT_EQ(game->Options().GetOpt("G"), "75");
+}
+
+TEST_F(OptionsDialog, ResetToDefaultsAsksFirst) {
+    game->Options().SetOpt("Rev", "Y");
+    std::string question;
+    Steps({[&] {
+        question = host->OpenModal()->lines.empty() ? "" : host->OpenModal()->lines.front();
+        PushKey(*host, "n");
+    }});
+    Run("&Reset to defaults...");
+    EXPECT_EQ(question, kResetQuestion);
+    EXPECT_EQ(game->Options().GetOpt("Rev"), "Y");
+
+    Steps({[&] { PushKey(*host, "y"); }});
+    Run("&Reset to defaults...");
+    EXPECT_EQ(game->Options().GetOpt("Rev"), "N");
+}
+
+TEST_F(OptionsDialog, TheOptionsMenuItemsHaveWorkBehindThem) {
+    EXPECT_TRUE(IsMainWindowCommandBuilt("&Game options..."));
+    EXPECT_TRUE(IsMainWindowCommandBuilt("&Reset to defaults..."));
+}
