@@ -19,7 +19,8 @@ constexpr std::string_view kOnlinePrefix = "Custom Online: ";
 // The names each dialog command answers to: the menu's and the dialogs' own.
 const std::string_view kRulesNames[] = {"&Game options...", "Game Options", "Game Rules..."};
 const std::string_view kScoringNames[] = {"Game Scoring...", "Scoring..."};
-const std::string_view kPreferenceNames[] = {"General Options", "Player Preferences..."};
+const std::string_view kPreferenceNames[] = {"Player pr&eferences...", "General Options",
+                                             "Player Preferences..."};
 const std::string_view kResetNames[] = {"&Reset to defaults...", "Reset to Defaults"};
 
 template <size_t N>

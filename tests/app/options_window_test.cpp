@@ -223,3 +223,25 @@ TEST_F(OptionsDialog, TheOptionsMenuItemsHaveWorkBehindThem) {
     EXPECT_TRUE(IsMainWindowCommandBuilt("&Game options..."));
     EXPECT_TRUE(IsMainWindowCommandBuilt("&Reset to defaults..."));
 }
+
+TEST_F(OptionsDialog, PreferencesChangeTheSortAndShowUnbuiltCommandsDisabled) {
+    const std::string before = game->Options().GetOpt("SortAlgo");
+    std::string caption;
+    bool coachDisabled = false;
+    Steps({[&] {
+               caption = host->OpenModal()->caption;
+               coachDisabled =
+                   IsItemDisabled(Window()->Items()[size_t(ItemIndex("Coach to suggest hints..."))]);
+               FocusItem(ItemIndex("Sort Cards By?"));
+               PushKey(*host, "Right");
+           },
+           [&] {
+               Shot("options-preferences.png");
+               ToOk(ItemIndex("Sort Cards By?"));
+               PushKey(*host, "Return");
+           }});
+    Run("Player pr&eferences...");
+    EXPECT_EQ(caption, "Player Preferences");
+    EXPECT_TRUE(coachDisabled);
+    EXPECT_NE(game->Options().GetOpt("SortAlgo"), before);
+}
