@@ -1,5 +1,7 @@
 #include "app/options_commands.h"
 
+#include <optional>
+
 #include "ai/roster.h"
 #include "app/sdl_host.h"
 #include "cards/card.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr std::string_view kOnlinePrefix = "Custom Online: ";
+constexpr size_t kPresetNameLength = 10;
 
 // The names each dialog command answers to: the menu's and the dialogs' own.
 const std::string_view kRulesNames[] = {"&Game options...", "Game Options", "Game Rules..."};
@@ -63,6 +66,39 @@ bool ShowDialog(Context& c, const std::string& definition) {
     return ok;
 }
 
+std::string WithoutOnlinePrefix(std::string text) {
+    if (text.rfind(kOnlinePrefix, 0) == 0) text.erase(0, kOnlinePrefix.size());
+    return text;
+}
+
+// Rules that match no preset may be kept under a name of the player's own.
+void OfferToNamePreset(Context& c) {
+    Options& options = c.game.Options();
+    if (!options.GetCurPresetName().empty()) return;
+    std::string proposal = options.GenerateDefaultPresetName();
+    for (;;) {
+        const std::optional<std::string> answer = c.host.InputText(
+            "Please enter a name for your Custom Variation to save it, or hit Cancel to continue without "
+            "saving the variation",
+            proposal);
+        // Preset names are short: they share the dialog's line with their description.
+        const std::string name = answer ? answer->substr(0, kPresetNameLength) : std::string();
+        if (name.empty()) {
+            options.m_cachedPresetName = options.GenerateDefaultPresetName();
+            break;
+        }
+        if (options.SavePreset(name, "",
+                               options.GetDefaultPlus(WithoutOnlinePrefix(options.GetCustomOptsString())))) {
+            options.m_cachedPresetName = name;
+            break;
+        }
+        c.host.ShowMsgBox("Sorry, but \"" + name + "\" is a built-in preset.  Please try another name.",
+                          MsgBoxButtons::Ok, "");
+        proposal = name;
+    }
+    options.UpdateGameVarButton(false);
+}
+
 void GameRules(Context& c) {
     Options& options = c.game.Options();
     if (c.game.Engine().m_tutorialStep > 0) {
@@ -70,12 +106,16 @@ void GameRules(Context& c) {
         return;
     }
     // The rules change while the dialog shows, so Cancel puts back what was in force.
-    std::string before = options.GetCustomOptsString();
-    if (before.rfind(kOnlinePrefix, 0) == 0) before.erase(0, kOnlinePrefix.size());
+    const std::string before = WithoutOnlinePrefix(options.GetCustomOptsString());
     options.UpdateGameVarButton(false);
     if (!ShowDialog(c, "Game Rules")) {
         options.SetOptsString(before);
         options.UpdateGameVarButton(false);
+    } else {
+        OfferToNamePreset(c);
+        // The hand on the table was dealt under the old rules.
+        if (WithoutOnlinePrefix(options.GetCustomOptsString()) != before)
+            c.game.Requests().Post({RequestKind::Redeal});
     }
     c.host.Relayout();
     c.view.SizeFaces();

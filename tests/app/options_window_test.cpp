@@ -63,6 +63,15 @@ protected:
             PushKey(*host, "Down");
     }
 
+    // Replaces a typed box's text and answers OK.
+    void TypeOver(const std::string& text) {
+        PushKey(*host, "End");
+        for (int i = 0; i < 20; ++i)
+            PushKey(*host, "Backspace");
+        PushText(*host, text);
+        PushKey(*host, "Return");
+    }
+
     // From item k down past the items after it to OK.
     void ToOk(int k) {
         for (int i = k; i < int(Window()->Items().size()); ++i)
@@ -158,13 +167,17 @@ TEST_F(OptionsDialog, ADropDownListPicksAChoice) {
            [&] {
                ToOk(ItemIndex("Passing Scheme?"));
                PushKey(*host, "Return");
-           }});
+           },
+           // Rules of no preset: the question for a name, answered Cancel.
+           [&] { PushKey(*host, "Escape"); }});
     Run("&Game options...");
     EXPECT_NE(game->Options().GetOpt("Pass"), before);
+    EXPECT_EQ(host->OpenModal(), nullptr);
 }
 
 TEST_F(OptionsDialog, TheScoringDialogOpensFromTheRulesAndTakesTypedValues) {
     std::vector<std::string> captions;
+    std::string naming, refusal;
     Steps({[&] {
                captions.push_back(host->OpenModal()->caption);
                FocusItem(ItemIndex("Game Scoring..."));
@@ -178,11 +191,7 @@ TEST_F(OptionsDialog, TheScoringDialogOpensFromTheRulesAndTakesTypedValues) {
            [&] {
                // The typed value's own box.
                captions.push_back(host->OpenModal()->caption);
-               PushKey(*host, "Backspace");
-               PushKey(*host, "Backspace");
-               PushKey(*host, "Backspace");
-               PushText(*host, "75");
-               PushKey(*host, "Return");
+               TypeOver("75");
            },
            [&] {
                Shot("options-scoring.png");
@@ -194,8 +203,24 @@ TEST_F(OptionsDialog, TheScoringDialogOpensFromTheRulesAndTakesTypedValues) {
                captions.push_back(host->OpenModal()->caption);
                ToOk(ItemIndex("Game Scoring..."));
                PushKey(*host, "Return");
-           }});
+           },
+           [&] {
+               // Rules of no preset are offered a name; a built-in one is refused and asked again.
+               naming = host->OpenModal()->lines.empty() ? "" : host->OpenModal()->lines.front();
+               TypeOver("Modern");
+           },
+           [&] {
+               refusal = host->OpenModal()->lines.empty() ? "" : host->OpenModal()->lines.front();
+               PushKey(*host, "Return");
+           },
+           [&] { TypeOver("Short75"); }});
     Run("&Game options...");
+    EXPECT_EQ(
+        naming,
+        "Please enter a name for your Custom Variation to save it, or hit Cancel to continue without saving "
+        "the variation");
+    EXPECT_EQ(refusal, "Sorry, but \"Modern\" is a built-in preset.  Please try another name.");
+    EXPECT_EQ(game->Options().GetCurPresetName(), "Short75");
     ASSERT_EQ(captions.size(), 4u);
     EXPECT_EQ(captions[0], "Game Rules");
     EXPECT_EQ(captions[1], "Game Scoring");
