@@ -1,10 +1,12 @@
 #include "app/options_commands.h"
 
 #include <optional>
+#include <vector>
 
 #include "ai/roster.h"
 #include "app/sdl_host.h"
 #include "cards/card.h"
+#include "dialogs/option_items.h"
 #include "dialogs/options_window.h"
 #include "game/engine.h"
 #include "game/game.h"
@@ -25,6 +27,26 @@ const std::string_view kScoringNames[] = {"Game Scoring...", "Scoring..."};
 const std::string_view kPreferenceNames[] = {"Player pr&eferences...", "General Options",
                                              "Player Preferences..."};
 const std::string_view kResetNames[] = {"&Reset to defaults...", "Reset to Defaults"};
+const std::string_view kSettingsNames[] = {"&Settings...", "Settings...", "Settings Menu", "Settings"};
+
+// The difficulty level's menu commands, by the value of the option "D" (-1: random players).
+struct LevelCommand {
+    const char* value;
+    const char* command;
+};
+const LevelCommand kLevelCommands[] = {{"0", "&0 Beginner"},   {"1", "&1 Novice"}, {"2", "&2 Apprentice"},
+                                       {"3", "&3 Challenger"}, {"4", "&4 Master"}, {"-1", "&Random players"}};
+
+std::string SettingsMenu(bool tutorial) {
+    // The tutorial's opponents are its own, and its first item needs no gap above it.
+    return std::string("*Settings Menu") +
+           (tutorial ? ""
+                     : "`Difficulty{D|Beginner|0|Novice|1|Apprentice|2|Challenger|3|Master|4|Random|-1|1}") +
+           (tutorial ? "`" : "`|") +
+           "Player Preferences...`Change Players...`Game Rules...`|Art Settings...`Sound Settings...`Reset "
+           "to "
+           "Defaults";
+}
 
 template <size_t N>
 bool IsOneOf(std::string_view command, const std::string_view (&names)[N]) {
@@ -38,17 +60,25 @@ struct Context {
     TableView& view;
     SdlHost& host;
     const OptionsCommandHooks& hooks;
+    int depth = 0;  // dialogs already open behind this one
 };
 
+bool RunAt(std::string_view command, Context& parent);
+
 // Shows a dialog; true when it was left with OK and its options applied.
-bool ShowDialog(Context& c, const std::string& definition) {
+bool ShowDialog(Context& c, const std::string& definition, std::vector<std::string>* shown = nullptr) {
     OptionsWindow window(c.game.Options(), definition, [&c](const std::string& command) {
         return IsOptionsCommand(command) || (c.hooks.built && c.hooks.built(command));
     });
+    window.backButton = c.depth > 0;
     // A dialog opened from a dialog stays behind it; a plain command ends the dialog, since it
-    // acts on the table the dialog covers.
+    // acts on the table the dialog covers. Reset to defaults changes what every dialog shows.
     window.runCommand = [&c](const std::string& command) {
-        if (RunOptionsCommand(command, c.game, c.view, c.host, c.hooks)) return true;
+        if (IsOneOf(command, kResetNames)) {
+            RunAt(command, c);
+            return false;
+        }
+        if (RunAt(command, c)) return true;
         if (command == "Help") {
             if (c.hooks.run) c.hooks.run(command);
             return true;
@@ -62,6 +92,7 @@ bool ShowDialog(Context& c, const std::string& definition) {
     window.tutorialRunning = [&c] { return c.game.Engine().m_tutorialStep > 0; };
     window.showMessage = [&c](const std::string& text) { c.host.ShowMsgBox(text, MsgBoxButtons::Ok, ""); };
     const bool ok = RunOptionsWindow(window, [&c](ModalBox& box) { return c.host.RunModal(box); });
+    if (shown) *shown = window.Items();
     c.view.RedrawTable();
     return ok;
 }
@@ -155,17 +186,44 @@ void ResetToDefaults(Context& c) {
     c.game.Requests().Post({RequestKind::NewGame});
 }
 
+void Settings(Context& c) {
+    Options& options = c.game.Options();
+    const std::string level = options.GetOpt("D");
+    std::vector<std::string> items;
+    if (!ShowDialog(c, SettingsMenu(c.game.Engine().m_tutorialStep > 0), &items)) return;
+    // The store keeps only a level, so the choice of random players is read from the item.
+    std::string chosen = level;
+    for (const std::string& item : items)
+        if (GetChoice(item, 0, true) == "D") chosen = GetChoice(item, -2, true);
+    if (chosen == level || !c.hooks.run) return;
+    // New opponents come only through the difficulty command, with its question.
+    options.SetOpt("D", level);
+    for (const LevelCommand& command : kLevelCommands)
+        if (chosen == command.value) c.hooks.run(command.command);
+}
+
 }  // namespace
 
 bool IsOptionsCommand(std::string_view command) {
     return IsOneOf(command, kRulesNames) || IsOneOf(command, kScoringNames) ||
-           IsOneOf(command, kPreferenceNames) || IsOneOf(command, kResetNames);
+           IsOneOf(command, kPreferenceNames) || IsOneOf(command, kResetNames) ||
+           IsOneOf(command, kSettingsNames);
 }
 
 bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
                        const OptionsCommandHooks& hooks) {
-    Context c{game, view, host, hooks};
-    if (IsOneOf(command, kRulesNames)) {
+    Context c{game, view, host, hooks, -1};
+    return RunAt(command, c);
+}
+
+namespace {
+
+bool RunAt(std::string_view command, Context& parent) {
+    Context c{parent.game, parent.view, parent.host, parent.hooks, parent.depth + 1};
+    Game& game = c.game;
+    if (IsOneOf(command, kSettingsNames)) {
+        Settings(c);
+    } else if (IsOneOf(command, kRulesNames)) {
         GameRules(c);
     } else if (IsOneOf(command, kScoringNames)) {
         if (ShowDialog(c, "Game Scoring")) game.Options().UpdateGameVarButton(false);
@@ -178,3 +236,5 @@ bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, Sd
     }
     return true;
 }
+
+}  // namespace

@@ -60,9 +60,10 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
                        Item("&Save hands and score..."), Item("&Load duplicate hand..."),
                        Item("Print hands..."), Separator(), Item("Change &name/profile..."),
                        Item("&Statistics", "Ctrl+T"), Separator(), Item("E&xit")}));
-    menus.push_back(Menu(
-        "&Options", {Item("&Game options..."), Item("Player pr&eferences..."), Item("Change &players..."),
-                     Item("&Reset to defaults..."), Separator(), Item("&Customizing images and sounds...")}));
+    menus.push_back(
+        Menu("&Options", {Item("&Settings..."), Item("&Game options..."), Item("Player pr&eferences..."),
+                          Item("Change &players..."), Item("&Reset to defaults..."), Separator(),
+                          Item("&Customizing images and sounds...")}));
     menus.push_back(Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
                                     Item("&Next jukebox selection"), Item("&Request jukebox selection"),
                                     Item("&Autostart jukebox selections")}));

@@ -267,8 +267,8 @@ void OptionsWindow::Draw(Surface& window, const DrawingToolkit& drawing) const {
     }
     DrawButton(window, drawing, m_ok.x, m_ok.y, m_ok.w, m_ok.h, "OK", kButtonSize, kNoIcon,
                m_focus == kFocusOk, m_brass);
-    DrawButton(window, drawing, m_cancel.x, m_cancel.y, m_cancel.w, m_cancel.h, "&Cancel", kButtonSize,
-               kNoIcon, m_focus == kFocusCancel, m_brass);
+    DrawButton(window, drawing, m_cancel.x, m_cancel.y, m_cancel.w, m_cancel.h,
+               backButton ? "&Back" : "&Cancel", kButtonSize, kNoIcon, m_focus == kFocusCancel, m_brass);
     if (runCommand)
         DrawButton(window, drawing, m_help.x, m_help.y, m_help.w, m_help.h, "&Help", kButtonSize, kNoIcon,
                    m_focus == kFocusHelp, m_brass);

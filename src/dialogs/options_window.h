@@ -34,6 +34,9 @@ public:
     // The tutorial's lessons need practice options left as they are.
     std::function<bool()> tutorialRunning;
 
+    // Opened from another dialog: Cancel reads Back, since the outer dialog shows again.
+    bool backButton = false;
+
     // The modal box that carries this window to the host.
     ModalBox& Box() { return m_box; }
     // Writes every option shown to the store.

@@ -270,3 +270,52 @@ TEST_F(OptionsDialog, PreferencesChangeTheSortAndShowUnbuiltCommandsDisabled) {
     EXPECT_TRUE(coachDisabled);
     EXPECT_NE(game->Options().GetOpt("SortAlgo"), before);
 }
+
+TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
+    std::vector<std::string> captions;
+    bool artDisabled = false, outerBack = true, innerBack = false;
+    Steps({[&] {
+               captions.push_back(host->OpenModal()->caption);
+               artDisabled = IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
+               outerBack = Window()->backButton;
+               Shot("options-settings.png");
+               FocusItem(ItemIndex("Game Rules..."));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               captions.push_back(host->OpenModal()->caption);
+               innerBack = Window()->backButton;
+               PushKey(*host, "Escape");
+           },
+           [&] {
+               captions.push_back(host->OpenModal()->caption);
+               PushKey(*host, "Escape");
+           }});
+    Run("&Settings...");
+    EXPECT_EQ(captions, (std::vector<std::string>{"Settings Menu", "Game Rules", "Settings Menu"}));
+    EXPECT_TRUE(artDisabled);
+    EXPECT_FALSE(outerBack);
+    EXPECT_TRUE(innerBack);
+}
+
+TEST_F(OptionsDialog, ANewDifficultyFromTheSettingsMenuAsksItsQuestion) {
+    const std::string level = game->Options().GetOpt("D");
+    std::string shown, question;
+    Steps({[&] {
+               shown = GetOptionString(Window()->Items()[0]);
+               FocusItem(0);
+               PushKey(*host, "Right");
+           },
+           [&] {
+               ToOk(0);
+               PushKey(*host, "Return");
+           },
+           [&] {
+               question = host->OpenModal()->caption;
+               PushKey(*host, "n");
+           }});
+    Run("&Settings...");
+    EXPECT_EQ(shown.rfind("Difficulty: ", 0), 0u) << shown;
+    EXPECT_FALSE(question.empty());
+    EXPECT_EQ(game->Options().GetOpt("D"), level);
+}
