@@ -63,6 +63,20 @@ protected:
             PushKey(*host, "Down");
     }
 
+    // The middle of what the window shows at its item (or OK, Cancel, Help).
+    void ClickOn(int target, bool right = false) {
+        int sumX = 0, sumY = 0, count = 0;
+        for (int y = 0; y < 768; y += 2)
+            for (int x = 0; x < 1024; x += 4)
+                if (Window()->ButtonAt(x, y) == target) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+        ASSERT_GT(count, 0) << "nothing shows " << target;
+        PushClick(*host, sumX / count, sumY / count, right);
+    }
+
     // Replaces a typed box's text and answers OK.
     void TypeOver(const std::string& text) {
         PushKey(*host, "End");
@@ -318,4 +332,33 @@ TEST_F(OptionsDialog, ANewDifficultyFromTheSettingsMenuAsksItsQuestion) {
     EXPECT_EQ(shown.rfind("Difficulty: ", 0), 0u) << shown;
     EXPECT_FALSE(question.empty());
     EXPECT_EQ(game->Options().GetOpt("D"), level);
+}
+
+TEST_F(OptionsDialog, ClicksCycleChoicesAndARightClickDropsTheListDown) {
+    const std::string pass = game->Options().GetOpt("Pass");
+    std::string preset, nextPreset;
+    std::vector<std::string> rows;
+    Steps({[&] {
+               preset = GetOptionString(Window()->Items()[0]);
+               ClickOn(0);
+           },
+           [&] {
+               // A click on the preset line takes the next preset's rules.
+               nextPreset = GetOptionString(Window()->Items()[0]);
+               ClickOn(ItemIndex("Passing Scheme?"), true);
+           },
+           [&] {
+               ASSERT_TRUE(Window()->DropDownOpen());
+               rows = Window()->DropDownRows();
+               // The current choice's row lies over the item.
+               ClickOn(ItemIndex("Passing Scheme?"));
+           },
+           [&] {
+               EXPECT_FALSE(Window()->DropDownOpen()) << "a click on the current row picks it";
+               ClickOn(OptionsWindow::kFocusCancel);
+           }});
+    Run("&Game options...");
+    EXPECT_NE(preset, nextPreset);
+    EXPECT_EQ(rows.size(), 9u);
+    EXPECT_EQ(game->Options().GetOpt("Pass"), pass) << "Cancel keeps the rules as they were";
 }
