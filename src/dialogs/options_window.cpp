@@ -242,8 +242,16 @@ void OptionsWindow::Layout(int windowWidth, int windowHeight, const DrawingToolk
         m_drop.w = rowW;
         m_drop.h = m_rowHeight * int(m_dropRows.size());
         m_drop.x = std::max(0, item.x + item.w - rowW);
-        m_drop.y = item.y - m_rowHeight * current;
-        m_drop.y = std::max(0, std::min(m_drop.y, windowHeight - m_drop.h));
+        // A list that would leave the window moves by whole rows, and its rows turn round by as
+        // many, so the current entry still lies over the item.
+        const int natural = item.y - m_rowHeight * current;
+        int moved = 0;
+        while (natural - moved * m_rowHeight + m_drop.h > windowHeight && natural - moved * m_rowHeight > 0)
+            ++moved;
+        while (natural - moved * m_rowHeight < 0)
+            --moved;
+        m_drop.y = natural - moved * m_rowHeight;
+        m_dropRotation = -moved;
     }
 }
 
@@ -279,10 +287,11 @@ void OptionsWindow::Draw(Surface& window, const DrawingToolkit& drawing) const {
     const Place& item = m_itemPlaces[size_t(m_dropItem)];
     DrawButton(window, drawing, item.x, item.y, item.w, item.h, GetOptionString(m_items[size_t(m_dropItem)]),
                kItemSize, kDropArrow, true, m_brass);
-    for (size_t row = 0; row < m_dropRows.size(); ++row) {
-        const int ry = m_drop.y + int(row) * m_rowHeight;
-        DrawButton(window, drawing, m_drop.x, ry, m_drop.w, m_rowHeight, m_dropRows[row], m_rowSize, kNoIcon,
-                   int(row) == m_dropHover, m_brass);
+    for (int slot = 0; slot < int(m_dropRows.size()); ++slot) {
+        const int row = EntryInSlot(slot);
+        const int ry = m_drop.y + slot * m_rowHeight;
+        DrawButton(window, drawing, m_drop.x, ry, m_drop.w, m_rowHeight, m_dropRows[size_t(row)], m_rowSize,
+                   kNoIcon, row == m_dropHover, m_brass);
     }
 }
 
@@ -297,7 +306,12 @@ int OptionsWindow::ButtonAt(int x, int y) const {
 
 int OptionsWindow::RowAt(int x, int y) const {
     if (m_dropItem < 0 || !m_drop.Contains(x, y) || m_rowHeight <= 0) return -1;
-    return std::min((y - m_drop.y) / m_rowHeight, int(m_dropRows.size()) - 1);
+    return EntryInSlot(std::min((y - m_drop.y) / m_rowHeight, int(m_dropRows.size()) - 1));
+}
+
+int OptionsWindow::EntryInSlot(int slot) const {
+    const int rows = std::max(int(m_dropRows.size()), 1);
+    return ((slot + m_dropRotation) % rows + rows) % rows;
 }
 
 int OptionsWindow::Press(int x, int y, bool leftButton) {

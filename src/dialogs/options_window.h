@@ -79,6 +79,8 @@ private:
     void ChangedItem();
     void Rebuild();
     int RowAt(int x, int y) const;
+    // The entry drawn in a slot of the list, counted from its top.
+    int EntryInSlot(int slot) const;
 
     Options& m_options;
     std::string m_definition;
@@ -91,6 +93,7 @@ private:
     int m_dropItem = -1;
     std::vector<std::string> m_dropRows;
     int m_dropHover = 0;
+    int m_dropRotation = 0;
 
     std::vector<Place> m_itemPlaces;
     Place m_frame, m_ok, m_cancel, m_help, m_drop;

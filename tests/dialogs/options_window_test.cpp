@@ -9,6 +9,7 @@
 #include "game/host.h"
 #include "game/options.h"
 #include "support/test_game.h"
+#include "view/drawing_toolkit.h"
 #include "view/table_input.h"
 
 namespace {
@@ -88,6 +89,31 @@ TEST(OptionsWindowKeys, CommandsRunUnlessTheyHaveNoWorkBehindThem) {
     // A command that ends the dialog ends it like OK, so what was chosen is kept.
     f.window.runCommand = [](const std::string&) { return false; };
     EXPECT_EQ(f.window.Activate(1, true), kAnswerOk);
+}
+
+TEST(OptionsWindowDropDown, AListPushedIntoTheWindowTurnsSoTheCurrentEntryStaysOnItsItem) {
+    TestGame t;
+    t.game.Options().SetOpt("SortAlgo", "S");
+    OptionsWindow window(t.game.Options(), "*Sort`Sort{SortAlgo|D1|D|C1|C|H1|H|S1|S|Rank||5}");
+    const DrawingToolkit drawing;  // no pictures: plain buttons
+    window.Layout(400, 120, drawing);
+    // Near the item's right end, where the list lies over it.
+    int x = -1, y = -1;
+    for (int py = 0; py < 120 && y < 0; ++py)
+        for (int px = 0; px < 400; ++px)
+            if (window.ButtonAt(px, py) == 0) x = px - 10, y = py + 12;
+    ASSERT_GE(x, 0);
+    window.OpenDropDown(0);
+    window.Layout(400, 120, drawing);
+    // The list cannot start three rows above the item, so it starts lower and turns.
+    window.Press(x, y, true);
+    EXPECT_FALSE(window.DropDownOpen());
+    EXPECT_EQ(GetOptionString(window.Items()[0]), "Sort: S1");
+    EXPECT_FALSE(window.Changed());
+    window.OpenDropDown(0);
+    window.Layout(400, 120, drawing);
+    window.Press(x, y - 24, true);
+    EXPECT_EQ(GetOptionString(window.Items()[0]), "Sort: H1");
 }
 
 }  // namespace
