@@ -408,6 +408,8 @@ bool OptionsWindow::Hover(int x, int y) {
 
 bool RunOptionsWindow(OptionsWindow& window, const std::function<int(ModalBox&)>& runModal) {
     if (runModal(window.Box()) != kAnswerOk) return false;
-    window.Apply();
+    // Untouched items are not written back: a command such as a reset may have changed the
+    // store beneath them.
+    if (window.Changed()) window.Apply();
     return true;
 }

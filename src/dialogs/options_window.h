@@ -101,6 +101,6 @@ private:
     bool m_brass = false;
 };
 
-// Shows a dialog or menu and waits for it; true when it was left with OK (the options are then
-// applied).
+// Shows a dialog or menu and waits for it; true when it was left with OK or by a command that
+// ends it (what the player changed is then applied).
 bool RunOptionsWindow(OptionsWindow& window, const std::function<int(ModalBox&)>& runModal);

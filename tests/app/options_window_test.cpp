@@ -362,3 +362,17 @@ TEST_F(OptionsDialog, ClicksCycleChoicesAndARightClickDropsTheListDown) {
     EXPECT_EQ(rows.size(), 9u);
     EXPECT_EQ(game->Options().GetOpt("Pass"), pass) << "Cancel keeps the rules as they were";
 }
+
+TEST_F(OptionsDialog, AResetFromTheSettingsMenuIsNotUndoneByTheMenuClosing) {
+    game->Options().SetOpt("Rev", "Y");
+    game->Options().SetOpt("D", "4");
+    Steps({[&] {
+               FocusItem(ItemIndex("Reset to Defaults"));
+               PushKey(*host, "Return");
+           },
+           [&] { PushKey(*host, "y"); }});
+    Run("&Settings...");
+    EXPECT_EQ(host->OpenModal(), nullptr);
+    EXPECT_EQ(game->Options().GetOpt("Rev"), "N");
+    EXPECT_EQ(game->Options().GetOpt("D"), game->Options().GetDefaultValue("D"));
+}
