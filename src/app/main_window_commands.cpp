@@ -9,6 +9,7 @@
 #include "ai/roster.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
+#include "app/options_commands.h"
 #include "app/sdl_host.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/menu_bar.h"
@@ -338,7 +339,7 @@ constexpr std::string_view kSortPrefix = "SortAlgo:";
 }  // namespace
 
 bool IsMainWindowCommandBuilt(std::string_view command) {
-    return FindCommand(command) || LevelOfCommand(std::string(command)) >= 0 ||
+    return FindCommand(command) || IsOptionsCommand(command) || LevelOfCommand(std::string(command)) >= 0 ||
            (command.substr(0, kSortPrefix.size()) == kSortPrefix && command != "SortAlgo:Smart");
 }
 
@@ -362,7 +363,15 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     CommandContext context{
         game,           view,         host,        seat, command, game.Engine(), game.ViewOptions(),
         game.Players(), game.Table(), game.Hands()};
-    if (const NamedCommand* entry = FindCommand(command)) {
+    const OptionsCommandHooks hooks{[&](const std::string& name) {
+                                        MenuItem inner;
+                                        inner.caption = name;
+                                        RunMainWindowCommand(inner, game, view, host, seat);
+                                    },
+                                    [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
+    if (RunOptionsCommand(command, game, view, host, hooks)) {
+        return;
+    } else if (const NamedCommand* entry = FindCommand(command)) {
         entry->run(context);
     } else if (const int level = LevelOfCommand(command); level >= 0) {
         ChooseLevel(context, level);

@@ -383,10 +383,18 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
+            if (m_modal->content) {
+                answer = m_modal->content->Press(event.button.x, event.button.y,
+                                                 event.button.button == SDL_BUTTON_LEFT);
+                m_needsPresent = true;
+            } else if (event.button.button == SDL_BUTTON_LEFT) {
                 const int chosen = m_modal->ButtonAt(event.button.x, event.button.y);
                 if (chosen != 0) answer = chosen;
             }
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_modal->content && m_modal->content->Hover(event.motion.x, event.motion.y))
+                m_needsPresent = true;
             break;
         case SDL_MOUSEWHEEL:
             m_modal->ScrollChoices(event.wheel.y > 0 ? -3 : 3);
@@ -407,6 +415,11 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             if (m_modalKeysDown.erase(code) == 0) break;
             const int tableKey = TableKeyCode(code);
             const char letter = code >= SDLK_a && code <= SDLK_z ? char(code) : 0;
+            if (m_modal->content) {
+                answer = m_modal->content->Key(tableKey, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+                m_needsPresent = true;
+                break;
+            }
             const int chosen = m_modal->AnswerForKey(tableKey, letter);
             if (chosen != 0) answer = chosen;
             break;

@@ -61,8 +61,9 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
                        Item("Print hands..."), Separator(), Item("Change &name/profile..."),
                        Item("&Statistics", "Ctrl+T"), Separator(), Item("E&xit")}));
     menus.push_back(
-        Menu("&Options", {Item("&Game options..."), Item("Change &players..."), Item("&Reset to defaults..."),
-                          Separator(), Item("&Customizing images and sounds...")}));
+        Menu("&Options", {Item("&Settings..."), Item("&Game options..."), Item("Player pr&eferences..."),
+                          Item("Change &players..."), Item("&Reset to defaults..."), Separator(),
+                          Item("&Customizing images and sounds...")}));
     menus.push_back(Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
                                     Item("&Next jukebox selection"), Item("&Request jukebox selection"),
                                     Item("&Autostart jukebox selections")}));

@@ -72,6 +72,7 @@ std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
 }  // namespace
 
 void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing) {
+    if (content) return content->Layout(windowWidth, windowHeight, drawing);
     const int buttonW = std::max(drawing.GetBrassButtonWidth(brassSize), 60);
     const int buttonH = std::max(drawing.GetBrassButtonHeight(brassSize), 24);
     const int maxText = std::clamp(windowWidth - 120, 200, 560);
@@ -130,6 +131,7 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
 }
 
 void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
+    if (content) return content->Draw(window, drawing);
     BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
     drawing.DrawShadow(window, x, y, w, h, 8, 0);
     FillRect(window, x, y, w, h, kBorder);

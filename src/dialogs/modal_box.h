@@ -15,6 +15,20 @@
 class DrawingToolkit;
 class TextField;
 
+// A body that lays itself out, draws itself and answers the pointer and the keys (the options
+// window); while a box has one, the host hands it all of these instead of the box's own parts.
+class ModalContent {
+public:
+    virtual ~ModalContent() = default;
+    virtual void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing) = 0;
+    virtual void Draw(Surface& window, const DrawingToolkit& drawing) const = 0;
+    // Each answers like a button: 0 keeps the box up.
+    virtual int Press(int x, int y, bool leftButton) = 0;
+    virtual int Key(int keyCode, bool shift) = 0;
+    // True when the pointer's move changed what shows.
+    virtual bool Hover(int x, int y) = 0;
+};
+
 struct ModalButton {
     std::string caption;
     int answer = 0;
@@ -46,6 +60,8 @@ public:
     std::vector<std::vector<Card>> cardRows;
     int cardWidth = 0, cardHeight = 0;
     std::function<void(Surface&, Card, int x, int y)> drawCard;
+    // Owned by the caller; replaces everything above.
+    ModalContent* content = nullptr;
 
     // Places the box in the middle of a window of that size.
     void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing);
