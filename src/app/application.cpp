@@ -217,6 +217,10 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     } else if (!host.Settings().LoadProblem().empty()) {
         std::cerr << "tambhearts: " << host.Settings().LoadProblem() << "\n";
     }
+    // A player without a name of their own is asked for one before the first game.
+    if (line.screenshotFile.empty() && !script && line.playerName.empty() &&
+        game.Players().GetMyOfflineName() == "Guest")
+        session.RunCommand("Change &name/profile...");
     // The last game of this profile goes on where it was left; it is saved again at shut-down.
     if (line.screenshotFile.empty() && !script) {
         game.Engine().m_autoSave = true;
