@@ -15,6 +15,7 @@
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
 #include "dialogs/player_details.h"
+#include "dialogs/player_selection.h"
 #include "dialogs/profile_window.h"
 #include "game/deck.h"
 #include "game/difficulty.h"
@@ -120,6 +121,13 @@ struct CommandContext {
 void ChangeProfile(CommandContext& c) {
     if (!RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); })) return;
     // The new profile's portrait and name in South's seat.
+    c.view.LoadImageSet(false);
+    c.view.RedrawTable();
+}
+
+// New faces at the table: their pictures, the saved roster and the redrawn seats.
+void SeatsChanged(CommandContext& c) {
+    c.game.Roster().SavePersonalities();
     c.view.LoadImageSet(false);
     c.view.RedrawTable();
 }
@@ -298,6 +306,18 @@ const std::vector<NamedCommand>& Commands() {
         {{"Popup:PA"},
          [](CommandContext& c) {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
+         }},
+        {{"Popup:ChangePlayer"},
+         [](CommandContext& c) {
+             if (c.seat < 1 || c.seat > 3) return;
+             if (RunPlayerSelection(c.game, Seat(c.seat),
+                                    [&c](ModalBox& box) { return c.host.RunModal(box); }))
+                 SeatsChanged(c);
+         }},
+        {{"Change &players..."},
+         [](CommandContext& c) {
+             if (RunChangePlayers(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
+                 SeatsChanged(c);
          }},
         {{"Popup:Details", "View Player &Details..."},
          [](CommandContext& c) {

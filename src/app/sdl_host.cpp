@@ -465,6 +465,7 @@ int SdlHost::RunModal(ModalBox& box) {
     m_needsPresent = true;
     int answer = 0;
     std::string fieldText = box.field ? box.field->Text() : std::string();
+    int chosen = box.chosen;
     while (answer == 0) {
         SDL_Event event;
         while (answer == 0 && SDL_PollEvent(&event))
@@ -472,6 +473,11 @@ int SdlHost::RunModal(ModalBox& box) {
         if (box.onFieldChange && box.field && box.field->Text() != fieldText) {
             fieldText = box.field->Text();
             box.onFieldChange(box);
+            m_needsPresent = true;
+        }
+        if (box.onChoiceChange && box.chosen != chosen) {
+            chosen = box.chosen;
+            box.onChoiceChange(box);
             m_needsPresent = true;
         }
         if (answer != 0) break;

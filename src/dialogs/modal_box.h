@@ -52,6 +52,8 @@ public:
     // Called while the box shows whenever the field's text changed (typed, or an entry picked),
     // so the box can show what goes with it.
     std::function<void(ModalBox&)> onFieldChange;
+    // Called whenever another entry of the list is picked.
+    std::function<void(ModalBox&)> onChoiceChange;
     // Entries to pick from, shown above the field; picking one copies it into the field.
     std::vector<std::string> choices;
     int chosen = -1;
