@@ -307,6 +307,7 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
          }},
+        {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;

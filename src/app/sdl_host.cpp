@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
+#include "rules/scorecard.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
@@ -651,6 +652,9 @@ bool SdlHost::AskShotChoice(const ShotInfo& info) {
 
 namespace {
 constexpr int kAnswerStatistics = 100;
+constexpr int kAnswerHistory = 101;
+constexpr int kAnswerExit = 102;
+
 }  // namespace
 
 void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
@@ -660,11 +664,37 @@ void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
     if (!info.statistics.empty()) box.lines.push_back(info.statistics);
     box.buttons = {{"&Continue", kAnswerOk, 'c'}};
     if (showStatistics) box.buttons.push_back({"&Statistics", kAnswerStatistics, 's'});
+    box.buttons.push_back({"&History", kAnswerHistory, 'h'});
+    box.buttons.push_back({"&Exit Game", kAnswerExit, 'e'});
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
     if (!m_window || !m_view) return;
-    // The statistics window opens over the winner's box, which stays until Continue.
-    while (RunModal(box) == kAnswerStatistics && !m_quitRequested)
-        showStatistics();
+    // The statistics and the history open over the winner's box, which stays until Continue.
+    for (;;) {
+        const int answer = RunModal(box);
+        if (m_quitRequested || answer == kAnswerOk) return;
+        if (answer == kAnswerExit) {
+            RequestQuit();
+            return;
+        }
+        if (answer == kAnswerStatistics) showStatistics();
+        if (answer == kAnswerHistory) ShowScoreHistory();
+    }
+}
+
+void SdlHost::ShowScoreHistory() {
+    if (!m_view) return;
+    const Scorecard& score = m_view->GetGame().Scorecard();
+    if (score.GetMaxHandsPlayed() < 2) {
+        ShowMsgBox("Sorry, you must play a full hand first.", MsgBoxButtons::Ok, "Game Scoring History");
+        return;
+    }
+    ModalBox box;
+    box.caption = "Game Scoring History";
+    box.lines = {score.ScoreHistoryText()};
+    box.fixedWidth = true;
+    box.buttons = {{"OK", kAnswerOk, 'o'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+    if (m_window) RunModal(box);
 }
 
 std::optional<std::string> SdlHost::InputText(const std::string& prompt, const std::string& initial) {

@@ -86,6 +86,8 @@ public:
     void ShowScoreDialog(const ScoreDialogInfo& info) override;
     bool AskShotChoice(const ShotInfo& info) override;
     void ShowWinnerDialog(const WinnerInfo& info) override;
+    // "Game Scoring History": the score after every hand of the game so far.
+    void ShowScoreHistory();
     std::optional<std::string> InputText(const std::string& prompt, const std::string& initial) override;
     std::optional<std::string> ChooseFile(const std::string& title, const std::string& gameFolder,
                                           bool forSaving) override;

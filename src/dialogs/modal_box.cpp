@@ -25,11 +25,16 @@ FontSpec BodyFont() {
     return FontSpec{"Microsoft Sans Serif", 11, false, false, false};
 }
 
+// Tables of figures laid out with blanks keep their columns only in a fixed-width face.
+FontSpec FixedFont() {
+    return FontSpec{"Courier New", 11, false, false, false};
+}
+
 FontSpec TitleFont() {
     return FontSpec{"Microsoft Sans Serif", 11, true, false, false};
 }
 
-std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
+std::vector<std::string> Wrap(const std::string& text, int maxWidth, const FontSpec& font) {
     std::vector<std::string> out;
     std::string rest = text;
     // CR LF, LF and the two characters backslash-n all break a line.
@@ -46,7 +51,6 @@ std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
         piece += rest[i];
     }
     pieces.push_back(piece);
-    const FontSpec font = BodyFont();
     for (const std::string& p : pieces) {
         std::string line;
         size_t start = 0;
@@ -79,13 +83,13 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     m_wrapped.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) m_wrapped.emplace_back();
-        for (std::string& line : Wrap(lines[i], maxText))
+        for (std::string& line : Wrap(lines[i], maxText, fixedWidth ? FixedFont() : BodyFont()))
             m_wrapped.push_back(std::move(line));
     }
     m_lineHeight = TextHeight(BodyFont()) + 2;
     int textW = TextWidth(TitleFont(), caption) + 20;
     for (const std::string& line : m_wrapped)
-        textW = std::max(textW, TextWidth(BodyFont(), line));
+        textW = std::max(textW, TextWidth(fixedWidth ? FixedFont() : BodyFont(), line));
     // Each column as wide as its widest cell (headings in bold), with a gap between columns.
     m_columnX.clear();
     int tableW = 0;
@@ -140,12 +144,13 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
     FillRect(window, x + 2, y + 2, w - 4, titleH - 2, kTitleBar);
     window.font = TitleFont();
     DrawText(window, x + kPad, y + 6, caption, kWhite);
-    window.font = BodyFont();
+    window.font = fixedWidth ? FixedFont() : BodyFont();
     int ty = y + titleH + kPad;
     for (const std::string& line : m_wrapped) {
         DrawText(window, x + kPad, ty, line, kText);
         ty += m_lineHeight;
     }
+    window.font = BodyFont();
     for (size_t r = 0; r < table.size(); ++r) {
         const int rowY = y + m_tableTop + int(r) * (m_lineHeight + 2);
         if (r % 2 == 1) FillRect(window, x + kPad - 4, rowY - 1, w - 2 * kPad + 8, m_lineHeight + 2, kStripe);

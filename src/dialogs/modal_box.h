@@ -46,6 +46,7 @@ public:
     int defaultAnswer = 0;  // Enter and Space
     int cancelAnswer = 0;   // Escape and the close request
     int brassSize = 5;
+    bool fixedWidth = false;  // the lines are drawn in a fixed-width face (tables of figures)
     // A line the player types into (owned by the caller); while there is one, letters and the
     // space bar type instead of pressing buttons.
     TextField* field = nullptr;

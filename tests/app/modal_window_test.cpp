@@ -9,6 +9,7 @@
 
 #include "dialogs/modal_box.h"
 #include "platform/media/picture_file.h"
+#include "rules/scorecard.h"
 #include "window_test.h"
 
 namespace {
@@ -134,4 +135,56 @@ TEST_F(ModalWindow, TheFileChooserSavesInsideTheUserFolderAndAsksBeforeReplacing
         PushKey(*host, "Return");
     });
     EXPECT_EQ(host->ChooseFile("Load game", "SaveGame/Hearts", false), saved);
+}
+
+TEST_F(ModalWindow, TheWinnersBoxOpensTheScoreHistoryAndExitEndsTheProgram) {
+    Scorecard& score = game->Scorecard();
+    score.ResetScoreHistory();
+    for (Seat seat : AllSeats())
+        score.SetScore(seat, 10 * (int(seat) + 1));
+    score.SetEndScoreHistory();
+    score.SetMaxHandsPlayed(2);
+    std::vector<std::string> captions;
+    std::string history;
+    int boxes = 0;
+    const ModalBox* last = nullptr;
+    std::string lastCaption;
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box || (box == last && box->caption == lastCaption)) return;
+        last = box;
+        lastCaption = box->caption;
+        captions.push_back(box->caption);
+        ++boxes;
+        if (boxes == 1) {
+            PushKey(*host, "h");
+        } else if (boxes == 2) {
+            history = box->lines.at(0);
+            EXPECT_TRUE(box->fixedWidth);
+            Shot("score-history.png");
+            PushKey(*host, "Return");
+        } else {
+            PushKey(*host, "e");
+        }
+    };
+    WinnerInfo info;
+    info.text = "  Guest won this game\r\n10 to 20, 30 and 40!";
+    host->ShowWinnerDialog(info);
+    host->afterPump = nullptr;
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"We have a winner!", "Game Scoring History", "We have a winner!"}));
+    EXPECT_EQ(history.rfind(" Player: ", 0), 0u) << history;
+    EXPECT_NE(history.find("Total:"), std::string::npos);
+    EXPECT_TRUE(host->QuitRequested());
+}
+
+TEST_F(ModalWindow, TheScoreHistoryWaitsForAWholeHand) {
+    game->Scorecard().SetMaxHandsPlayed(1);
+    std::string said;
+    WhenBoxOpens([&](const ModalBox& box) {
+        said = box.lines.at(0);
+        PushKey(*host, "Return");
+    });
+    host->ShowScoreHistory();
+    EXPECT_EQ(said, "Sorry, you must play a full hand first.");
 }
