@@ -125,6 +125,20 @@ void ChangeProfile(CommandContext& c) {
     c.view.RedrawTable();
 }
 
+// The results of the hand scored last, as they were shown then.
+void ShowLastHandScoring(CommandContext& c) {
+    const Scorecard& score = c.game.Scorecard();
+    if (score.GetScoreText(0).empty()) {
+        c.host.ShowMsgBox("Sorry, you must play a full hand first.", MsgBoxButtons::Ok, "TambHearts");
+        return;
+    }
+    ScoreDialogInfo info;
+    info.caption = "Scoring results for the previous hand";
+    for (int i = 0; i < 8; ++i)
+        if (!score.GetScoreText(i).empty()) info.lines.push_back(score.GetScoreText(i));
+    c.host.ShowScoreDialog(info);
+}
+
 // New faces at the table: their pictures, the saved roster and the redrawn seats.
 void SeatsChanged(CommandContext& c) {
     c.game.Roster().SavePersonalities();
@@ -308,6 +322,7 @@ const std::vector<NamedCommand>& Commands() {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
          }},
         {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
+        {{"Last ha&nd scoring"}, ShowLastHandScoring},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;

@@ -188,3 +188,20 @@ TEST_F(ModalWindow, TheScoreHistoryWaitsForAWholeHand) {
     host->ShowScoreHistory();
     EXPECT_EQ(said, "Sorry, you must play a full hand first.");
 }
+
+TEST_F(ModalWindow, LastHandScoringShowsTheResultsOnceAHandWasScored) {
+    std::vector<std::string> captions;
+    auto run = [&] {
+        WhenBoxOpens([&](const ModalBox& box) {
+            captions.push_back(box.caption + ": " + (box.lines.empty() ? "" : box.lines.front()));
+            PushKey(*host, "Return");
+        });
+        session->RunCommand("Last ha&nd scoring");
+    };
+    run();
+    game->Scorecard().ScoreHand();
+    run();
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "TambHearts: Sorry, you must play a full hand first.");
+    EXPECT_EQ(captions[1].rfind("Scoring results for the previous hand: ", 0), 0u) << captions[1];
+}
