@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "game/new_game.h"
 #include "game/options.h"
+#include "game/passing.h"
 #include "game/practice.h"
 #include "game/requests.h"
 #include "game/table.h"
@@ -137,6 +138,18 @@ void ShowLastHandScoring(CommandContext& c) {
     for (int i = 0; i < 8; ++i)
         if (!score.GetScoreText(i).empty()) info.lines.push_back(score.GetScoreText(i));
     c.host.ShowScoreDialog(info);
+}
+
+// What South passed and received in this hand.
+void ShowPassedCards(CommandContext& c) {
+    const std::string summary = c.engine.IsState(GameState::NewTrick) ? c.engine.m_passReceiveString : "";
+    if (!summary.empty()) {
+        c.host.ShowMsgBox(summary, MsgBoxButtons::Ok, "Passed cards");
+        return;
+    }
+    const Seat to = PassReceiver(c.game.Players(), kSouth, c.engine.m_dirToPass, 0);
+    c.host.ShowMsgBox("Sorry, you must pass 3 cards to " + c.game.Players().GetName(to) + " first.",
+                      MsgBoxButtons::Ok, "");
 }
 
 // New faces at the table: their pictures, the saved roster and the redrawn seats.
@@ -323,6 +336,7 @@ const std::vector<NamedCommand>& Commands() {
          }},
         {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
         {{"Last ha&nd scoring"}, ShowLastHandScoring},
+        {{"&Passed cards"}, ShowPassedCards},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;

@@ -9,6 +9,7 @@
 
 #include "dialogs/modal_box.h"
 #include "platform/media/picture_file.h"
+#include "model/players.h"
 #include "rules/scorecard.h"
 #include "window_test.h"
 
@@ -204,4 +205,26 @@ TEST_F(ModalWindow, LastHandScoringShowsTheResultsOnceAHandWasScored) {
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_EQ(captions[0], "TambHearts: Sorry, you must play a full hand first.");
     EXPECT_EQ(captions[1].rfind("Scoring results for the previous hand: ", 0), 0u) << captions[1];
+}
+
+TEST_F(ModalWindow, PassedCardsShowsWhatSouthPassedOnceTheTricksBegin) {
+    Engine& engine = game->Engine();
+    engine.m_dirToPass = 1;
+    engine.m_passReceiveString = "You passed 2C,3C,4C and received QS,KS,AS";
+    std::vector<std::string> said;
+    auto run = [&] {
+        WhenBoxOpens([&](const ModalBox& box) {
+            said.push_back(box.caption + ": " + box.lines.at(0));
+            PushKey(*host, "Return");
+        });
+        session->RunCommand("&Passed cards");
+    };
+    engine.SetState(GameState::NewPass);
+    run();
+    engine.SetState(GameState::NewTrick);
+    run();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0],
+              "TambHearts: Sorry, you must pass 3 cards to " + game->Players().GetName(kWest) + " first.");
+    EXPECT_EQ(said[1], "Passed cards: You passed 2C,3C,4C and received QS,KS,AS");
 }
