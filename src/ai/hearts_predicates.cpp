@@ -8,8 +8,6 @@
 #include "model/trick_record.h"
 #include "rules/scorecard.h"
 
-namespace {}  // namespace
-
 bool Strategy::IsQSInHand(Seat seat) const {
     const Hands& hand = m_game.Hands();
     return hand.HasCardValue(seat, kQueenOfSpades) || hand.IsCardHidden(seat, kQueenOfSpades) != kNone;

@@ -5,15 +5,6 @@
 
 namespace {
 
-std::string TrimmedCopy(std::string_view text) {
-    size_t from = 0, to = text.size();
-    while (from < to && text[from] == ' ')
-        ++from;
-    while (to > from && text[to - 1] == ' ')
-        --to;
-    return std::string(text.substr(from, to - from));
-}
-
 bool IsPictureExtension(std::string_view ext) {
     return ext == ".gif" || ext == ".jpg" || ext == ".bmp" || ext == ".png";
 }
@@ -46,7 +37,7 @@ std::vector<std::string> ChoosableFiles(const GameFolders& folders, std::string_
 FileChoice ResolveFileChoice(const GameFolders& folders, std::string_view gameFolder, std::string_view name,
                              bool forSaving, std::string_view extension) {
     FileChoice choice;
-    std::string file = TrimmedCopy(name);
+    std::string file = TrimmedText(name);
     if (file.empty()) {
         choice.error = "Please type a file name.";
         return choice;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/options.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ std::string Join(const std::vector<std::string>& fields) {
         out += fields[i];
     }
     return out;
-}
-
-std::string Trimmed(std::string_view text) {
-    size_t start = 0, end = text.size();
-    while (start < end && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return std::string(text.substr(start, end - start));
 }
 
 // A choice number from a field; anything that is not a number reads as 0.
@@ -203,7 +195,7 @@ std::string ReplaceTextValues(std::string_view item, std::string_view text) {
     std::vector<std::string> fields = SplitItem(item);
     const std::vector<std::string> pieces = SplitItem(text);
     for (size_t i = 0; i < pieces.size() && 2 + i < fields.size() - 1; ++i) {
-        const std::string piece = Trimmed(pieces[i]);
+        const std::string piece = TrimmedText(pieces[i]);
         if (!piece.empty()) fields[2 + i] = piece;
     }
     return Join(fields);

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The texts and portrait the window shows for one name, as the player edits them.
 struct Draft {
     std::string from;
@@ -80,7 +74,7 @@ bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal)
     // A name picked or typed shows that profile's texts at once; a name that cannot be one waits
     // for a button, which says why.
     auto follow = [&](ModalBox& box) {
-        const std::string typed = MakeNameSafe(Trim(field.Text()).substr(0, kNameLength));
+        const std::string typed = MakeNameSafe(TrimmedText(field.Text()).substr(0, kNameLength));
         if (typed == shown || !IsNameLegal(typed, nullptr)) return;
         shown = typed;
         draft = typed.empty() ? Draft{"Somewhere out there", "", 7} : StoredDraft(game, typed);
@@ -102,7 +96,7 @@ bool RunProfileWindow(Game& game, const std::function<int(ModalBox&)>& runModal)
         const int answer = runModal(box);
         if (answer == kProfileCancel || answer == 0) return false;
 
-        const std::string typed = MakeNameSafe(Trim(field.Text()).substr(0, kNameLength));
+        const std::string typed = MakeNameSafe(TrimmedText(field.Text()).substr(0, kNameLength));
         if (typed != shown) {
             std::string refusal;
             if (!IsNameLegal(typed, &refusal)) {

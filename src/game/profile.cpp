@@ -25,13 +25,6 @@ constexpr const char* kStatisticSuffixes[] = {
 constexpr const char* kProfileSuffixes[] = {"-From",        "-Picture",   "-Info",
                                             "-Description", "-Variation", "-PicName"};
 
-std::string Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return "";
-    const size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 int16_t NumberOr(const std::string& text, int16_t fallback) {
     if (text.empty()) return fallback;
     try {
@@ -61,7 +54,7 @@ std::string CleanedName(std::string_view raw) {
             name.erase(at, mark.size());
     }
     std::replace(name.begin(), name.end(), '_', ' ');
-    return Trim(Trim(name).substr(0, kNameLength));
+    return TrimmedText(TrimmedText(name).substr(0, kNameLength));
 }
 
 }  // namespace
@@ -136,7 +129,7 @@ void SaveProfileInfo(Game& game) {
 }
 
 void DeleteProfile(SettingsStore& settings, std::string_view rawName) {
-    const std::string name = Trim(rawName);
+    const std::string name = TrimmedText(rawName);
     if (name.empty()) return;
     DeleteOneProfile(settings, name);
     // Older copies of a profile were kept as "Name[1]", "Name[2]"... while they had a rating.

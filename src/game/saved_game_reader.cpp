@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "platform/ascii.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -25,15 +26,6 @@ struct Refused {
 
 std::string LineName(size_t index) {
     return "line " + std::to_string(index + 1);
-}
-
-std::string Trim(std::string_view text) {
-    size_t start = 0, end = text.size();
-    while (start < end && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
-    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return std::string(text.substr(start, end - start));
 }
 
 char At(const std::string& line, size_t column) {
@@ -223,7 +215,7 @@ size_t ReadPassSentence(const std::string& line, size_t at, size_t index, SavedG
 void ReadPasses(const std::vector<std::string>& lines, size_t from, size_t historyTitle, SavedGame& saved) {
     int passLines = 0;
     for (size_t i = from; i < historyTitle; ++i) {
-        const std::string line = Trim(lines[i]);
+        const std::string line = TrimmedText(lines[i]);
         size_t at = 0;
         int sentences = 0;
         while (at < line.size()) {
@@ -357,12 +349,12 @@ SavedScores ReadScoreList(const SavedGame& saved, const std::string& line, size_
                             ? std::vector<std::pair<std::string, Seat>>{{"Us:", kSouth}, {"Them:", kWest}}
                             : std::vector<std::pair<std::string, Seat>>{
                                   {"S:", kSouth}, {"W:", kWest}, {"N:", kNorth}, {"E:", kEast}};
-    std::string rest = Trim(std::string_view(line).substr(from));
+    std::string rest = TrimmedText(std::string_view(line).substr(from));
     for (const auto& [label, seat] : labels) {
         if (!saved.teams && !saved.playing[size_t(seat)]) continue;
         if (rest.compare(0, label.size(), label) != 0)
             Refuse(LineName(index) + ": the score \"" + label + "\" is missing.");
-        rest = Trim(std::string_view(rest).substr(label.size()));
+        rest = TrimmedText(std::string_view(rest).substr(label.size()));
         size_t used = 0;
         const std::optional<int64_t> value = SmallNumber(rest, 5, &used);
         if (!value || *value > kMaxScore || *value < -kMaxScore || used > 5)
@@ -374,14 +366,15 @@ SavedScores ReadScoreList(const SavedGame& saved, const std::string& line, size_
             Refuse(LineName(index) + ": the scores are not separated by \", \".");
         if (!rest.empty()) rest = rest.substr(2);
     }
-    if (!Trim(rest).empty()) Refuse(LineName(index) + ": unexpected \"" + rest + "\" after the scores.");
+    if (!TrimmedText(rest).empty())
+        Refuse(LineName(index) + ": unexpected \"" + rest + "\" after the scores.");
     return scores;
 }
 
 void ReadScores(const std::vector<std::string>& lines, size_t from, SavedGame& saved) {
     const std::optional<size_t> before = FindLine(lines, "] SCORE BEFORE #", from);
     if (!before) Refuse("The score line \"SCORE BEFORE\" is missing.");
-    const std::string line = Trim(lines[*before]);
+    const std::string line = TrimmedText(lines[*before]);
     if (line.size() < 3 || line[0] != '[' || line[2] != ']' || line[1] < '0' || line[1] > '3')
         Refuse(LineName(*before) + ": the dealer is not a seat.");
     saved.dealer = Seat(line[1] - '0');
@@ -397,14 +390,14 @@ void ReadScores(const std::vector<std::string>& lines, size_t from, SavedGame& s
 
     const std::optional<size_t> after = FindLine(lines, "SCORE AFTER: ", *before + 1);
     if (!after) return;
-    const std::string afterLine = Trim(lines[*after]);
+    const std::string afterLine = TrimmedText(lines[*after]);
     saved.gameOver = afterLine.rfind("GAME SCORE AFTER: ", 0) == 0;
     if (!saved.gameOver && afterLine.rfind("SCORE AFTER: ", 0) != 0)
         Refuse(LineName(*after) + ": the score line is damaged.");
     saved.scoreAfter = ReadScoreList(saved, afterLine, afterLine.find(": ") + 2, *after);
     if (saved.tricks.size() != 13) Refuse("The hand is scored but not all its tricks are recorded.");
     for (size_t i = from; i < *before; ++i) {
-        const std::string text = Trim(lines[i]);
+        const std::string text = TrimmedText(lines[i]);
         if (text.size() > 1) saved.resultTexts.push_back(text);
     }
 }
@@ -412,7 +405,7 @@ void ReadScores(const std::vector<std::string>& lines, size_t from, SavedGame& s
 // The options block: from "*Opts:" on, every line ending with "," continues it.
 void ReadOptions(const std::vector<std::string>& lines, size_t from, SavedGame& saved) {
     for (size_t i = from; i < lines.size(); ++i) {
-        const std::string line = Trim(lines[i]);
+        const std::string line = TrimmedText(lines[i]);
         if (line.rfind("Custom Online: ", 0) == 0) {
             saved.rulesOnly = true;
             saved.options = line.substr(15);
@@ -422,15 +415,15 @@ void ReadOptions(const std::vector<std::string>& lines, size_t from, SavedGame& 
         std::string options = line;
         size_t k = i + 1;
         while (!options.empty() && options.back() == ',' && k < lines.size() && lines[k].rfind(' ', 0) != 0 &&
-               !Trim(lines[k]).empty())
-            options += Trim(lines[k++]);
+               !TrimmedText(lines[k]).empty())
+            options += TrimmedText(lines[k++]);
         // Entries are written without blanks around their commas; a copy that gained some reads the same.
         for (size_t blank; (blank = options.find(", ")) != std::string::npos;)
             options.erase(blank + 1, 1);
-        saved.options = Trim(options);
+        saved.options = TrimmedText(options);
         // An empty diagnostic line is written as ".".
-        if (k < lines.size() && Trim(lines[k]) != ".")
-            saved.diagnostics = Trim(lines[k]).substr(0, kMaxDiagnostics);
+        if (k < lines.size() && TrimmedText(lines[k]) != ".")
+            saved.diagnostics = TrimmedText(lines[k]).substr(0, kMaxDiagnostics);
         return;
     }
 }

@@ -1,4 +1,5 @@
 #include "game/saved_game_text.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 
@@ -8,15 +9,6 @@ constexpr std::array<Suit, 4> kSuitRows{kSpades, kHearts, kClubs, kDiamonds};
 constexpr std::array<const char*, 4> kSuitLabels{"S) ", "H) ", "C) ", "D) "};
 // Only the lines of the options block are wrapped; every entry ends with ",".
 constexpr size_t kOptionLineLength = 65;
-
-std::string Trim(std::string_view text) {
-    size_t start = 0, end = text.size();
-    while (start < end && text[start] == ' ')
-        ++start;
-    while (end > start && text[end - 1] == ' ')
-        --end;
-    return std::string(text.substr(start, end - start));
-}
 
 std::string Blanks(int n) {
     return std::string(size_t(std::max(n, 0)), ' ');
@@ -75,7 +67,7 @@ void AddDeal(std::string& out, const SavedGame& saved) {
             if (east) line += Blanks(64 - westWidth - eastWidth) + eastRows[i];
             // Without West, East's rows keep their place on the right.
             if (!west) line.erase(line.find_last_not_of(' ') + 1);
-            Add(out, east && west ? Trim(line) : line);
+            Add(out, east && west ? TrimmedText(line) : line);
         }
     }
     AddCentredBlock(out, SeatBlock(saved, kSouth));
@@ -113,7 +105,7 @@ void AddHistory(std::string& out, const SavedGame& saved) {
     for (Seat p : AllSeats()) {
         if (!saved.playing[size_t(p)]) continue;
         header.resize(std::max(header.size(), size_t(p) * 10 + 11), ' ');
-        header += Trim(saved.names[size_t(p)]);
+        header += TrimmedText(saved.names[size_t(p)]);
     }
     Add(out, CenterLine(header, 48));
     for (const SavedTrick& trick : saved.tricks)
@@ -131,7 +123,7 @@ void AddScores(std::string& out, const SavedGame& saved) {
         return;
     }
     for (const std::string& text : saved.resultTexts)
-        if (Trim(text).size() > 1) Add(out, CenterLine(text, 0));
+        if (TrimmedText(text).size() > 1) Add(out, CenterLine(text, 0));
     Add(out, CenterLine(before, 0));
     Add(out, CenterLine(std::string(saved.gameOver ? "GAME SCORE AFTER: " : "SCORE AFTER: ") +
                             ScoreLineText(saved, *saved.scoreAfter),
@@ -163,7 +155,7 @@ void AddOptions(std::string& out, const SavedGame& saved) {
 }  // namespace
 
 std::string CenterLine(std::string_view text, int width) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimmedText(text);
     if (trimmed.empty()) return ".";
     if (width > 0) return Blanks(33 - width / 2) + trimmed;
     if (width == 0) {

@@ -33,12 +33,6 @@ std::string Percent(int32_t count, int32_t of) {
     return std::to_string(int64_t(std::lround(100.0 * count / (of == 0 ? 1 : of)))) + "%";
 }
 
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void RecordHandStatistics(Game& game) {
@@ -174,7 +168,7 @@ std::vector<std::string> StatisticsProfiles(const SettingsStore& settings, const
     const std::vector<std::string> stored = ProfileNames(settings, current);
     for (const std::string& name : stored) {
         if (names.size() == 4) break;
-        if (EqualsIgnoringCase(Trim(name), Trim(current))) continue;
+        if (EqualsIgnoringCase(TrimmedText(name), TrimmedText(current))) continue;
         if (Counter(settings, name + "-Hands") != 0) names.push_back(name);
     }
     return names;
@@ -208,7 +202,7 @@ std::vector<std::vector<std::string>> StatisticsRows(const std::vector<ProfileRe
         size_t most = 0;
         for (size_t p = 1; p < 8; ++p)
             if (r.lostTo[p] >= r.lostTo[most]) most = p;
-        const std::string lostMost = r.lostTo[most] == 0 ? "<none>" : Trim(personalityNames[most]);
+        const std::string lostMost = r.lostTo[most] == 0 ? "<none>" : TrimmedText(personalityNames[most]);
         const std::vector<std::string> cells = {
             r.name,
             valuesMode ? std::to_string(r.wins) + " of " + std::to_string(games)

@@ -17,19 +17,8 @@ std::string MakeNameSafe(std::string_view name) {
     return kept;
 }
 
-namespace {
-
-std::string Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-}  // namespace
-
 std::string ProfileName(std::string_view name) {
-    std::string safe = Trimmed(Trimmed(MakeNameSafe(name)).substr(0, kNameLength));
+    std::string safe = TrimmedText(TrimmedText(MakeNameSafe(name)).substr(0, kNameLength));
     const std::string folded = FoldedAscii(safe);
     if (folded.find("fuck") != std::string::npos || folded.find("shit") != std::string::npos) safe = "Lover";
     if (folded.find("penis") != std::string::npos || folded.find("cunt") != std::string::npos) safe = "Cat";

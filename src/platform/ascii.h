@@ -22,3 +22,13 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     return true;
 }
+
+// The text without the blanks and tabs at either end.
+inline std::string TrimmedText(std::string_view text) {
+    size_t start = 0, end = text.size();
+    while (start < end && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    return std::string(text.substr(start, end - start));
+}
