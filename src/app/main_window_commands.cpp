@@ -11,6 +11,7 @@
 #include "ai/toolkit.h"
 #include "app/options_commands.h"
 #include "app/sdl_host.h"
+#include "dialogs/assign_window.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/menu_bar.h"
 #include "dialogs/modal_box.h"
@@ -335,6 +336,11 @@ const std::vector<NamedCommand>& Commands() {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
          }},
         {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
+        {{"Assi&gn cards..."},
+         [](CommandContext& c) {
+             if (RunAssignWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
+                 c.view.RedrawTable();
+         }},
         {{"Last ha&nd scoring"}, ShowLastHandScoring},
         {{"&Passed cards"}, ShowPassedCards},
         {{"Popup:ChangePlayer"},

@@ -106,7 +106,11 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
         tableW += width;
     }
     const int tableH = table.empty() ? 0 : int(table.size()) * (m_lineHeight + 2) + kPad;
-    const int rowW = int(buttons.size()) * (buttonW + 12) - 12;
+    // Buttons that would not fit across the window go on as many rows as they need.
+    const int perRow =
+        std::max(1, std::min(int(buttons.size()), (windowWidth - 2 * kPad - 40 + 12) / (buttonW + 12)));
+    const int buttonRows = buttons.empty() ? 1 : (int(buttons.size()) + perRow - 1) / perRow;
+    const int rowW = perRow * (buttonW + 12) - 12;
     for (const std::vector<Card>& row : cardRows)
         if (!row.empty()) textW = std::max(textW, cardWidth + (int(row.size()) - 1) * CardStep());
     if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
@@ -117,20 +121,22 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     const int cardsH = CardsHeight() > 0 ? CardsHeight() + kPad : 0;
     m_tableTop = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + (m_wrapped.empty() ? 0 : kPad);
     h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH + cardsH + listH + fieldH + kPad +
-        buttonH + kPad;
+        buttonRows * (buttonH + 8) - 8 + kPad;
     x = std::max(0, (windowWidth - w) / 2);
     y = std::max(0, (windowHeight - h) / 2);
     m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH;
     m_cardsY = m_textBottom + kPad;
     m_listY = m_textBottom + cardsH + 8;
     m_fieldY = m_textBottom + cardsH + listH + 8;
-    int bx = x + (w - rowW) / 2;
-    for (ModalButton& b : buttons) {
-        b.x = bx;
-        b.y = y + h - kPad - buttonH;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int row = int(i) / perRow, column = int(i) % perRow;
+        const int inRow = std::min(perRow, int(buttons.size()) - row * perRow);
+        const int left = x + (w - (inRow * (buttonW + 12) - 12)) / 2;
+        ModalButton& b = buttons[i];
+        b.x = left + column * (buttonW + 12);
+        b.y = y + h - kPad - (buttonRows - row) * (buttonH + 8) + 8;
         b.w = buttonW;
         b.h = buttonH;
-        bx += buttonW + 12;
     }
 }
 
