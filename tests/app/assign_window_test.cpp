@@ -20,9 +20,6 @@ namespace {
 class AssignWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable([](Game& g) { g.Engine().m_settings.m_confirmPractice = false; });
@@ -34,36 +31,19 @@ protected:
                 hands.SetCardDealt(seat, slot, hands.GetCard(seat, slot), false);
         game->Engine().SetState(GameState::NewPass);
     }
-    // Runs the command; `act` answers each box that opens, given its caption and first line.
+    // Runs the command; `act` answers each box that opens, given its number. Answers
+    // "caption: last line" of every box seen.
     std::vector<std::string> Run(const std::function<void(const ModalBox&, int)>& act) {
-        std::vector<std::string> seen;
-        const ModalBox* last = nullptr;
-        std::string lastText;
-        host->afterPump = [&] {
-            const ModalBox* box = host->OpenModal();
-            if (!box) return;
-            const std::string text = box->caption + ": " + (box->lines.empty() ? "" : box->lines.back());
-            if (box == last && text == lastText) return;
-            last = box;
-            lastText = text;
-            seen.push_back(text);
-            act(*box, int(seen.size()) - 1);
-        };
+        AnswerBoxes(act);
         session->RunCommand("Assi&gn cards...");
         host->afterPump = nullptr;
-        return seen;
+        return m_boxesSeen;
     }
     bool AssignRequested() {
         for (const Request& r : game->Requests().TakeAll())
             if (r.kind == RequestKind::AssignHands) return true;
         return false;
     }
-    void Shot(const std::string& name) {
-        host->Paint();
-        if (!m_shots.empty())
-            SavePng(host->WindowPicture(), (std::filesystem::path(m_shots) / name).string());
-    }
-    std::string m_shots;
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dialogs/modal_box.h"
-#include "platform/media/picture_file.h"
 #include "model/players.h"
+#include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
 #include "window_test.h"
 
@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 class ModalWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable();
@@ -38,12 +35,6 @@ protected:
             input(*box);
         };
     }
-
-    void Shot(const std::string& name) {
-        if (!m_shots.empty()) SavePng(host->WindowPicture(), (fs::path(m_shots) / name).string());
-    }
-
-    std::string m_shots;
 };
 
 void PushKeyUp(SdlHost& host, SDL_Keycode key) {
@@ -110,25 +101,20 @@ TEST_F(ModalWindow, TheFileChooserSavesInsideTheUserFolderAndAsksBeforeReplacing
 
     // Once the file exists, choosing it again asks first; No goes back to the chooser.
     std::ofstream(*saved) << "x";
-    int boxes = 0;
-    const ModalBox* last = nullptr;
-    host->afterPump = [&] {
-        const ModalBox* box = host->OpenModal();
-        if (!box || box == last) return;
-        last = box;
-        ++boxes;
-        if (boxes == 1) {
+    const std::vector<std::string>& seen = AnswerBoxes([&](const ModalBox& box, int n) {
+        if (n == 0) {
             PushText(*host, "Monday");
             PushKey(*host, "Return");
-        } else if (boxes == 2) {
-            EXPECT_NE(box->lines.at(0).find("already exists"), std::string::npos);
+        } else if (n == 1) {
+            EXPECT_NE(box.lines.at(0).find("already exists"), std::string::npos);
             PushKey(*host, "n");
         } else {
             PushKey(*host, "Escape");
         }
-    };
+    });
     EXPECT_EQ(host->ChooseFile("Save game", "SaveGame/Hearts", true), std::nullopt);
-    EXPECT_GE(boxes, 3);
+    host->afterPump = nullptr;
+    EXPECT_GE(seen.size(), 3u);
 
     WhenBoxOpens([&](const ModalBox& box) {
         EXPECT_EQ(box.choices, std::vector<std::string>{"Monday.txt"});
@@ -145,35 +131,27 @@ TEST_F(ModalWindow, TheWinnersBoxOpensTheScoreHistoryAndExitEndsTheProgram) {
         score.SetScore(seat, 10 * (int(seat) + 1));
     score.SetEndScoreHistory();
     score.SetMaxHandsPlayed(2);
-    std::vector<std::string> captions;
     std::string history;
-    int boxes = 0;
-    const ModalBox* last = nullptr;
-    std::string lastCaption;
-    host->afterPump = [&] {
-        const ModalBox* box = host->OpenModal();
-        if (!box || (box == last && box->caption == lastCaption)) return;
-        last = box;
-        lastCaption = box->caption;
-        captions.push_back(box->caption);
-        ++boxes;
-        if (boxes == 1) {
+    const std::vector<std::string>& seen = AnswerBoxes([&](const ModalBox& box, int n) {
+        if (n == 0) {
             PushKey(*host, "h");
-        } else if (boxes == 2) {
-            history = box->lines.at(0);
-            EXPECT_TRUE(box->fixedWidth);
+        } else if (n == 1) {
+            history = box.lines.at(0);
+            EXPECT_TRUE(box.fixedWidth);
             Shot("score-history.png");
             PushKey(*host, "Return");
         } else {
             PushKey(*host, "e");
         }
-    };
+    });
     WinnerInfo info;
     info.text = "  Guest won this game\r\n10 to 20, 30 and 40!";
     host->ShowWinnerDialog(info);
     host->afterPump = nullptr;
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"We have a winner!", "Game Scoring History", "We have a winner!"}));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].rfind("We have a winner!: ", 0), 0u);
+    EXPECT_EQ(seen[1].rfind("Game Scoring History: ", 0), 0u);
+    EXPECT_EQ(seen[2], seen[0]);
     EXPECT_EQ(history.rfind(" Player: ", 0), 0u) << history;
     EXPECT_NE(history.find("Total:"), std::string::npos);
     EXPECT_TRUE(host->QuitRequested());

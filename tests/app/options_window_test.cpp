@@ -23,9 +23,6 @@ namespace fs = std::filesystem;
 class OptionsDialog : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable();
@@ -97,12 +94,6 @@ protected:
         item.caption = command;
         RunMainWindowCommand(item, *game, session->view, *host);
     }
-
-    void Shot(const std::string& name) {
-        if (!m_shots.empty()) SavePng(host->WindowPicture(), (fs::path(m_shots) / name).string());
-    }
-
-    std::string m_shots;
 };
 
 }  // namespace

@@ -18,36 +18,18 @@ namespace {
 class PlayerSelection : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable();
     }
-    // Runs the command; `act` is called once for each box that opens, with its number.
+    // Runs the command; `act` answers each box that opens, given its number.
     void Run(const std::string& command, int seat, const std::function<void(const ModalBox&, int)>& act) {
-        const ModalBox* last = nullptr;
-        std::string lastCaption;
-        int count = 0;
-        host->afterPump = [&] {
-            const ModalBox* box = host->OpenModal();
-            if (!box || (box == last && box->caption == lastCaption)) return;
-            last = box;
-            lastCaption = box->caption;
-            act(*box, count++);
-        };
+        AnswerBoxes(act);
         MenuItem item;
         item.caption = command;
         RunMainWindowCommand(item, *game, session->view, *host, seat);
         host->afterPump = nullptr;
     }
-    void Shot(const std::string& name) {
-        host->Paint();
-        if (!m_shots.empty())
-            SavePng(host->WindowPicture(), (std::filesystem::path(m_shots) / name).string());
-    }
-    std::string m_shots;
 };
 
 }  // namespace

@@ -41,9 +41,6 @@ namespace fs = std::filesystem;
 class PracticeWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         // No question stops a command run from the menu here; the claim test asks its own.
@@ -93,11 +90,6 @@ protected:
         game->Engine().SetState(GameState::NewTrick);
     }
 
-    void Shot(const std::string& name) {
-        host->Paint();
-        if (!m_shots.empty()) SavePng(host->WindowPicture(), (fs::path(m_shots) / name).string());
-    }
-
     MenuItem* Popup(const std::string& name) {
         for (MenuItem& m : session->menu.menus)
             if (m.caption == name) return &m;
@@ -111,8 +103,6 @@ protected:
         game->Hints().m_shown = false;
         session->view.ShowLastTrick(false);
     }
-
-    std::string m_shots;
 };
 
 // What each entry is seen to do once the game has carried out the request it posted.

@@ -24,9 +24,6 @@ namespace {
 class ProfileWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable();
@@ -44,31 +41,16 @@ protected:
         game->Players().SetMyOfflineName("Sam");
         LoadProfileInfo(*game, "Sam");
     }
-    void Shot(const std::string& name) {
-        host->Paint();
-        if (!m_shots.empty())
-            SavePng(host->WindowPicture(), (std::filesystem::path(m_shots) / name).string());
-    }
     void Press(const ModalBox& box, int answer) {
         for (const ModalButton& b : box.buttons)
             if (b.answer == answer) PushClick(*host, b.x + b.w / 2, b.y + b.h / 2);
     }
-    // Runs the profile command; `act` is called once for each box that opens, with its number.
+    // Runs the profile command; `act` answers each box that opens, given its number.
     void Run(const std::function<void(const ModalBox&, int)>& act) {
-        const ModalBox* last = nullptr;
-        std::string lastCaption;
-        int count = 0;
-        host->afterPump = [&] {
-            const ModalBox* box = host->OpenModal();
-            if (!box || (box == last && box->caption == lastCaption)) return;
-            last = box;
-            lastCaption = box->caption;
-            act(*box, count++);
-        };
+        AnswerBoxes(act);
         session->RunCommand("Change &name/profile...");
         host->afterPump = nullptr;
     }
-    std::string m_shots;
 };
 
 }  // namespace

@@ -20,9 +20,6 @@ namespace {
 class StatisticsWindow : public WindowTest {
 protected:
     void SetUp() override {
-        const char* shots = std::getenv("TAMB_SHOT_DIR");
-        m_shots = shots ? shots : "";
-        m_realDisplay = !m_shots.empty();
         WindowTest::SetUp();
         if (IsSkipped()) return;
         StartTable();
@@ -40,12 +37,6 @@ protected:
         settings.Set(kProfileSection, "Sam-Picture", "3");
         LoadProfileInfo(*game, "Sam");
     }
-    void Shot(const std::string& name) {
-        host->Paint();
-        if (!m_shots.empty())
-            SavePng(host->WindowPicture(), (std::filesystem::path(m_shots) / name).string());
-    }
-    std::string m_shots;
 };
 
 }  // namespace

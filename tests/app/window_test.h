@@ -1,6 +1,7 @@
 // The table window started as the program starts it, in-process, with a private home for the
 // settings and the player's files. SDL's "dummy" video driver keeps it off any screen unless a
-// test asks for a real display (to save screenshots under Xvfb).
+// test asks for a real display, or TAMB_SHOT_DIR names a folder for screenshots (run the test
+// under Xvfb then).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,18 +12,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sdl_host.h"
 #include "app/table_session.h"
+#include "dialogs/modal_box.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/options.h"
 #include "platform/game_folders.h"
+#include "platform/media/picture_file.h"
 
 class WindowTest : public testing::Test {
 protected:
     // Skips the test when the game's pictures were not built.
     void SetUp() override {
+        if (const char* shots = std::getenv("TAMB_SHOT_DIR"); shots && *shots) m_shots = shots;
+        if (!m_shots.empty()) m_realDisplay = true;
         const char* data = std::getenv("TAMB_DATA_DIR");
         if (!data || !std::filesystem::exists(std::filesystem::path(data) / "Images"))
             GTEST_SKIP() << "no game data";
@@ -60,8 +66,35 @@ protected:
         host.reset();
     }
 
+    // Saves the window as it is now into TAMB_SHOT_DIR, when that is set.
+    void Shot(const std::string& name) {
+        host->Paint();
+        if (!m_shots.empty()) SavePng(host->WindowPicture(), (m_shots / name).string());
+    }
+
+    // Until cleared, `act` is called once for each box that opens, with its number from 0: a box
+    // counts as new when it, its caption or its last line differs from the one seen before.
+    // Answers "caption: last line" of every box seen, in order.
+    const std::vector<std::string>& AnswerBoxes(std::function<void(const ModalBox&, int)> act) {
+        m_boxesSeen.clear();
+        host->afterPump = [this, act, last = static_cast<const ModalBox*>(nullptr),
+                           lastText = std::string()]() mutable {
+            const ModalBox* box = host->OpenModal();
+            if (!box) return;
+            const std::string text = box->caption + ": " + (box->lines.empty() ? "" : box->lines.back());
+            if (box == last && text == lastText) return;
+            last = box;
+            lastText = text;
+            m_boxesSeen.push_back(text);
+            act(*box, int(m_boxesSeen.size()) - 1);
+        };
+        return m_boxesSeen;
+    }
+
     // Set before SetUp to open the window on the display the test runs under.
     bool m_realDisplay = false;
+    std::filesystem::path m_shots;  // where Shot saves pictures; empty: nowhere
+    std::vector<std::string> m_boxesSeen;
     std::string m_data;
     std::filesystem::path m_home;
     std::unique_ptr<SdlHost> host;
