@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,8 +121,13 @@ struct CommandContext {
     Hands& hand;
 };
 
+// What the windows built on boxes are given to show one over the table.
+std::function<int(ModalBox&)> ModalRunner(CommandContext& c) {
+    return [&host = c.host](ModalBox& box) { return host.RunModal(box); };
+}
+
 void ChangeProfile(CommandContext& c) {
-    if (!RunProfileWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); })) return;
+    if (!RunProfileWindow(c.game, ModalRunner(c))) return;
     // The new profile's portrait and name in South's seat.
     c.view.LoadImageSet(false);
     c.view.RedrawTable();
@@ -338,22 +344,18 @@ const std::vector<NamedCommand>& Commands() {
         {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
         {{"Assi&gn cards..."},
          [](CommandContext& c) {
-             if (RunAssignWindow(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
-                 c.view.RedrawTable();
+             if (RunAssignWindow(c.game, ModalRunner(c))) c.view.RedrawTable();
          }},
         {{"Last ha&nd scoring"}, ShowLastHandScoring},
         {{"&Passed cards"}, ShowPassedCards},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;
-             if (RunPlayerSelection(c.game, Seat(c.seat),
-                                    [&c](ModalBox& box) { return c.host.RunModal(box); }))
-                 SeatsChanged(c);
+             if (RunPlayerSelection(c.game, Seat(c.seat), ModalRunner(c))) SeatsChanged(c);
          }},
         {{"Change &players..."},
          [](CommandContext& c) {
-             if (RunChangePlayers(c.game, [&c](ModalBox& box) { return c.host.RunModal(box); }))
-                 SeatsChanged(c);
+             if (RunChangePlayers(c.game, ModalRunner(c))) SeatsChanged(c);
          }},
         {{"Popup:Details", "View Player &Details..."},
          [](CommandContext& c) {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "ai/roster.h"
-#include "game/auto_save.h"
 #include "game/game.h"
 #include "game/host.h"
+#include "game/saved_games.h"
 #include "model/play_state.h"
 #include "model/players.h"
 #include "platform/ascii.h"
@@ -160,7 +160,7 @@ void DeleteCustomFaces(const GameFolders& folders, std::string_view rawName) {
 
 void DeleteAutoGameFile(const GameFolders& folders, std::string_view name) {
     std::error_code ec;
-    std::filesystem::remove(folders.UserRoot() / "SaveGame" / "Hearts" / (ProfileName(name) + ".txt"), ec);
+    std::filesystem::remove(folders.UserRoot() / AutoSaveGameName(ProfileName(name)), ec);
 }
 
 std::vector<std::string> ProfileNames(const SettingsStore& settings, std::string_view current) {
@@ -195,7 +195,7 @@ bool ChangeName(Game& game, std::string_view fromName, std::string_view toName) 
     }
     const GameState state = game.State().m_state;
     const bool startingUp = state == GameState::Startup || state == GameState::StartupDone;
-    if (!startingUp) SaveAutoGame(game);
+    if (!startingUp) WriteAutoSave(game);
     players.SetMyOfflineName(to);
     LoadProfileInfo(game, players.GetMyOfflineName());
     // Each profile plays against its own roster, as that profile last left it.
@@ -215,6 +215,6 @@ bool ApplyProfile(Game& game, std::string_view name, const std::string& from, co
     players.SetPicture(kSouth, picture);
     SaveProfileInfo(game);
     if (picture != kCustomPortrait) DeleteCustomFaces(game.GetHost().Folders(), players.GetMyOfflineName());
-    if (switched) LoadAutoGame(game);
+    if (switched) ResumeAutoSave(game);
     return true;
 }

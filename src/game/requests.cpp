@@ -119,8 +119,7 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::ShutDown:
             // Saved before the loops unwind, while the hand is still as the player left it.
-            if (engine.m_autoSave && !engine.m_shuttingDown && engine.m_tutorialStep == 0)
-                WriteAutoSave(game);
+            if (!engine.m_shuttingDown && engine.m_tutorialStep == 0) WriteAutoSave(game);
             engine.m_shuttingDown = true;
             engine.m_newGame = true;
             break;

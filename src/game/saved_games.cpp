@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kSaveFolder = "SaveGame/Hearts";
 constexpr const char* kTitle = "TambHearts";
 
 std::string LevelWord(int level) {
@@ -340,17 +339,18 @@ void StartQueuedGame(Game& game) {
 }
 
 std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string* error) {
-    const std::string name = game.Players().GetMyOfflineName();
+    const std::string& name = game.Players().GetMyOfflineName();
     if (!IsSafeNameComponent(name) || !IsSafeNameComponent(name + ".txt")) {
         if (error)
             *error =
                 "The profile name \"" + name + "\" cannot be used as a file name, so the game is not saved.";
         return std::nullopt;
     }
-    return game.GetHost().Folders().WritePath(GamePath(kSaveFolder, name + ".txt"), error);
+    return game.GetHost().Folders().WritePath(game.Players().AutoSaveFile(), error);
 }
 
 bool WriteAutoSave(Game& game) {
+    if (!game.Engine().m_autoSave) return false;
     std::string error;
     const std::optional<std::filesystem::path> file = AutoSavePath(game, &error);
     if (file && !HandOnTable(game)) {
@@ -365,6 +365,7 @@ bool WriteAutoSave(Game& game) {
 }
 
 bool ResumeAutoSave(Game& game) {
+    if (!game.Engine().m_autoSave) return false;
     std::string error;
     const std::optional<std::filesystem::path> file = AutoSavePath(game, &error);
     std::error_code ec;
@@ -385,7 +386,7 @@ void CarryOutSaveRequest(Game& game) {
     Host& host = game.GetHost();
     std::string error;
     // The chooser keeps the player inside the game's save folder, in both roots.
-    const std::optional<std::string> chosen = host.ChooseFile("Save table hands to", kSaveFolder, true);
+    const std::optional<std::string> chosen = host.ChooseFile("Save table hands to", kSaveGameFolder, true);
     if (!chosen || chosen->empty()) return;
     std::filesystem::path file = *chosen;
     if (!file.has_extension()) file += ".txt";
@@ -399,7 +400,8 @@ void CarryOutLoadRequest(Game& game, int toRound) {
     Host& host = game.GetHost();
     std::string error;
     // The chooser keeps the player inside the game's save folder, in both roots.
-    const std::optional<std::string> chosen = host.ChooseFile("Load table hands from", kSaveFolder, false);
+    const std::optional<std::string> chosen =
+        host.ChooseFile("Load table hands from", kSaveGameFolder, false);
     if (!chosen || chosen->empty()) return;
     const std::optional<SavedGame> saved = LoadGameFile(*chosen, &error);
     if (!saved) {

@@ -44,6 +44,8 @@ void StartQueuedGame(Game& game);
 // "SaveGame/Hearts/<profile name>.txt" under the user root; nullopt (and *error) for a profile
 // name that cannot stand as one file name.
 std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string* error);
+// The autosave is kept only where the program turns it on (Engine::m_autoSave): tests and
+// simulations never touch the player's files, and both calls then do nothing.
 // Saves into the autosave file; a failure is told to the player. With no hand on the table an
 // older autosave is removed, so it does not come back at the next start.
 bool WriteAutoSave(Game& game);

@@ -28,6 +28,10 @@ std::string ProfileName(std::string_view name) {
     return safe;
 }
 
+std::string AutoSaveGameName(std::string_view profileName) {
+    return GamePath(kSaveGameFolder, std::string(profileName) + ".txt");
+}
+
 Players::Players(const RuleSet& rules) : m_rules(&rules) {
     for (size_t i = 0; i < m_seats.size(); ++i)
         m_seats[i].name = i == 0 ? "Guest" : "Host";
@@ -40,7 +44,6 @@ Players::Players(const RuleSet& rules) : m_rules(&rules) {
 void Players::SetMyOfflineName(std::string_view name) {
     m_myOfflineName = ProfileName(name);
     m_seats[0].name = m_myOfflineName;
-    m_autoSaveFile = GamePath("SaveGame/Hearts", m_myOfflineName + ".txt");
 }
 
 int16_t Players::GetPicture(Seat pos) const {

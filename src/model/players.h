@@ -35,6 +35,12 @@ std::string MakeNameSafe(std::string_view name);
 // safe characters only, trimmed, at most 12 characters, filtered words replaced, and "Guest" when
 // nothing is left.
 std::string ProfileName(std::string_view name);
+
+// Where saved games live, as a game folder of the user root.
+inline constexpr const char* kSaveGameFolder = "SaveGame/Hearts";
+// The game name of a profile's autosave ("SaveGame/Hearts/Sam.txt"); the name must already be a
+// profile name (ProfileName).
+std::string AutoSaveGameName(std::string_view profileName);
 inline constexpr int16_t kPersonalityRemote = -4;  // a seat whose player is not a personality
 
 class Players {
@@ -71,7 +77,8 @@ public:
     // The one way the human's name changes; also moves the auto-save file to the new name.
     void SetMyOfflineName(std::string_view name);
     // The auto-save game of the current profile, a game name under the program folder.
-    const std::string& AutoSaveFile() const { return m_autoSaveFile; }
+    // The game name of the current profile's autosave.
+    std::string AutoSaveFile() const { return AutoSaveGameName(m_myOfflineName); }
 
     // Portraits: 0..7 a roster personality's face, kCustomPortrait the player's own picture.
     int16_t GetPicture(Seat pos) const;
@@ -119,7 +126,6 @@ private:
     std::array<SeatInfo, 20> m_seats;
     Seat m_dealer = kEast;
     std::string m_myOfflineName = "Guest";
-    std::string m_autoSaveFile;
     std::string m_description;
     std::string m_southPicName = "Chuckles";
 };

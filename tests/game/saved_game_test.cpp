@@ -386,6 +386,7 @@ TEST(AutoSave, AGameSavedMidHandResumesAtTheSameTrickWithTheSameScores) {
     // The next start of the program: another game, the same profile.
     TestGame next;
     next.game.Players().SetMyOfflineName("Sam");
+    next.game.Engine().m_autoSave = true;
     const auto nextFile = AutoSavePath(next.game, &error);
     ASSERT_TRUE(nextFile) << error;
     std::filesystem::copy_file(*firstFile, *nextFile);
@@ -402,6 +403,7 @@ TEST(AutoSave, AGameSavedMidHandResumesAtTheSameTrickWithTheSameScores) {
 TEST(AutoSave, AnAutosaveThatCannotBeReadIsKeptAsideAndTheGameStartsFresh) {
     TestGame t;
     t.game.Players().SetMyOfflineName("Sam");
+    t.game.Engine().m_autoSave = true;
     std::string error;
     const auto file = AutoSavePath(t.game, &error);
     ASSERT_TRUE(file) << error;
