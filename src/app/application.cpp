@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
+#include "app/splash_window.h"
 #include "app/table_session.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/menu_bar.h"
@@ -25,9 +26,11 @@
 #include "game/saved_game_replay.h"
 #include "game/saved_games.h"
 #include "game/simulation.h"
+#include "game/startup_log.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/sound_options.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "platform/single_instance.h"
@@ -145,7 +148,38 @@ void ResetEverything(Game& game) {
                               "TambHearts");
 }
 
-int RunWindow(const CommandLine& line, const char* argv0) {
+// The pictures every table needs; without them the data folder is not the game's.
+bool InstallationLooksWhole(const GameFolders& folders) {
+    return folders.Find(GamePath("Images", "BrassFrame.gif")).has_value();
+}
+
+std::string InstallationProblem(const GameFolders& folders) {
+    return "FATAL ERROR: TambHearts does not appear to have been installed properly at '" +
+           folders.DataRoot().string() +
+           "'.  The folder of the game's pictures is missing or incomplete, and TambHearts cannot run "
+           "without these core image files.  To correct this problem, you need to reinstall TambHearts "
+           "(or set TAMB_DATA_DIR to the game's data folder).";
+}
+
+std::string CommandLineText(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args)
+        text += " " + arg;
+    return text;
+}
+
+// The start-up sound: a start that crashed while playing it leaves the guard set, and the next
+// start plays none.
+void PlayStartupSound(SdlHost& host, const CommandLine& line, const StartupLog& log) {
+    SettingsStore& settings = host.Settings();
+    log.Write("STEP 6: Checking -nosound cmdline arg + sounds exist...");
+    if (settings.Get("Sounds", "StartupSoundFailed", "No") == "Yes" || line.HasSwitch("nosound")) return;
+    log.Write("STEP 7: Playing the startup sound...");
+    settings.Set("Sounds", "StartupSoundFailed", "Yes");
+    host.PlaySoundSlot(SoundSlot::Startup);
+}
+
+int RunWindow(const CommandLine& line, const std::vector<std::string>& args, const char* argv0) {
     SdlHost host(GameFolders::FromEnvironment(FindDataRoot(argv0)),
                  GameFolders::SettingsFileFromEnvironment());
     std::string error;
@@ -167,28 +201,83 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         }
         if (only) host.showRequested = [&only] { return only->TakeShowRequest(); };
     }
+    // Runs that only look (a screenshot, an input script) keep no log and show no splash.
+    const bool lookingOnly = !line.screenshotFile.empty() || std::getenv("TAMB_INPUT_SCRIPT");
+    StartupLog log = lookingOnly ? StartupLog({}) : StartupLog::InUserRoot(host.Folders());
+    log.Begin(std::string("STEP 0: Startup log for HEARTS TambHearts/") + TAMB_VERSION);
+
+    log.Write("STEP 1: Opening the table window...");
     const int width = line.windowWidth > 0 ? line.windowWidth : 1024;
     const int height = line.windowHeight > 0 ? line.windowHeight : 768;
-    if (!host.OpenMainWindow(&error, width, height)) {
+    if (!host.OpenMainWindow(&error, width, height, !lookingOnly)) {
         std::cerr << "tambhearts: cannot open the window: " << error << "\n";
         return 1;
     }
+    log.Write("STEP 2: Processing cmdline args: tambhearts" + CommandLineText(args));
+    log.Write("STEP 3: Checking the installation...");
+    if (!InstallationLooksWhole(host.Folders())) {
+        const std::string problem = InstallationProblem(host.Folders());
+        std::cerr << "tambhearts: " << problem << "\n";
+        host.ShowMainWindow();
+        host.ShowMsgBox(problem, MsgBoxButtons::Ok, "TambHearts missing its pictures");
+        log.Remove();
+        return 1;
+    }
+
+    SplashWindow splash;
+    if (!lookingOnly) {
+        log.Write("STEP 4: Showing startup splash screen...");
+        splash.Open(
+            host.Folders(), host.Settings().Get("Game options", "Startup", kDefaultSplashPicture),
+            host.Settings().Get("Sounds", "Sound0", "Varnholt") == "<off>" || line.HasSwitch("nosound"),
+            host.TickCount());
+    }
+    const auto pumpSplash = [&] { splash.Pump(host.TickCount()); };
+
+    log.Write("STEP 5: Creating the game and its players...");
     Game game(host);
-    game.Options().ResetOptions("");
+    pumpSplash();
+    ApplySoundSwitches(line, game.SoundOptions());
+    if (!lookingOnly) PlayStartupSound(host, line, log);
+    pumpSplash();
+    if (!line.HasSwitch("noreset")) {
+        log.Write("STEP 8: Resetting options...");
+        game.Options().ResetOptions("");
+    }
+    log.Write("STEP 9: Creating the human player...");
     LoadProfileInfo(game, "");
     if (!line.playerName.empty()) ChangeName(game, game.Players().GetMyOfflineName(), line.playerName);
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
+    pumpSplash();
 
+    log.Write("STEP 10: Creating the playfield...");
     TableSession session(host, game);
     TableView& view = session.view;
     view.Files().multipleInstances = line.HasSwitch("multiple");
+    // Each picture loaded while starting is named in the log, so a picture that crashes a start
+    // shows there too.
+    view.Files().startupLog = [&log](const std::string& text) { log.Write(text); };
     // Every wait of the engine unwinds once the window closes.
     host.onQuit = [&game] {
         game.Requests().Post({RequestKind::ShutDown});
         CarryOutRequests(game);
     };
+    log.Write("STEP 11: Loading pics...");
     session.Start();
+    pumpSplash();
+
+    // The table shows once the splash has been seen long enough (a click cuts it short).
+    log.Write("STEP 12: Showing startup screen animation...");
+    while (splash.IsOpen() && !splash.Finished(host.TickCount()) && !splash.QuitAsked()) {
+        pumpSplash();
+        SDL_Delay(10);
+    }
+    host.Settings().Delete("Sounds", "StartupSoundFailed");
+    const bool quitDuringSplash = splash.QuitAsked();
+    splash.Close();
+    if (!lookingOnly) host.ShowMainWindow();
+    if (quitDuringSplash) host.RequestQuit();
     if (line.HasSwitch("reset")) ResetEverything(game);
 
     int result = 0;
@@ -218,15 +307,19 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         std::cerr << "tambhearts: " << host.Settings().LoadProblem() << "\n";
     }
     // A player without a name of their own is asked for one before the first game.
+    log.Write("STEP 13: Prompt for username...");
     if (line.screenshotFile.empty() && !script && line.playerName.empty() &&
-        game.Players().GetMyOfflineName() == "Guest")
+        game.Players().GetMyOfflineName() == "Guest" && !host.QuitRequested())
         session.RunCommand("Change &name/profile...");
     // The last game of this profile goes on where it was left; it is saved again at shut-down.
     if (line.screenshotFile.empty() && !script) {
         game.Engine().m_autoSave = true;
         ResumeAutoSave(game);
     }
+    log.Write("STEP 14: Startup completed, entering NewGame...");
     PlayGames(game, [&host] { return host.QuitRequested(); });
+    // An orderly end leaves no log: one found at the next start means that start crashed.
+    log.Remove();
     return result;
 }
 
@@ -249,5 +342,5 @@ int RunApplication(int argc, char** argv) {
     if (line.dealSeed) return PrintDeal(line);
     if (line.simulateGames) return Simulate(line);
     if (!line.replayFile.empty()) return Replay(line);
-    return RunWindow(line, argc > 0 ? argv[0] : "tambhearts");
+    return RunWindow(line, args, argc > 0 ? argv[0] : "tambhearts");
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cards/card.h"
+#include "model/sound_options.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -47,11 +48,13 @@ struct PlayerSwitch {
     bool takesValue;
 };
 constexpr PlayerSwitch kPlayerSwitches[] = {
-    {"reset", false},    {"multi", false},   {"online", false},   {"host", false},     {"join", true},
-    {"name", true},      {"nick", true},     {"n", true},         {"room", true},      {"hostport", true},
-    {"lan", false},      {"nosound", false}, {"nodx", false},     {"nomci", false},    {"syncplay", false},
-    {"fileplay", false}, {"noexp", false},   {"tutorial", false}, {"multiple", false}, {"nonat", false},
-    {"irclog", false},   {"test", false},    {"help", false},     {"noreset", false},  {"nopics", false},
+    {"reset", false},  {"multi", false},       {"online", false},   {"host", false},
+    {"join", true},    {"name", true},         {"nick", true},      {"n", true},
+    {"room", true},    {"hostport", true},     {"lan", false},      {"nosound", false},
+    {"nodx", false},   {"nomci", false},       {"syncplay", false}, {"fileplay", false},
+    {"noexp", false},  {"tutorial", false},    {"multiple", false}, {"nonat", false},
+    {"irclog", false}, {"test", false},        {"help", false},     {"noreset", false},
+    {"nopics", false}, {"directsound", false}, {"dx", false},       {"nodirectsound", false},
 };
 
 // "/Name", "-name", "+name" and "name" all spell the switch "name"; nullptr for any other word.
@@ -212,8 +215,35 @@ std::string UsageText() {
            "  /multiple              let a second copy of the game start\n"
            "  /help                  show this text and end\n"
            "  /test                  start and end at once\n"
-           "  /nosound /nodx /nomci /syncplay /fileplay /tutorial /noreset /nopics\n"
-           "                         accepted; the parts they switch come later\n"
+           "  /nosound               no sound at all in this run\n"
+           "  /nomci                 switch the music off\n"
+           "  /dx /nodx /syncplay /fileplay\n"
+           "                         choose how sounds are played\n"
+           "  /noreset               start with the built-in rules instead of the saved ones\n"
+           "  /tutorial /nopics      accepted; the parts they switch come later\n"
            "  /multi /online /host /join /room /hostport /lan /nonat /irclog /noexp\n"
            "                         accepted; every game here is played at this computer\n";
+}
+
+void ApplySoundSwitches(const CommandLine& line, SoundOptions& sound) {
+    for (const auto& [name, value] : line.playerSwitches) {
+        if (name == "nosound") {
+            sound.m_useDirectSound = false;
+            sound.m_mutedForThisRun = true;
+        } else if (name == "nomci") {
+            sound.m_useMCIAsyncSounds = false;
+            sound.m_musicOn = false;
+        } else if (name == "syncplay") {
+            sound.m_forceSoundPlaySync = true;
+            sound.m_useDirectSound = sound.m_useMCIAsyncSounds = sound.m_useFileSoundsOnly = false;
+        } else if (name == "fileplay") {
+            sound.m_useFileSoundsOnly = true;
+            sound.m_useDirectSound = sound.m_useMCIAsyncSounds = sound.m_forceSoundPlaySync = false;
+        } else if (name == "directsound" || name == "dx") {
+            sound.m_useDirectSound = true;
+        } else if (name == "nodirectsound" || name == "nodx") {
+            sound.m_useDirectSound = false;
+            sound.m_useMCIAsyncSounds = true;
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+struct SoundOptions;
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -43,4 +45,7 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The sound switches, in the order given: "/nosound" silences this run, "/nomci" switches the
+// jukebox off, "/syncplay" and "/fileplay" keep one way of playing, "/dx" and "/nodx" choose.
+void ApplySoundSwitches(const CommandLine& line, SoundOptions& sound);
 std::string UsageText();

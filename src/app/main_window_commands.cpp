@@ -67,7 +67,11 @@ void AskForHint(Game& game, SdlHost& host) {
     // Between turns there is nothing to advise on, so nothing to confirm either.
     const bool southsTurn = game.TurnIndicator().GetPosition() == kSouth &&
                             (engine.IsState(GameState::NewPass) || engine.IsState(GameState::NewTrick));
-    if (!southsTurn) return;
+    if (!southsTurn) {
+        host.ShowMsgBox("The coach gives a hint when it is your turn to pass or to play.", MsgBoxButtons::Ok,
+                        "TambHearts");
+        return;
+    }
     if (!game.Table().m_autoHintMode && engine.m_settings.m_confirmPractice &&
         !host.AskYesNo("Are you sure you want a hint?"))
         return;
@@ -93,19 +97,8 @@ void ShowAbout(SdlHost& host) {
                     MsgBoxButtons::Ok, "About TambHearts");
 }
 
-// The page opens in the desktop's browser; SDL hands the address over without a shell.
 void OpenHelp(SdlHost& host, HelpTopic topic) {
-    const std::string name = HelpPageName(topic);
-    const auto page = host.Folders().Find(GamePath("Help", name));
-    if (!page) {
-        host.ShowMsgBox("The help page \"" + name + "\" is missing from the game's data folder.",
-                        MsgBoxButtons::Ok, "Help");
-        return;
-    }
-    if (SDL_OpenURL(FileUrl(*page).c_str()) != 0)
-        host.ShowMsgBox("The help page could not be opened in a browser (" + std::string(SDL_GetError()) +
-                            ").  You can open it yourself: " + page->string(),
-                        MsgBoxButtons::Ok, "Help");
+    host.OpenHelp(topic);
 }
 
 struct CommandContext {
@@ -175,28 +168,28 @@ struct NamedCommand {
 // A menu item whose command is not here is shown disabled.
 const std::vector<NamedCommand>& Commands() {
     static const std::vector<NamedCommand> commands = {
-        {{"E&xit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
-        {{"&About"}, [](CommandContext& c) { ShowAbout(c.host); }},
-        {{"Change &name/profile..."}, ChangeProfile},
-        {{"&Save hands and score..."},
+        {{"E&xit", "Exit"}, [](CommandContext& c) { c.host.RequestQuit(); }},
+        {{"&About", "About TambHearts..."}, [](CommandContext& c) { ShowAbout(c.host); }},
+        {{"Change &name/profile...", "Profile", "Profile...", "Player Profile..."}, ChangeProfile},
+        {{"&Save hands and score...", "Save Game..."},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::SaveGame}); }},
-        {{"&Load hands and score..."},
+        {{"&Load hands and score...", "Load Game..."},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadGame}); }},
         {{"&Load duplicate hand..."},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadDuplicateHand}); }},
         {{"&Load to round..."},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadToRound}); }},
-        {{"&Statistics"},
+        {{"&Statistics", "Statistics"},
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();
          }},
-        {{"Help"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::General); }},
-        {{"Hearts Rules..."}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Rules); }},
+        {{"Help", "General Game Help"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::General); }},
+        {{"Hearts Rules...", "Hearts Rules"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Rules); }},
         {{"Hearts &hints, tips, and strategy..."},
          [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Strategy); }},
         {{"&What's new in this version..."},
          [](CommandContext& c) { OpenHelp(c.host, HelpTopic::WhatsNew); }},
-        {{"&New Game..."},
+        {{"&New Game...", "New Game", "NewGame"},
          [](CommandContext& c) {
              // Nothing the player has put into the game goes without a question.
              if (GameUnderway(c.game) && !c.engine.m_demoMode && !c.host.AskYesNo(kAbandonGameQuestion))
@@ -265,7 +258,7 @@ const std::vector<NamedCommand>& Commands() {
              c.table.m_viewStatusbar = !c.table.m_viewStatusbar;
              Refresh(c.view, c.host);
          }},
-        {{"&All cards"},
+        {{"&All cards", "All Cards"},
          [](CommandContext& c) {
              if (!c.engine.m_settings.m_allowPractice) return;
              if (c.engine.m_settings.m_confirmPractice && !c.hand.m_viewCards &&
@@ -274,7 +267,7 @@ const std::vector<NamedCommand>& Commands() {
              c.hand.m_viewCards = !c.hand.m_viewCards;
              Relayout(c.view);
          }},
-        {{"Partn&er's cards"},
+        {{"Partn&er's cards", "Partner's Cards"},
          [](CommandContext& c) {
              if (!c.engine.m_settings.m_allowPractice) return;
              if (c.engine.m_settings.m_confirmPractice && !c.hand.m_viewPartnersCards &&
@@ -283,7 +276,7 @@ const std::vector<NamedCommand>& Commands() {
              c.hand.m_viewPartnersCards = !c.hand.m_viewPartnersCards;
              Relayout(c.view);
          }},
-        {{"&Default size"},
+        {{"&Default size", "Default Size"},
          [](CommandContext& c) {
              SDL_DisplayMode mode{};
              const int display = SDL_GetWindowDisplayIndex(c.host.MainWindow());
@@ -294,16 +287,18 @@ const std::vector<NamedCommand>& Commands() {
              SDL_SetWindowPosition(c.host.MainWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
              if (!c.engine.IsState(GameState::Startup)) c.view.RedrawTable();
          }},
-        {{"&Refresh"}, [](CommandContext& c) { Refresh(c.view, c.host); }},
+        {{"&Refresh", "Refresh"}, [](CommandContext& c) { Refresh(c.view, c.host); }},
         {{"&Take back", "Undo", "&Undo play"},
          [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::TakeBack); }},
-        {{"&Replay hand"}, [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Replay); }},
-        {{"Re&pass hand", "Re&bid hand"},
+        {{"&Replay hand", "Replay Hand", "Replay"},
+         [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Replay); }},
+        {{"Re&pass hand", "Re&bid hand", "Rebid Hand", "Rebid"},
          [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Repass); }},
-        {{"Re&deal hand"}, [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Redeal); }},
-        {{"&Computer playout"},
+        {{"Re&deal hand", "Redeal Hand", "Replay Game", "Redeal"},
+         [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Redeal); }},
+        {{"&Computer playout", "Playout"},
          [](CommandContext& c) { RunPracticeCommand(c.game, PracticeCommand::Playout); }},
-        {{"&Last trick"},
+        {{"&Last trick", "Last Trick", "Last Move", "Last Play"},
          [](CommandContext& c) {
              if (c.game.TrickRecord().GetRound() < 2) {
                  c.host.ShowMsgBox("You must complete a trick first!", MsgBoxButtons::Ok, "TambHearts");
@@ -311,8 +306,8 @@ const std::vector<NamedCommand>& Commands() {
              }
              c.view.ShowLastTrick(true);
          }},
-        {{"&Hint", "Hint"}, [](CommandContext& c) { AskForHint(c.game, c.host); }},
-        {{"&Auto hint"},
+        {{"&Hint", "Hint", "Show Hint"}, [](CommandContext& c) { AskForHint(c.game, c.host); }},
+        {{"&Auto hint", "Auto Hint"},
          [](CommandContext& c) {
              if (!c.table.m_autoHintMode && c.engine.m_settings.m_confirmPractice &&
                  !c.host.AskYesNo("Are you sure you want to have the game autohint for you on every play?"))
@@ -341,19 +336,20 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
          }},
-        {{"Sc&ore history"}, [](CommandContext& c) { c.host.ShowScoreHistory(); }},
-        {{"Assi&gn cards..."},
+        {{"Sc&ore history", "Score History", "Captured Pieces"},
+         [](CommandContext& c) { c.host.ShowScoreHistory(); }},
+        {{"Assi&gn cards...", "Assign Cards"},
          [](CommandContext& c) {
              if (RunAssignWindow(c.game, ModalRunner(c))) c.view.RedrawTable();
          }},
-        {{"Last ha&nd scoring"}, ShowLastHandScoring},
-        {{"&Passed cards"}, ShowPassedCards},
+        {{"Last ha&nd scoring", "Last Hand Scoring"}, ShowLastHandScoring},
+        {{"&Passed cards", "Passed Cards", "Upcard"}, ShowPassedCards},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;
              if (RunPlayerSelection(c.game, Seat(c.seat), ModalRunner(c))) SeatsChanged(c);
          }},
-        {{"Change &players..."},
+        {{"Change &players...", "Change Players..."},
          [](CommandContext& c) {
              if (RunChangePlayers(c.game, ModalRunner(c))) SeatsChanged(c);
          }},
@@ -362,8 +358,15 @@ const std::vector<NamedCommand>& Commands() {
              const Seat who{c.seat >= 0 && c.seat < 4 ? c.seat : 0};
              // South's details are the profile.
              if (who == kSouth) return ChangeProfile(c);
-             ModalBox box = PlayerDetailsBox(c.game, who);
-             c.host.RunModal(box);
+             PlayerDetailsHooks hooks;
+             hooks.runModal = ModalRunner(c);
+             hooks.tell = [&c](const std::string& text) { c.host.ShowMsgBox(text, MsgBoxButtons::Ok, ""); };
+             hooks.changePlayer = [&c, who] {
+                 if (RunPlayerSelection(c.game, who, ModalRunner(c))) SeatsChanged(c);
+             };
+             hooks.help = [&c] { c.host.OpenHelp(HelpTopic::General); };
+             // A style edited here may have renamed the seat or given it another face.
+             if (RunPlayerDetails(c.game, who, hooks)) SeatsChanged(c);
          }},
     };
     return commands;

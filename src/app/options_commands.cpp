@@ -28,6 +28,11 @@ const std::string_view kPreferenceNames[] = {"Player pr&eferences...", "General 
                                              "Player Preferences..."};
 const std::string_view kResetNames[] = {"&Reset to defaults...", "Reset to Defaults"};
 const std::string_view kSettingsNames[] = {"&Settings...", "Settings...", "Settings Menu", "Settings"};
+const std::string_view kHistoryNames[] = {"History...", "History Menu", "History", "SaveLoad"};
+const std::string_view kPracticeNames[] = {"Practice...", "Practice"};
+const std::string_view kArtNames[] = {"Appearance...", "Art Settings..."};
+// A dialog's own Help button opens the help pages; these open the menu.
+const std::string_view kHelpMenuNames[] = {"Help Menu", "Help..."};
 
 // The difficulty level's menu commands, by the value of the option "D" (-1: random players).
 struct LevelCommand {
@@ -46,6 +51,40 @@ std::string SettingsMenu(bool tutorial) {
            "Player Preferences...`Change Players...`Game Rules...`|Art Settings...`Sound Settings...`Reset "
            "to "
            "Defaults";
+}
+
+std::string HistoryMenu() {
+    return "*History Menu`Last Trick`Passed Cards`Last Hand Scoring`Statistics`Play History`Score "
+           "History`|Print Hands`Save Game...`Load Game...";
+}
+
+std::string TutorialItem(bool tutorial) {
+    return tutorial ? "[97]Hearts Tutorial" : "Hearts Tutorial";
+}
+
+std::string PracticeMenu(bool playout, bool tutorial) {
+    return std::string("*Practice Menu`Allow practice options?{CP|Yes|F|No|N|Confirm|T|1}`|") +
+           (playout ? "[97]Playout" : "Playout") + "`Redeal Hand`Replay Hand`|" + TutorialItem(tutorial) +
+           "`Hearts Rules`Coach to suggest hints...`Auto hint?{AH|Yes|Y|No|N|1}`|Show "
+           "Cards{VP/VC|Own|NN|Partner's|YN|All|YY|1}`Assign Cards";
+}
+
+std::string ArtSettingsMenu() {
+    return "*Art Settings`Change Decks...`Change Card Faces...`Change Tables...`PlugIn and Skin "
+           "Manager...`|Scale graphics{Scale|Yes|Y|No|N|1}`Animation "
+           "Speed?{De|None|0|Slowest|320|Slower|260|Slow|200|Normal|100|Fast|80|Faster|60|Fastest|40|1}`"
+           "Shadows/Animations{Shadows/Anim|Both Visible|YY|Both "
+           "Hidden|NN|Visible/Hidden|YN|Hidden/Visible|NY|1}`"
+           "Dim invalid cards/faces{Dim/DimFaces|Both Visible|YY|Both Hidden|NN|Visible/Hidden|YN|Hidden/"
+           "Visible|NY|1}`|Avatar/Faces{VA/VF|Both Visible|YY|Both Hidden|NN|Visible/Hidden|YN|Hidden/"
+           "Visible|NY|1}`Prompt{Prompt/VI|Visible|YN|Hidden|NN|1}`Scorecard{VSP|Visible|Y|Hidden|N|1}`"
+           "Trickcard{VT|Yes|Y|No|N|1}";
+}
+
+// There is no release check here: the system's packages bring new releases.
+std::string HelpMenu(bool tutorial) {
+    return "*Help Menu`" + TutorialItem(tutorial) +
+           "`General Game Help`Hearts Rules`|Report a Bug or Bad Play...`|About TambHearts...";
 }
 
 template <size_t N>
@@ -207,7 +246,9 @@ void Settings(Context& c) {
 bool IsOptionsCommand(std::string_view command) {
     return IsOneOf(command, kRulesNames) || IsOneOf(command, kScoringNames) ||
            IsOneOf(command, kPreferenceNames) || IsOneOf(command, kResetNames) ||
-           IsOneOf(command, kSettingsNames);
+           IsOneOf(command, kSettingsNames) || IsOneOf(command, kHistoryNames) ||
+           IsOneOf(command, kPracticeNames) || IsOneOf(command, kArtNames) ||
+           IsOneOf(command, kHelpMenuNames);
 }
 
 bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
@@ -231,6 +272,19 @@ bool RunAt(std::string_view command, Context& parent) {
         PlayerPreferences(c);
     } else if (IsOneOf(command, kResetNames)) {
         ResetToDefaults(c);
+    } else if (IsOneOf(command, kHistoryNames)) {
+        ShowDialog(c, HistoryMenu());
+    } else if (IsOneOf(command, kPracticeNames)) {
+        const Engine& engine = game.Engine();
+        ShowDialog(c, PracticeMenu(engine.m_playout, engine.m_tutorialStep > 0));
+    } else if (IsOneOf(command, kArtNames)) {
+        if (ShowDialog(c, ArtSettingsMenu())) {
+            c.host.Relayout();
+            c.view.SizeFaces();
+            c.view.RedrawTable();
+        }
+    } else if (IsOneOf(command, kHelpMenuNames)) {
+        ShowDialog(c, HelpMenu(game.Engine().m_tutorialStep > 0));
     } else {
         return false;
     }

@@ -15,6 +15,7 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/media/draw.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
 #include "view/table_input.h"
@@ -99,7 +100,7 @@ SdlHost::~SdlHost() {
     if (m_sdlStarted) SDL_Quit();
 }
 
-bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
+bool SdlHost::OpenMainWindow(std::string* error, int width, int height, bool hidden) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // The table is drawn in software and only copied to the window: the display's own shared
     // memory does that without starting a GL driver (slow to start, and it keeps memory it
@@ -127,7 +128,7 @@ bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
     width = std::max(width, kMinWindowWidth);
     height = std::max(height, kMinWindowHeight);
     m_window = SDL_CreateWindow("TambHearts", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE);
+                                SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : 0));
     if (!m_window) {
         if (error) *error = SDL_GetError();
         return false;
@@ -138,10 +139,20 @@ bool SdlHost::OpenMainWindow(std::string* error, int width, int height) {
     return true;
 }
 
+void SdlHost::ShowMainWindow() {
+    if (!m_window) return;
+    SDL_ShowWindow(m_window);
+    SDL_RaiseWindow(m_window);
+    m_needsPresent = true;
+    Paint();
+}
+
 void SdlHost::SetIcon() {
     const auto file = m_folders.Find(GamePath("Images", "IconWQ.gif"));
     Surface icon;
     if (!file || !LoadPictureFile(*file, icon)) return;
+    // The boxes show it small in their title band; scaled once, here.
+    m_icon = Scaled(icon, 16, 16);
     std::vector<uint32_t> pixels(size_t(icon.Width()) * size_t(icon.Height()));
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = Unpremultiply(icon.Data()[i]);
@@ -373,6 +384,13 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             m_needsPresent = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT &&
+                m_modal->InTitleBand(event.button.x, event.button.y)) {
+                m_dragging = true;
+                m_dragFromX = event.button.x;
+                m_dragFromY = event.button.y;
+                break;
+            }
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const int entry = m_modal->ChoiceAt(event.button.x, event.button.y);
                 if (entry >= 0) {
@@ -384,6 +402,15 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             }
             break;
         case SDL_MOUSEBUTTONUP:
+            if (m_dragging) {
+                m_dragging = false;
+                break;
+            }
+            if (event.button.button == SDL_BUTTON_LEFT &&
+                m_modal->OnCloseBox(event.button.x, event.button.y)) {
+                answer = m_modal->cancelAnswer;
+                break;
+            }
             if (m_modal->content) {
                 answer = m_modal->content->Press(event.button.x, event.button.y,
                                                  event.button.button == SDL_BUTTON_LEFT);
@@ -394,8 +421,15 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (m_modal->content && m_modal->content->Hover(event.motion.x, event.motion.y))
+            if (m_dragging) {
+                m_modal->dragX += event.motion.x - m_dragFromX;
+                m_modal->dragY += event.motion.y - m_dragFromY;
+                m_dragFromX = event.motion.x;
+                m_dragFromY = event.motion.y;
                 m_needsPresent = true;
+            } else if (m_modal->content && m_modal->content->Hover(event.motion.x, event.motion.y)) {
+                m_needsPresent = true;
+            }
             break;
         case SDL_MOUSEWHEEL:
             m_modal->ScrollChoices(event.wheel.y > 0 ? -3 : 3);
@@ -458,6 +492,8 @@ int SdlHost::RunModal(ModalBox& box) {
     if (m_menu) m_menu->Close();
     ModalBox* outer = m_modal;
     m_modal = &box;
+    m_dragging = false;
+    if (!box.icon && !m_icon.IsEmpty()) box.icon = &m_icon;
     std::set<SDL_Keycode> outerKeys;
     outerKeys.swap(m_modalKeysDown);
     // The key that opened the box has its character still queued: it belongs to the table.
@@ -616,14 +652,76 @@ bool SdlHost::AskYesNo(const std::string& question) {
     return ShowMsgBox(question, MsgBoxButtons::YesNo, "TambHearts") == kAnswerYes;
 }
 
-void SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
+namespace {
+constexpr int kAnswerHelp = 110;
+constexpr int kAnswerOther = 111;
+constexpr int kAnswerViewPlays = 112;
+constexpr int kAnswerReport = 113;
+constexpr int kAnswerRepass = 114;
+}  // namespace
+
+bool SdlHost::ShowScoreDialog(const ScoreDialogInfo& info) {
     ModalBox box;
     box.caption = info.caption;
     box.lines = info.lines;
-    box.buttons = {{"Continue", kAnswerOk, 'c'}};
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
-    if (!m_window || !m_view) return;
-    RunModal(box);
+    if (!m_window || !m_view) return false;
+    const std::vector<ModalButton> first = {
+        {"&Continue", kAnswerOk, 'c'}, {"&Help", kAnswerHelp, 'h'}, {"&Other", kAnswerOther, 'o'}};
+    // The second row's Cancel goes back to the first.
+    std::vector<ModalButton> other = {{"&View plays", kAnswerViewPlays, 'v'},
+                                      {"&Report", kAnswerReport, 'r'},
+                                      {"Rebid/&Play", kAnswerRepass, 'p'},
+                                      {"&Cancel", kAnswerCancel, 'c'}};
+    other[0].enabled = bool(showPlayHistory);
+    other[1].enabled = bool(writeProblemReport);
+    other[2].enabled = info.offerRepass;
+    box.buttons = first;
+    for (;;) {
+        const int answer = RunModal(box);
+        if (m_quitRequested || answer == kAnswerOk) return false;
+        switch (answer) {
+            case kAnswerHelp:
+                OpenHelp(HelpTopic::Rules);
+                break;
+            case kAnswerOther:
+                box.buttons = other;
+                box.defaultAnswer = box.cancelAnswer = kAnswerCancel;
+                break;
+            case kAnswerCancel:
+                box.buttons = first;
+                box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+                break;
+            case kAnswerViewPlays:
+                showPlayHistory();
+                break;
+            case kAnswerReport:
+                writeProblemReport();
+                box.buttons = first;
+                box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+                break;
+            case kAnswerRepass:
+                if (AskYesNo("Are you sure you want to repass cards on this hand again?")) return true;
+                break;
+            default:
+                return false;
+        }
+    }
+}
+
+void SdlHost::OpenHelp(HelpTopic topic) {
+    const std::string name = HelpPageName(topic);
+    const auto page = m_folders.Find(GamePath("Help", name));
+    if (!page) {
+        ShowMsgBox("The help page \"" + name + "\" is missing from the game's data folder.",
+                   MsgBoxButtons::Ok, "Help");
+        return;
+    }
+    // The page opens in the desktop's browser; SDL hands the address over without a shell.
+    if (SDL_OpenURL(FileUrl(*page).c_str()) != 0)
+        ShowMsgBox("The help page could not be opened in a browser (" + std::string(SDL_GetError()) +
+                       ").  You can open it yourself: " + page->string(),
+                   MsgBoxButtons::Ok, "Help");
 }
 
 bool SdlHost::AskShotChoice(const ShotInfo& info) {
@@ -668,6 +766,14 @@ void SdlHost::ShowWinnerDialog(const WinnerInfo& info) {
     box.buttons.push_back({"&Exit Game", kAnswerExit, 'e'});
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
     if (!m_window || !m_view) return;
+    // A medal or a trophy, as luck has it: the clock decides, so the game's own random numbers
+    // (and so its next deals) are the same with a window or without.
+    Surface emblem;
+    const bool medal = TickCountMs() % 2 == 0;
+    const auto file =
+        m_folders.Find(GamePath("Images", medal ? "frmWinnerMedal.gif" : "frmWinnerTrophy.gif"));
+    if (file && LoadPictureFile(*file, emblem)) box.emblem = &emblem;
+    box.emblemInBothCorners = true;
     // The statistics and the history open over the winner's box, which stays until Continue.
     for (;;) {
         const int answer = RunModal(box);

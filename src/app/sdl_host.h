@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cards/general_random.h"
+#include "dialogs/help_pages.h"
 #include "game/host.h"
 #include "platform/game_folders.h"
 #include "platform/media/surface.h"
@@ -37,7 +38,9 @@ public:
 
     // Starts SDL video and opens the main window at the size given; false (with SDL's reason)
     // when it cannot.
-    bool OpenMainWindow(std::string* error, int width = 1024, int height = 768);
+    bool OpenMainWindow(std::string* error, int width = 1024, int height = 768, bool hidden = false);
+    // Shows the window opened hidden (behind the splash) and brings it to the front.
+    void ShowMainWindow();
     SDL_Window* MainWindow() const { return m_window; }
     bool QuitRequested() const { return m_quitRequested; }
     void RequestQuit();
@@ -69,6 +72,9 @@ public:
     std::function<void()> watchMenus;
     // Opens the statistics window (the winner's box offers it once this is set).
     std::function<void()> showStatistics;
+    // The play history and the problem report (the hand-results box offers them once set).
+    std::function<void()> showPlayHistory;
+    std::function<void()> writeProblemReport;
 
     void PumpMessages() override;
     int64_t TickCount() const override;
@@ -83,9 +89,12 @@ public:
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
-    void ShowScoreDialog(const ScoreDialogInfo& info) override;
+    bool ShowScoreDialog(const ScoreDialogInfo& info) override;
     bool AskShotChoice(const ShotInfo& info) override;
     void ShowWinnerDialog(const WinnerInfo& info) override;
+    // Opens a help page in the desktop's browser; a page that is missing or cannot be shown is
+    // explained in a box.
+    void OpenHelp(HelpTopic topic);
     // "Game Scoring History": the score after every hand of the game so far.
     void ShowScoreHistory();
     std::optional<std::string> InputText(const std::string& prompt, const std::string& initial) override;
@@ -123,6 +132,9 @@ private:
     TableInput* m_input = nullptr;
     ModalBox* m_modal = nullptr;
     std::set<SDL_Keycode> m_modalKeysDown;  // keys pressed since the box that is up opened
+    bool m_dragging = false;                // the box that is up is being dragged by its title
+    int m_dragFromX = 0, m_dragFromY = 0;
+    Surface m_icon;  // the program's icon, shown in every box's title
     SDL_Cursor* m_handCursor = nullptr;
     SDL_Cursor* m_arrowCursor = nullptr;
     bool m_showingHand = false;

@@ -150,6 +150,24 @@ void PushClick(SdlHost& host, int x, int y, bool right) {
     }
 }
 
+void PushDrag(SdlHost& host, int fromX, int fromY, int toX, int toY) {
+    PushMove(host, fromX, fromY);
+    const auto button = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = WindowId(host);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED);
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    button(SDL_MOUSEBUTTONDOWN, fromX, fromY);
+    PushMove(host, toX, toY);
+    button(SDL_MOUSEBUTTONUP, toX, toY);
+}
+
 void PushKey(SdlHost& host, const std::string& keyName) {
     const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
     if (key == SDLK_UNKNOWN) return;

@@ -63,6 +63,8 @@ private:
 // Pushes a left or right click (press and release) at a window point into SDL's queue.
 void PushClick(SdlHost& host, int x, int y, bool right = false);
 void PushMove(SdlHost& host, int x, int y);
+// Presses the left button at one point, moves and releases it at another.
+void PushDrag(SdlHost& host, int fromX, int fromY, int toX, int toY);
 // Pushes a key press and release (an SDL key name such as "Return", "Left", "x").
 void PushKey(SdlHost& host, const std::string& keyName);
 // The character a printable key also sends, which text fields take.

@@ -114,17 +114,24 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
     for (const std::vector<Card>& row : cardRows)
         if (!row.empty()) textW = std::max(textW, cardWidth + (int(row.size()) - 1) * CardStep());
     if (field || !choices.empty()) textW = std::max(textW, std::min(kFieldWidth, windowWidth - 80));
-    w = std::max({textW, rowW, tableW}) + 2 * kPad;
+    m_side = emblem && !emblem->IsEmpty() ? emblem->Width() + kPad / 2 : 0;
+    const int sides = emblemInBothCorners ? 2 : 1;
+    // A single emblem (a face) stands beside the text and the table; a pair frames the text.
+    const bool beside = m_side > 0 && !emblemInBothCorners;
+    w = std::max({textW + sides * m_side, rowW, tableW + (beside ? m_side : 0)}) + 2 * kPad;
     const int titleH = TextHeight(TitleFont()) + 10;
     const int listH = choices.empty() ? 0 : VisibleChoices() * m_lineHeight + 4 + 8;
     const int fieldH = field ? m_lineHeight + 8 + 8 : 0;
     const int cardsH = CardsHeight() > 0 ? CardsHeight() + kPad : 0;
-    m_tableTop = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + (m_wrapped.empty() ? 0 : kPad);
-    h = titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH + cardsH + listH + fieldH + kPad +
-        buttonRows * (buttonH + 8) - 8 + kPad;
-    x = std::max(0, (windowWidth - w) / 2);
-    y = std::max(0, (windowHeight - h) / 2);
-    m_textBottom = y + titleH + kPad + int(m_wrapped.size()) * m_lineHeight + tableH;
+    const int linesH = int(m_wrapped.size()) * m_lineHeight;
+    const int textH = m_side > 0 && emblemInBothCorners ? std::max(linesH, emblem->Height()) : linesH;
+    m_tableTop = titleH + kPad + textH + (textH > 0 ? kPad : 0);
+    const int upperH = beside ? std::max(textH + tableH, emblem->Height() + kPad) : textH + tableH;
+    h = titleH + kPad + upperH + cardsH + listH + fieldH + kPad + buttonRows * (buttonH + 8) - 8 + kPad;
+    // Dragged or not, the title band stays inside the window, where it can be taken again.
+    x = std::clamp((windowWidth - w) / 2 + dragX, std::min(0, windowWidth - w), std::max(0, windowWidth - w));
+    y = std::clamp((windowHeight - h) / 2 + dragY, 0, std::max(0, windowHeight - titleH));
+    m_textBottom = y + titleH + kPad + upperH;
     m_cardsY = m_textBottom + kPad;
     m_listY = m_textBottom + cardsH + 8;
     m_fieldY = m_textBottom + cardsH + listH + 8;
@@ -149,17 +156,38 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
     const int titleH = TextHeight(TitleFont()) + 10;
     FillRect(window, x + 2, y + 2, w - 4, titleH - 2, kTitleBar);
     window.font = TitleFont();
-    DrawText(window, x + kPad, y + 6, caption, kWhite);
+    int captionX = x + kPad;
+    if (icon && !icon->IsEmpty()) {
+        const int side = titleH - 8;
+        StretchSmooth(window, x + 8, y + 4, side, side, *icon);
+        captionX = x + 8 + side + 6;
+    }
+    DrawText(window, captionX, y + 6, caption, kWhite);
+    // The close box: a cross on a darker square.
+    const int cs = titleH - 8, cx = x + w - 6 - cs, cy = y + 4;
+    FillRoundedRect(window, cx, cy, cs, cs, 3, Rgb(60, 42, 18));
+    for (int d = 0; d < 2; ++d) {
+        DrawLine(window, cx + 5 + d, cy + 5, cx + cs - 6 + d, cy + cs - 6, kWhite);
+        DrawLine(window, cx + cs - 6 + d, cy + 5, cx + 5 + d, cy + cs - 6, kWhite);
+    }
     window.font = fixedWidth ? FixedFont() : BodyFont();
     int ty = y + titleH + kPad;
+    if (m_side > 0 && emblemInBothCorners) {
+        BlendRect(window, x + kPad, ty, *emblem, 0, 0, -1, -1, 150);
+        BlendRect(window, x + w - kPad - emblem->Width(), ty, *emblem, 0, 0, -1, -1, 150);
+    } else if (m_side > 0) {
+        BlendRect(window, x + w - kPad - emblem->Width(), ty, *emblem);
+    }
+    const int textX = x + kPad + (emblemInBothCorners ? m_side : 0);
     for (const std::string& line : m_wrapped) {
-        DrawText(window, x + kPad, ty, line, kText);
+        DrawText(window, textX, ty, line, kText);
         ty += m_lineHeight;
     }
     window.font = BodyFont();
     for (size_t r = 0; r < table.size(); ++r) {
         const int rowY = y + m_tableTop + int(r) * (m_lineHeight + 2);
-        if (r % 2 == 1) FillRect(window, x + kPad - 4, rowY - 1, w - 2 * kPad + 8, m_lineHeight + 2, kStripe);
+        const int stripeW = w - 2 * kPad + 8 - (m_side > 0 && !emblemInBothCorners ? m_side : 0);
+        if (r % 2 == 1) FillRect(window, x + kPad - 4, rowY - 1, stripeW, m_lineHeight + 2, kStripe);
         window.font = r == 0 ? TitleFont() : BodyFont();
         for (size_t c = 0; c < table[r].size() && c < m_columnX.size(); ++c) {
             // The first column names the rows; the values read best in a firmer colour.
@@ -224,14 +252,27 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
             window.font = BodyFont();
             DrawText(window, b.x + (b.w - TextWidth(window, b.caption)) / 2, b.y + 4, b.caption, kText);
         }
+        if (!b.enabled) BlendFill(window, b.x, b.y, b.w, b.h, kPanel, 160);
         if (b.answer == defaultAnswer)
             StrokeRoundedRect(window, b.x - 2, b.y - 2, b.w + 4, b.h + 4, 4, 1, kBorder);
     }
 }
 
+bool ModalBox::OnCloseBox(int px, int py) const {
+    if (content) return false;
+    const int titleH = TextHeight(TitleFont()) + 10;
+    const int cs = titleH - 8, cx = x + w - 6 - cs, cy = y + 4;
+    return px >= cx && px < cx + cs && py >= cy && py < cy + cs;
+}
+
+bool ModalBox::InTitleBand(int px, int py) const {
+    const int titleH = TextHeight(TitleFont()) + 10;
+    return !content && px >= x && px < x + w && py >= y && py < y + titleH && !OnCloseBox(px, py);
+}
+
 int ModalBox::ButtonAt(int px, int py) const {
     for (const ModalButton& b : buttons)
-        if (px >= b.x && py >= b.y && px < b.x + b.w && py < b.y + b.h) return b.answer;
+        if (px >= b.x && py >= b.y && px < b.x + b.w && py < b.y + b.h) return b.enabled ? b.answer : 0;
     return 0;
 }
 
@@ -241,7 +282,7 @@ int ModalBox::AnswerForKey(int keyCode, char letter) const {
     if (field) return 0;
     if (letter >= 'A' && letter <= 'Z') letter = char(letter - 'A' + 'a');
     for (const ModalButton& b : buttons)
-        if (b.key != 0 && b.key == letter) return b.answer;
+        if (b.key != 0 && b.key == letter && b.enabled) return b.answer;
     return 0;
 }
 

@@ -34,6 +34,7 @@ struct ModalButton {
     int answer = 0;
     char key = 0;  // a letter that chooses it besides the mouse (lower case), 0 none
     int x = 0, y = 0, w = 0, h = 0;
+    bool enabled = true;  // a disabled button shows grey and answers neither clicks nor keys
 };
 
 class ModalBox {
@@ -63,8 +64,17 @@ public:
     std::vector<std::vector<Card>> cardRows;
     int cardWidth = 0, cardHeight = 0;
     std::function<void(Surface&, Card, int x, int y)> drawCard;
+    // A picture in the upper right corner beside the text (a face), or half-transparent in both
+    // upper corners (the winner's medal or trophy); owned by the caller.
+    const Surface* emblem = nullptr;
+    bool emblemInBothCorners = false;
     // Owned by the caller; replaces everything above.
     ModalContent* content = nullptr;
+    // The program's icon at the left of the title band; owned by the caller (the host).
+    const Surface* icon = nullptr;
+    // How far the player dragged the box by its title band from the middle of the window; kept
+    // across layouts, so the box stays where it was put while the window changes.
+    int dragX = 0, dragY = 0;
 
     // Places the box in the middle of a window of that size.
     void Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing);
@@ -81,6 +91,9 @@ public:
     bool ChoiceKey(int keyCode);
     // The mouse wheel over the list.
     void ScrollChoices(int rows);
+    // The title band drags the box; its close box answers like Escape.
+    bool InTitleBand(int px, int py) const;
+    bool OnCloseBox(int px, int py) const;
 
     int x = 0, y = 0, w = 0, h = 0;
 
@@ -97,4 +110,5 @@ private:
     int m_textBottom = 0;        // where the list (or the field) begins
     int m_listY = 0, m_fieldY = 0, m_cardsY = 0;
     int m_firstChoice = 0;
+    int m_side = 0;  // room kept beside the text for the emblem, on each side it shows
 };

@@ -1,9 +1,19 @@
 #include "dialogs/player_details.h"
 
 #include "dialogs/modal_box.h"
+#include "dialogs/personality_editor_window.h"
 #include "game/host.h"
 #include "game/roster_forms.h"
 #include "game/statistics.h"
+#include "platform/media/picture_file.h"
+
+namespace {
+
+constexpr int kAnswerChange = 220;
+constexpr int kAnswerHelp = 221;
+constexpr int kAnswerEdit = 222;
+
+}  // namespace
 
 ModalBox PlayerDetailsBox(Game& game, Seat seat) {
     const PersonalityDetails details = DescribeSeat(game, seat);
@@ -17,4 +27,30 @@ ModalBox PlayerDetailsBox(Game& game, Seat seat) {
     box.buttons = {{"OK", kAnswerOk}};
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
     return box;
+}
+
+bool RunPlayerDetails(Game& game, Seat seat, const PlayerDetailsHooks& hooks) {
+    ModalBox box = PlayerDetailsBox(game, seat);
+    Surface face;
+    const PersonalityDetails details = DescribeSeat(game, seat);
+    if (!details.face.empty() && LoadPictureFile(details.face, face)) box.emblem = &face;
+    if (hooks.changePlayer) box.buttons.push_back({"&Change", kAnswerChange, 'c'});
+    if (hooks.help) box.buttons.push_back({"&Help", kAnswerHelp, 'h'});
+    box.buttons.push_back({"&Edit style...", kAnswerEdit, 'e'});
+    box.buttons.back().enabled = details.personality >= 0;
+    switch (hooks.runModal(box)) {
+        case kAnswerChange:
+            hooks.changePlayer();
+            break;
+        case kAnswerHelp:
+            hooks.help();
+            break;
+        case kAnswerEdit: {
+            PersonalityEditor editor = PersonalityEditor::ForSeat(game, seat);
+            return RunPersonalityEditor(editor, hooks.runModal, hooks.tell);
+        }
+        default:
+            break;
+    }
+    return false;
 }

@@ -444,7 +444,10 @@ void FinishHand(Game& game) {
                 info.names.push_back(plays ? game.Players().GetName(seat) : "");
                 info.scores.push_back(score.GetScore(seat));
             }
-            host.ShowScoreDialog(info);
+            info.offerRepass = engine.m_settings.m_allowPractice && engine.m_tutorialStep == 0 &&
+                               !engine.m_replayToRound && !engine.AnyPlayout();
+            // The same deal again from the passing, with the scores it was dealt at.
+            if (host.ShowScoreDialog(info)) QueueSavedGame(game, CaptureSavedGame(game), 0);
         }
         if (engine.m_replayToRound) return;
         hand.m_viewCards = false;

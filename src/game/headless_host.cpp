@@ -81,9 +81,13 @@ bool HeadlessHost::AskYesNo(const std::string& question) {
     return answer;
 }
 
-void HeadlessHost::ShowScoreDialog(const ScoreDialogInfo& info) {
+bool HeadlessHost::ShowScoreDialog(const ScoreDialogInfo& info) {
     Note("score: " + info.caption);
     if (recordTranscript) scoreDialogs.push_back(info);
+    if (repassAnswers.empty()) return false;
+    const bool answer = repassAnswers.front() && info.offerRepass;
+    repassAnswers.pop_front();
+    return answer;
 }
 
 bool HeadlessHost::AskShotChoice(const ShotInfo& info) {

@@ -35,7 +35,7 @@ public:
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
-    void ShowScoreDialog(const ScoreDialogInfo& info) override;
+    bool ShowScoreDialog(const ScoreDialogInfo& info) override;
     bool AskShotChoice(const ShotInfo& info) override;
     void ShowWinnerDialog(const WinnerInfo& info) override;
     std::optional<std::string> InputText(const std::string& prompt, const std::string& initial) override;
@@ -56,6 +56,7 @@ public:
     std::deque<int> msgBoxAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<bool> shotAnswers;
+    std::deque<bool> repassAnswers;  // the hand-results box: pass this hand again (default no)
     std::deque<std::optional<std::string>> textAnswers;
     // Off for long simulations: nothing is kept but the counters.
     bool recordTranscript = true;

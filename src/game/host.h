@@ -41,6 +41,8 @@ struct ScoreDialogInfo {
     std::vector<std::string> lines;  // one explanation per seat that played
     std::vector<std::string> names;  // per seat, "" for a seat not playing
     std::vector<int32_t> scores;     // per seat after the hand
+    // The hand just scored may be passed and played again (practice allowed, no tutorial).
+    bool offerRepass = false;
 };
 
 // The question put to South after a moon or sun shot.
@@ -89,7 +91,8 @@ public:
     // Answers kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
     virtual int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) = 0;
     virtual bool AskYesNo(const std::string& question) = 0;
-    virtual void ShowScoreDialog(const ScoreDialogInfo& info) = 0;
+    // True when the player asked to pass the cards of the hand just scored again.
+    virtual bool ShowScoreDialog(const ScoreDialogInfo& info) = 0;
     // True when South gives the points to the others, false to take the bonus off its own score.
     virtual bool AskShotChoice(const ShotInfo& info) = 0;
     virtual void ShowWinnerDialog(const WinnerInfo& info) = 0;

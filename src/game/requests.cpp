@@ -11,6 +11,7 @@
 #include "game/hand_actions.h"
 #include "game/host.h"
 #include "game/saved_games.h"
+#include "game/shutdown.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -118,10 +119,7 @@ void CarryOut(Game& game, const Request& request) {
             engine.m_settings.m_delaySecs = 0;
             break;
         case RequestKind::ShutDown:
-            // Saved before the loops unwind, while the hand is still as the player left it.
-            if (!engine.m_shuttingDown && engine.m_tutorialStep == 0) WriteAutoSave(game);
-            engine.m_shuttingDown = true;
-            engine.m_newGame = true;
+            ShutDownGame(game);
             break;
         case RequestKind::ForceWinner:
             engine.m_forceWinner = request.seat;

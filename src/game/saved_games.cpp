@@ -230,10 +230,7 @@ bool SaveGameFile(Game& game, std::filesystem::path file, std::string* error,
         if (error) *error = "There is no hand on the table to save yet.";
         return false;
     }
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (!ec && std::filesystem::exists(status) &&
-        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+    if (IsReadOnlyFile(file)) {
         if (error) *error = "Sorry, " + file.string() + " is read-only so we are unable to save your game!";
         return false;
     }
@@ -243,6 +240,7 @@ bool SaveGameFile(Game& game, std::filesystem::path file, std::string* error,
         saved.rulesOnly = true;
         saved.options = opts.GetOptsString(opts.GetGameOpts() + "," + opts.GetScoringOpts(), false);
     }
+    std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     // A save killed before its rename left its temporary file behind.
     RemoveStaleTempFiles(file);
@@ -349,10 +347,25 @@ std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string*
     return game.GetHost().Folders().WritePath(game.Players().AutoSaveFile(), error);
 }
 
-bool WriteAutoSave(Game& game) {
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    return !ec && std::filesystem::is_regular_file(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+bool WriteAutoSave(Game& game, const std::function<void()>& readOnly) {
     if (!game.Engine().m_autoSave) return false;
     std::string error;
     const std::optional<std::filesystem::path> file = AutoSavePath(game, &error);
+    // A player who made the autosave read-only keeps that game: it is neither replaced nor removed.
+    if (file && IsReadOnlyFile(*file)) {
+        if (readOnly)
+            readOnly();
+        else
+            Tell(game, "Unable to save game, is game directory writeable?");
+        return false;
+    }
     if (file && !HandOnTable(game)) {
         // Between hands nothing is left to resume: an older autosave must not come back instead.
         std::error_code ec;

@@ -47,8 +47,11 @@ std::optional<std::filesystem::path> AutoSavePath(const Game& game, std::string*
 // The autosave is kept only where the program turns it on (Engine::m_autoSave): tests and
 // simulations never touch the player's files, and both calls then do nothing.
 // Saves into the autosave file; a failure is told to the player. With no hand on the table an
-// older autosave is removed, so it does not come back at the next start.
-bool WriteAutoSave(Game& game);
+// older autosave is removed, so it does not come back at the next start. A read-only autosave is
+// left as it is and readOnly called (by default the player is told in a message box).
+bool WriteAutoSave(Game& game, const std::function<void()>& readOnly = {});
+// True for an existing file the owner may not write: the player's way of keeping it as it is.
+bool IsReadOnlyFile(const std::filesystem::path& file);
 // Queues the autosaved game of the profile, when there is one that can be read. A file that
 // cannot be read is set aside (never lost) and the player told.
 bool ResumeAutoSave(Game& game);

@@ -33,6 +33,9 @@ struct SoundOptions {
     float m_tauntFrequency = 0.25f;
     std::string m_tauntTxtFileName = "Taunts.txt";
 
+    // "/nosound" on the command line: nothing sounds in this run; never stored.
+    bool m_mutedForThisRun = false;
+
     bool IsAllSoundDisabled() const {
         for (bool on : m_soundOn)
             if (on) return false;

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "model/sound_options.h"
 
 namespace {
 
@@ -142,6 +143,43 @@ TEST(CommandLine, RefusesWhatNamesNothingAsAUsageErrorWithTheChoices) {
         EXPECT_NE(errors.find(c.mentions), std::string::npos) << errors;
         EXPECT_EQ(errors.find("check failed"), std::string::npos) << errors;
     }
+}
+
+// The sound switches of the players' command line, each from the stored defaults.
+TEST(CommandLine, TheSoundSwitchesChooseHowSoundsPlayWithoutForgettingTheSlots) {
+    struct Case {
+        std::vector<std::string> args;
+        bool muted, direct, async, file, sync, music;
+    };
+    const Case cases[] = {
+        {{}, false, true, false, false, false, true},
+        {{"/name", "Ann", "Lee", "/nosound"}, true, false, false, false, false, true},
+        {{"-nomci"}, false, true, false, false, false, false},
+        {{"/syncplay"}, false, false, false, false, true, true},
+        {{"/fileplay"}, false, false, false, true, false, true},
+        {{"/nodx"}, false, false, true, false, false, true},
+        {{"/nodx", "/dx"}, false, true, true, false, false, true},
+        {{"noreset", "multiple"}, false, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        ASSERT_EQ(line.error, "");
+        SoundOptions sound;
+        sound.m_soundNames[0] = "MyWelcome";
+        ApplySoundSwitches(line, sound);
+        const std::string what = c.args.empty() ? "(none)" : c.args.back();
+        EXPECT_EQ(sound.m_mutedForThisRun, c.muted) << what;
+        EXPECT_EQ(sound.m_useDirectSound, c.direct) << what;
+        EXPECT_EQ(sound.m_useMCIAsyncSounds, c.async) << what;
+        EXPECT_EQ(sound.m_useFileSoundsOnly, c.file) << what;
+        EXPECT_EQ(sound.m_forceSoundPlaySync, c.sync) << what;
+        EXPECT_EQ(sound.m_musicOn, c.music) << what;
+        EXPECT_EQ(sound.m_soundNames[0], "MyWelcome") << what;
+    }
+    const CommandLine named = ParseCommandLine({"/name", "Ann", "Lee", "/nosound", "noreset", "multiple"});
+    EXPECT_EQ(named.playerName, "Ann Lee");
+    EXPECT_TRUE(named.HasSwitch("noreset"));
+    EXPECT_TRUE(named.HasSwitch("multiple"));
 }
 
 }  // namespace

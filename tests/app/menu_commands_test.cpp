@@ -1,11 +1,13 @@
 // Every menu item the player can choose has work behind it; the rest are shown disabled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
+#include "model/view_options.h"
 #include "view/scorepad_painter.h"
 #include "window_test.h"
 
@@ -93,4 +95,67 @@ TEST_F(MenuCommands, AClickOnTheScorepadOpensItsMenuAndLeavesItOpen) {
     EXPECT_EQ(session->input.PopupSeat(), kWest);
     EXPECT_TRUE(session->menu.IsPopupOpen()) << "the release of the click chose the first item";
     EXPECT_FALSE(boxOpened);
+}
+
+// Every enabled command of the menus and pop-ups does something the player can see: a box opens,
+// a request goes to the game, an option or a switch changes, or the window changes size. Each
+// box that opens is answered with Escape.
+TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
+    StartTable();
+    std::vector<std::string> enabled;
+    for (MenuItem& top : session->menu.menus) {
+        if (top.visible) {
+            session->menu.onOpen(top);
+        } else {
+            session->OpenPopup(top.caption, 100, 100);
+            session->menu.Close();
+        }
+        if (top.enabled) EnabledLeaves(top, enabled);
+    }
+    std::sort(enabled.begin(), enabled.end());
+    enabled.erase(std::unique(enabled.begin(), enabled.end()), enabled.end());
+    // These hand a page to the desktop's browser, which a test must not start, end the program, or
+    // only paint the table again.
+    const std::vector<std::string> elsewhere = {
+        "Help",  "Hearts Rules...", "Hearts &hints, tips, and strategy...", "&What's new in this version...",
+        "E&xit", "&Refresh"};
+    for (const std::string& command : enabled) {
+        if (std::find(elsewhere.begin(), elsewhere.end(), command) != elsewhere.end()) continue;
+        int boxes = 0;
+        host->afterPump = [&, last = static_cast<const ModalBox*>(nullptr),
+                           lastCaption = std::string()]() mutable {
+            const ModalBox* box = host->OpenModal();
+            if (!box) return;
+            if (box != last || box->caption != lastCaption) ++boxes;
+            last = box;
+            lastCaption = box->caption;
+            PushKey(*host, "Escape");
+        };
+        const std::string options = game->Options().GetOptsString("", true);
+        const ViewOptions view = game->ViewOptions();
+        int width = 0, height = 0;
+        SDL_GetWindowSize(host->MainWindow(), &width, &height);
+        if (command.rfind("Popup:", 0) == 0) {
+            // A pop-up's command acts on the seat it was opened over.
+            MenuItem item;
+            item.caption = command;
+            RunMainWindowCommand(item, *game, session->view, *host, kWest);
+        } else {
+            session->RunCommand(command);
+        }
+        host->afterPump = nullptr;
+        int widthAfter = 0, heightAfter = 0;
+        SDL_GetWindowSize(host->MainWindow(), &widthAfter, &heightAfter);
+        const ViewOptions viewAfter = game->ViewOptions();
+        const bool viewChanged =
+            view.m_viewAnimation != viewAfter.m_viewAnimation ||
+            view.m_drawShadows != viewAfter.m_drawShadows || view.m_dimInvalid != viewAfter.m_dimInvalid ||
+            view.m_dimFaces != viewAfter.m_dimFaces || view.m_scaleGraphics != viewAfter.m_scaleGraphics;
+        const bool requested = !game->Requests().Empty();
+        game->Requests().TakeAll();
+        const bool did = boxes > 0 || requested || viewChanged ||
+                         game->Options().GetOptsString("", true) != options || width != widthAfter ||
+                         height != heightAfter;
+        EXPECT_TRUE(did) << command << " is enabled but nothing happened";
+    }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/modal_box.h"
 #include "model/players.h"
@@ -205,4 +206,122 @@ TEST_F(ModalWindow, PassedCardsShowsWhatSouthPassedOnceTheTricksBegin) {
     EXPECT_EQ(said[0],
               "TambHearts: Sorry, you must pass 3 cards to " + game->Players().GetName(kWest) + " first.");
     EXPECT_EQ(said[1], "Passed cards: You passed 2C,3C,4C and received QS,KS,AS");
+}
+
+// Every box's title band: a drag moves the box (and its buttons with it), the close box answers
+// like Escape. One watcher steps through it, a step for each thing seen.
+TEST_F(ModalWindow, ABoxIsDraggedByItsTitleAndClosedByItsCloseBox) {
+    int step = 0, before = 0, buttonBefore = 0, movedBy = 0;
+    bool buttonsFollowed = false;
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box) return;
+        host->Paint();
+        if (step == 0) {
+            before = box->x;
+            buttonBefore = box->buttons.at(0).x;
+            PushDrag(*host, box->x + 40, box->y + 8, box->x + 140, box->y + 58);
+            step = 1;
+        } else if (step == 1 && box->x != before) {
+            movedBy = box->x - before;
+            buttonsFollowed = box->buttons.at(0).x - buttonBefore == movedBy;
+            Shot("issue19-dragged-box.png");
+            PushClick(*host, box->x + box->w - 12, box->y + 12);
+            step = 2;
+        }
+    };
+    const int answer = host->ShowMsgBox("Drag me", MsgBoxButtons::YesNo, "A box");
+    host->afterPump = nullptr;
+    EXPECT_EQ(movedBy, 100);
+    EXPECT_TRUE(buttonsFollowed);
+    EXPECT_EQ(answer, kAnswerNo) << "the close box answers like Escape";
+}
+
+TEST_F(ModalWindow, TheHandResultsOfferAnotherRowWhoseRebidAsksFirst) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> rebidEnabled;
+    std::string question;
+    int step = 0;
+    // The results box keeps its caption while its row of buttons changes: one watcher steps
+    // through what it sees.
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box) return;
+        std::vector<std::string> row;
+        for (const ModalButton& b : box->buttons)
+            row.push_back(b.caption);
+        if (step == 0 && row.size() == 3) {
+            rows.push_back(row);
+            PushKey(*host, "o");
+            step = 1;
+        } else if (step == 1 && row.size() == 4) {
+            rows.push_back(row);
+            for (const ModalButton& b : box->buttons)
+                if (b.caption == "Rebid/&Play") rebidEnabled.push_back(b.enabled);
+            Shot("issue19-hand-results-other.png");
+            PushKey(*host, "p");
+            step = 2;
+        } else if (step == 2 && box->caption != "Scoring results for hand #3") {
+            question = box->lines.empty() ? "" : box->lines.back();
+            PushKey(*host, "y");
+            step = 3;
+        }
+    };
+    ScoreDialogInfo info;
+    info.caption = "Scoring results for hand #3";
+    info.lines = {"West took 13 points", "North took 13 points"};
+    info.offerRepass = true;
+    EXPECT_TRUE(host->ShowScoreDialog(info));
+    host->afterPump = nullptr;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"&Continue", "&Help", "&Other"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"&View plays", "&Report", "Rebid/&Play", "&Cancel"}));
+    EXPECT_EQ(rebidEnabled, std::vector<bool>{true});
+    EXPECT_EQ(question, "Are you sure you want to repass cards on this hand again?");
+}
+
+TEST_F(ModalWindow, TheHandResultsOtherRowCancelsBackAndRebidIsGreyWhenNotOffered) {
+    std::vector<std::string> lastRow;
+    bool rebidEnabled = true;
+    int step = 0;
+    host->afterPump = [&] {
+        const ModalBox* box = host->OpenModal();
+        if (!box) return;
+        if (step == 0 && box->buttons.size() == 3) {
+            PushKey(*host, "o");
+            step = 1;
+        } else if (step == 1 && box->buttons.size() == 4) {
+            for (const ModalButton& b : box->buttons)
+                if (b.caption == "Rebid/&Play") rebidEnabled = b.enabled;
+            PushKey(*host, "p");  // grey: answers nothing
+            PushKey(*host, "c");
+            step = 2;
+        } else if (step == 2 && box->buttons.size() == 3) {
+            for (const ModalButton& b : box->buttons)
+                lastRow.push_back(b.caption);
+            PushKey(*host, "Return");
+            step = 3;
+        }
+    };
+    ScoreDialogInfo info;
+    info.caption = "Scoring results for hand #1";
+    info.lines = {"Nobody took points"};
+    EXPECT_FALSE(host->ShowScoreDialog(info));
+    host->afterPump = nullptr;
+    EXPECT_FALSE(rebidEnabled);
+    EXPECT_EQ(lastRow, (std::vector<std::string>{"&Continue", "&Help", "&Other"}));
+}
+
+TEST_F(ModalWindow, TheWinnersBoxShowsAMedalOrATrophy) {
+    bool emblem = false;
+    WhenBoxOpens([&](const ModalBox& box) {
+        emblem = box.emblem != nullptr && box.emblemInBothCorners;
+        Shot("issue19-winner.png");
+        PushKey(*host, "Return");
+    });
+    WinnerInfo info;
+    info.caption = "We have a winner!";
+    info.text = "Guest won this game 40 to 52, 66 and 101!";
+    host->ShowWinnerDialog(info);
+    EXPECT_TRUE(emblem);
 }

@@ -278,10 +278,10 @@ TEST_F(OptionsDialog, PreferencesChangeTheSortAndShowUnbuiltCommandsDisabled) {
 
 TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
     std::vector<std::string> captions;
-    bool artDisabled = false, outerBack = true, innerBack = false;
+    bool artEnabled = false, outerBack = true, innerBack = false;
     Steps({[&] {
                captions.push_back(host->OpenModal()->caption);
-               artDisabled = IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
+               artEnabled = !IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
                outerBack = Window()->backButton;
                Shot("options-settings.png");
                FocusItem(ItemIndex("Game Rules..."));
@@ -298,7 +298,7 @@ TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
            }});
     Run("&Settings...");
     EXPECT_EQ(captions, (std::vector<std::string>{"Settings Menu", "Game Rules", "Settings Menu"}));
-    EXPECT_TRUE(artDisabled);
+    EXPECT_TRUE(artEnabled);
     EXPECT_FALSE(outerBack);
     EXPECT_TRUE(innerBack);
 }
@@ -366,4 +366,49 @@ TEST_F(OptionsDialog, AResetFromTheSettingsMenuIsNotUndoneByTheMenuClosing) {
     EXPECT_EQ(host->OpenModal(), nullptr);
     EXPECT_EQ(game->Options().GetOpt("Rev"), "N");
     EXPECT_EQ(game->Options().GetOpt("D"), game->Options().GetDefaultValue("D"));
+}
+
+// Each text-defined menu: its caption, and every command item it offers enabled has work behind
+// it while the others show disabled.
+TEST_F(OptionsDialog, TheTextMenusOfferOnlyCommandsThatWork) {
+    const std::pair<const char*, const char*> menus[] = {{"History...", "History Menu"},
+                                                         {"Practice...", "Practice Menu"},
+                                                         {"Art Settings...", "Art Settings"},
+                                                         {"Help...", "Help Menu"}};
+    for (const auto& [command, title] : menus) {
+        std::string caption;
+        std::vector<std::string> items;
+        Steps({[&] {
+            caption = host->OpenModal()->caption;
+            items = Window()->Items();
+            Shot(std::string("text-menu-") + title + ".png");
+            PushKey(*host, "Escape");
+        }});
+        Run(command);
+        EXPECT_EQ(caption, title);
+        ASSERT_FALSE(items.empty()) << title;
+        for (const std::string& item : items) {
+            if (KindOfItem(item) != ItemKind::Command) continue;
+            const std::string label = ShownLabel(item);
+            EXPECT_EQ(IsItemDisabled(item), !IsMainWindowCommandBuilt(label)) << title << ": " << label;
+        }
+    }
+}
+
+TEST_F(OptionsDialog, ACommandOfTheHistoryMenuRunsAndTheMenuCloses) {
+    std::vector<std::string> captions;
+    Steps({[&] {
+               captions.push_back(host->OpenModal()->caption);
+               FocusItem(ItemIndex("Last Hand Scoring"));
+               PushKey(*host, "Return");
+           },
+           [&] {
+               captions.push_back(host->OpenModal()->caption + ": " + host->OpenModal()->lines.at(0));
+               PushKey(*host, "Return");
+           }});
+    Run("History");
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "History Menu");
+    EXPECT_NE(captions[1].find("Sorry, you must play a full hand first."), std::string::npos) << captions[1];
+    EXPECT_EQ(host->OpenModal(), nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cards/random_source.h"
 #include "game/deck.h"
@@ -348,6 +350,73 @@ TEST(Waiting, ANewGameRequestCutsAPauseShort) {
     };
     PauseUntil(t.game, -1, 30);
     EXPECT_LT(t.host.TickCount() - start, 200);
+}
+
+// The hand-results box's Rebid/Play: the hand just scored is dealt again as it was and passed
+// anew, at the scores it was dealt at; the hand after it is a new deal.
+struct DealRecorder : GameObserver {
+    struct Deal {
+        std::string cards;
+        int hand = 0;
+        std::vector<int> scores;
+    };
+    void HandDealt(const Game& game) override {
+        Deal deal;
+        for (Seat seat : AllSeats())
+            deal.cards += game.Hands().GetCardsDealtString(seat) + "|";
+        deal.hand = game.Scorecard().GetHandNumInGame();
+        for (Seat seat : AllSeats())
+            deal.scores.push_back(game.Scorecard().GetScore(seat));
+        deals.push_back(deal);
+    }
+    std::vector<Deal> deals;
+};
+
+TEST(HandResults, RebidPlaysTheHandJustScoredAgainFromThePassing) {
+    TestGame t(12);
+    Engine& engine = t.game.Engine();
+    engine.m_settings.m_delaySecs = 0;
+    engine.m_firstGame = false;
+    t.game.Scorecard().m_gameEndScore = 1000;
+    DealRecorder recorder;
+    t.game.SetObserver(&recorder);
+    t.host.repassAnswers = {false, true};
+    ScriptedSouth south(t);
+    south.beforeClick = [&] {
+        if (recorder.deals.size() >= 4) engine.m_newGame = engine.m_shuttingDown = true;
+        return recorder.deals.size() >= 4;
+    };
+    for (int games = 0; games < 4 && recorder.deals.size() < 4; ++games)
+        PlayGame(t.game);
+    ASSERT_GE(recorder.deals.size(), 4u);
+    ASSERT_GE(t.host.scoreDialogs.size(), 2u);
+    EXPECT_TRUE(t.host.scoreDialogs[1].offerRepass);
+    const auto& second = recorder.deals[1];
+    const auto& again = recorder.deals[2];
+    EXPECT_EQ(again.cards, second.cards);
+    EXPECT_EQ(again.hand, second.hand);
+    EXPECT_EQ(again.scores, second.scores);
+    EXPECT_NE(recorder.deals[3].cards, second.cards);
+    EXPECT_EQ(recorder.deals[3].hand, second.hand + 1);
+}
+
+TEST(HandResults, NoRebidIsOfferedWithoutPractice) {
+    TestGame t(12);
+    Engine& engine = t.game.Engine();
+    engine.m_settings.m_delaySecs = 0;
+    engine.m_firstGame = false;
+    engine.m_settings.m_allowPractice = false;
+    t.host.repassAnswers = {true};
+    ScriptedSouth south(t);
+    south.beforeClick = [&] {
+        if (t.host.scoreDialogs.empty()) return false;
+        engine.m_newGame = engine.m_shuttingDown = true;
+        return true;
+    };
+    PlayGame(t.game);
+    ASSERT_FALSE(t.host.scoreDialogs.empty());
+    EXPECT_FALSE(t.host.scoreDialogs[0].offerRepass);
+    EXPECT_FALSE(engine.m_queuedGame) << "an answer the box did not offer changes nothing";
 }
 
 }  // namespace

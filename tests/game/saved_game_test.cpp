@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -423,10 +424,87 @@ TEST(AutoSave, ShuttingDownBetweenHandsLeavesNoOlderGameToResume) {
     ASSERT_TRUE(file) << error;
     std::ofstream(*file) << MidHandText();
     t.game.Engine().m_autoSave = true;
+    t.game.Engine().SetState(GameState::NewHand);
     t.game.Requests().Post({RequestKind::ShutDown});
     CarryOutRequests(t.game);
     EXPECT_FALSE(std::filesystem::exists(*file));
     EXPECT_FALSE(ResumeAutoSave(t.game));
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A game in the middle of a hand, with the autosave of the program turned on.
+struct ShutDownFixture {
+    TestGame t;
+    std::filesystem::path file;
+    ShutDownFixture() {
+        t.game.Players().SetMyOfflineName("Sam");
+        const SavedGameRead read = ParseSavedGame(MidHandText());
+        ApplySavedGame(t.game, *read.game, 3);
+        t.game.Engine().SetState(GameState::NewTrick);
+        t.game.Engine().m_autoSave = true;
+        std::string error;
+        file = *AutoSavePath(t.game, &error);
+        std::filesystem::create_directories(file.parent_path());
+    }
+    void ShutDown() {
+        t.game.Requests().Post({RequestKind::ShutDown});
+        CarryOutRequests(t.game);
+    }
+};
+
+TEST(ShutDown, AReadOnlyAutosaveIsKeptAndThePlayerToldInThePrompt) {
+    ShutDownFixture f;
+    std::ofstream(f.file) << "the game the player keeps\n";
+    std::filesystem::permissions(f.file, std::filesystem::perms::owner_read);
+    const int64_t before = f.t.host.TickCount();
+    f.ShutDown();
+    EXPECT_EQ(FileText(f.file), "the game the player keeps\n");
+    ASSERT_FALSE(f.t.host.prompts.empty());
+    EXPECT_EQ(f.t.host.prompts.back(), "Unable to save game, is game directory writeable?");
+    EXPECT_GE(f.t.host.TickCount() - before, 2000) << "the notice stays long enough to read";
+    EXPECT_TRUE(f.t.host.transcript.empty()) << "no box stands in the way of leaving";
+    EXPECT_TRUE(f.t.game.Engine().m_shuttingDown);
+    std::filesystem::permissions(f.file, std::filesystem::perms::owner_all);
+}
+
+TEST(ShutDown, AReadOnlyAutosaveSurvivesAShutDownBetweenHands) {
+    ShutDownFixture f;
+    f.t.game.Hands().ClearCards();
+    std::ofstream(f.file) << "kept\n";
+    std::filesystem::permissions(f.file, std::filesystem::perms::owner_read);
+    f.ShutDown();
+    EXPECT_EQ(FileText(f.file), "kept\n");
+    std::filesystem::permissions(f.file, std::filesystem::perms::owner_all);
+}
+
+TEST(ShutDown, TheGameIsSavedOnceWithOneFarewellSound) {
+    ShutDownFixture f;
+    f.ShutDown();
+    f.ShutDown();
+    EXPECT_TRUE(LoadGameFile(f.file, nullptr));
+    EXPECT_EQ(std::count(f.t.host.sounds.begin(), f.t.host.sounds.end(), SoundSlot::Shutdown), 1);
+    ASSERT_FALSE(f.t.host.prompts.empty());
+    EXPECT_EQ(f.t.host.prompts.back(), "Shutting down game\nPlease wait...");
+}
+
+// The window closed while the program was still starting (the name prompt, the splash): the game of
+// the last run was not resumed yet and must be there at the next start.
+TEST(ShutDown, ClosingBeforeAGameIsSetUpKeepsTheLastRunsAutosave) {
+    for (GameState state : {GameState::Startup, GameState::StartupDone}) {
+        ShutDownFixture f;
+        f.t.game.Hands().ClearCards();
+        std::ofstream(f.file) << MidHandText();
+        f.t.game.Engine().SetState(state);
+        f.ShutDown();
+        EXPECT_EQ(FileText(f.file), MidHandText()) << GameStateName(state);
+        const bool farewell =
+            std::count(f.t.host.sounds.begin(), f.t.host.sounds.end(), SoundSlot::Shutdown) > 0;
+        EXPECT_EQ(farewell, state != GameState::Startup) << GameStateName(state);
+    }
 }
 
 TEST(AutoSave, AHostileProfileNameStillSavesInsideTheSaveFolder) {

@@ -85,6 +85,11 @@ std::vector<PictureEntry> BuildCatalog() {
     // Start-up: splash and main menu.
     add("Images/WQStartup.png", 480, 320);
     add("Images/frmAnimatedLogo.png", 480, 320);
+    for (int i = 1; i <= kLogoFrames; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Images/frmAnimatedLogo_%02d.png", i);
+        add(name, 480, 320);
+    }
     add("Images/VarnholtLogo.png", 320, 120);
     add("Images/frmChuckles.png", 140, 180);
     add("Images/picTitlePro.png", 580, 200);

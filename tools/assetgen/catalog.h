@@ -47,6 +47,9 @@ inline const std::vector<BrassButtonSize> kBrassButtons = {
 };
 
 inline constexpr int kShimmerFrames = 12;
+// The splash's animated logo: the hand fans out card by card, then a glint crosses the name.
+inline constexpr int kLogoFanFrames = 7;
+inline constexpr int kLogoFrames = 16;
 
 // The whole list, in the order the generator writes it.
 const std::vector<PictureEntry>& PictureCatalog();

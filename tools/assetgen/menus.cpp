@@ -333,7 +333,9 @@ void TitlePictures(PictureWriter& out) {
     }
 }
 
-void Splash(PictureWriter& out, bool glint, const char* name) {
+// The splash picture with the first `cards` cards of its fan and a glint at that point of the
+// name (negative: none).
+void Splash(PictureWriter& out, int cards, double glint, const std::string& name) {
     const int w = 480, h = 320;
     Canvas c(w, h, false);
     cairo_t* cr = c.Cr();
@@ -344,14 +346,26 @@ void Splash(PictureWriter& out, bool glint, const char* name) {
     const char* ranks[] = {"2", "7", "J", "Q", "K", "A", "10"};
     const Suit suits[] = {Suit::Clubs,  Suit::Diamonds, Suit::Hearts, Suit::Spades,
                           Suit::Hearts, Suit::Hearts,   Suit::Hearts};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < cards; ++i) {
         const double a = (i - 3) * 0.16;
         MiniCard(cr, w / 2.0 + 150 * std::sin(a), 330 - 150 * std::cos(a), 66, 94, a, ranks[i], suits[i]);
     }
-    Wordmark(cr, 40, 24, 400, 70, glint ? 0.55 : -1);
+    Wordmark(cr, 40, 24, 400, 70, glint);
     SetFont(cr, Font::Sans, false, 13);
     ShadowedText(cr, "A game of hearts", w / 2.0, 112, Align::Centre, Hex(0xE8F0E0), Hex(0x06200F), 1);
-    out.Save(c, std::string("Images/") + name + ".png");
+    out.Save(c, "Images/" + name + ".png");
+}
+
+void AnimatedLogo(PictureWriter& out) {
+    Splash(out, kLogoFanFrames, 0.55, "frmAnimatedLogo");
+    for (int i = 1; i <= kLogoFrames; ++i) {
+        const int cards = std::min(i, kLogoFanFrames);
+        const double glint =
+            i <= kLogoFanFrames ? -1 : (i - kLogoFanFrames) / double(kLogoFrames - kLogoFanFrames);
+        char name[64];
+        std::snprintf(name, sizeof name, "frmAnimatedLogo_%02d", i);
+        Splash(out, cards, glint, name);
+    }
 }
 
 void StudioLogo(PictureWriter& out) {
@@ -403,8 +417,8 @@ void MakeMenus(PictureWriter& out) {
     CoachTiles(out);
     VariationTiles(out);
     TitlePictures(out);
-    Splash(out, false, "WQStartup");
-    Splash(out, true, "frmAnimatedLogo");
+    Splash(out, kLogoFanFrames, -1, "WQStartup");
+    AnimatedLogo(out);
     StudioLogo(out);
     ChucklesCharacter(out);
 }
