@@ -70,7 +70,10 @@ bool SplashWindow::Open(const GameFolders& folders, const std::string& pictureSe
     m_plan.animated = ours;
     m_plan.soundOff = soundOff;
     if (ours) LoadPicture(folders, "VarnholtLogo.gif", m_logo);
-    LoadPicture(folders, "frmChuckles.gif", m_character);
+    // The mascot stands in the corner beside the fanned hand, small enough to leave the cards be.
+    Surface character;
+    if (LoadPicture(folders, "frmChuckles.gif", character))
+        m_character = Scaled(character, character.Width() * 7 / 10, character.Height() * 7 / 10);
     m_window = SDL_CreateWindow("TambHearts", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 m_picture.Width(), m_picture.Height(), SDL_WINDOW_BORDERLESS);
     if (!m_window) return false;

@@ -53,6 +53,8 @@ public:
     void Pump(int64_t now);
     bool Finished(int64_t now) const;
     bool QuitAsked() const { return m_quitAsked; }
+    // What the window shows now.
+    const Surface& Shown() const { return m_canvas; }
     void Close();
 
 private:

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/splash_window.h"
+#include "platform/media/picture_file.h"
+#include "window_test.h"
 
 namespace {
 
@@ -45,6 +47,46 @@ TEST(Splash, APictureNamedByASettingStaysInThePictureFolder) {
     EXPECT_EQ(SplashPictureName("  Beach.jpg "), "Beach.jpg");
     for (const char* hostile : {"", "../../secret.png", "/etc/passwd", "a/b.png", ".."})
         EXPECT_EQ(SplashPictureName(hostile), kDefaultSplashPicture) << hostile;
+}
+
+}  // namespace
+
+namespace {
+
+// The real splash window, driven by a clock of the test's own: the logo, a frame of the animation
+// and the mascot each show what they should.
+class SplashWindowTest : public WindowTest {};
+
+TEST_F(SplashWindowTest, ShowsTheLogoTheAnimationAndTheMascotInTurn) {
+    StartTable();
+    SplashWindow splash;
+    ASSERT_TRUE(splash.Open(host->Folders(), kDefaultSplashPicture, false, 0));
+    const int w = splash.Shown().Width(), h = splash.Shown().Height();
+    ASSERT_GT(w, 0);
+    const auto centre = [&] { return splash.Shown().Pixel(w / 2, h / 2); };
+    const auto corner = [&] { return splash.Shown().Pixel(w - 30, h - 30); };
+    splash.Pump(100);
+    const uint32_t logoCentre = centre(), logoCorner = corner();
+    if (!m_shots.empty()) SavePng(splash.Shown(), m_shots / "issue21-splash-logo.png");
+    splash.Pump(kSplashLogoMs + 3 * kSplashFrameMs);
+    EXPECT_NE(centre(), logoCentre) << "the logo gave way to the animation";
+    if (!m_shots.empty()) SavePng(splash.Shown(), m_shots / "issue21-splash-animation.png");
+    EXPECT_FALSE(splash.Finished(kSplashLogoMs + 3 * kSplashFrameMs));
+    const int64_t end = kSplashLogoMs + kSplashFrames * kSplashFrameMs;
+    splash.Pump(end);
+    EXPECT_NE(corner(), logoCorner) << "the mascot came";
+    if (!m_shots.empty()) SavePng(splash.Shown(), m_shots / "issue21-splash-mascot.png");
+    EXPECT_TRUE(splash.Finished(end));
+    splash.Close();
+    EXPECT_FALSE(splash.IsOpen());
+}
+
+TEST_F(SplashWindowTest, APictureThatCannotBeFoundFallsBackToOurs) {
+    StartTable();
+    SplashWindow splash;
+    ASSERT_TRUE(splash.Open(host->Folders(), "../../elsewhere.png", true, 0));
+    EXPECT_GT(splash.Shown().Width(), 0);
+    EXPECT_TRUE(splash.Finished(kSplashMinimumMs));
 }
 
 }  // namespace
