@@ -28,6 +28,18 @@ const std::string_view kPreferenceNames[] = {"Player pr&eferences...", "General 
                                              "Player Preferences..."};
 const std::string_view kResetNames[] = {"&Reset to defaults...", "Reset to Defaults"};
 const std::string_view kSettingsNames[] = {"&Settings...", "Settings...", "Settings Menu", "Settings"};
+const std::string_view kArtNames[] = {"Appearance...", "Art Settings..."};
+
+// The pictures of the table and the switches of how it is drawn.
+constexpr const char* kArtSettings =
+    "*Art Settings`Change Decks...`Change Card Faces...`Change Tables...`PlugIn and Skin Manager...`"
+    "|Scale graphics{Scale|Yes|Y|No|N|1}`"
+    "Animation Speed?{De|None|0|Slowest|320|Slower|260|Slow|200|Normal|100|Fast|80|Faster|60|Fastest|40|1}`"
+    "Shadows/Animations{Shadows/Anim|Both Visible|YY|Both Hidden|NN|Visible/Hidden|YN|Hidden/Visible|NY|1}`"
+    "Dim invalid cards/faces{Dim/DimFaces|Both Visible|YY|Both "
+    "Hidden|NN|Visible/Hidden|YN|Hidden/Visible|NY|1}`"
+    "|Avatar/Faces{VA/VF|Both Visible|YY|Both Hidden|NN|Visible/Hidden|YN|Hidden/Visible|NY|1}`"
+    "Prompt{Prompt/VI|Visible|YN|Hidden|NN|1}`Scorecard{VSP|Visible|Y|Hidden|N|1}`Trickcard{VT|Yes|Y|No|N|1}";
 
 // The difficulty level's menu commands, by the value of the option "D" (-1: random players).
 struct LevelCommand {
@@ -207,7 +219,7 @@ void Settings(Context& c) {
 bool IsOptionsCommand(std::string_view command) {
     return IsOneOf(command, kRulesNames) || IsOneOf(command, kScoringNames) ||
            IsOneOf(command, kPreferenceNames) || IsOneOf(command, kResetNames) ||
-           IsOneOf(command, kSettingsNames);
+           IsOneOf(command, kSettingsNames) || IsOneOf(command, kArtNames);
 }
 
 bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
@@ -231,6 +243,12 @@ bool RunAt(std::string_view command, Context& parent) {
         PlayerPreferences(c);
     } else if (IsOneOf(command, kResetNames)) {
         ResetToDefaults(c);
+    } else if (IsOneOf(command, kArtNames)) {
+        if (ShowDialog(c, kArtSettings)) {
+            c.host.Relayout();
+            c.view.SizeFaces();
+            c.view.RedrawTable();
+        }
     } else {
         return false;
     }

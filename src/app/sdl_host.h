@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/picture_menus.h"
 #include "cards/general_random.h"
 #include "game/host.h"
 #include "platform/game_folders.h"
@@ -69,6 +70,8 @@ public:
     std::function<void()> watchMenus;
     // Opens the statistics window (the winner's box offers it once this is set).
     std::function<void()> showStatistics;
+    // The picture menus and pickers that are up.
+    PictureMenuGuards pictureGuards;
 
     void PumpMessages() override;
     int64_t TickCount() const override;
