@@ -207,6 +207,39 @@ TEST_F(PictureMenus, PickedPicturesShowAtOnceAndAreThereAfterARestart) {
     EXPECT_EQ(game->Table().m_picTableFname, "Burgundy.png");
 }
 
+TEST_F(PictureMenus, BrowseCopiesThePlayersOwnPictureAndChoosesIt) {
+    const std::filesystem::path outside = m_home / "my pictures" / "Mine.png";
+    std::filesystem::create_directories(outside.parent_path());
+    ASSERT_TRUE(SavePng(Surface(71, 96, Rgb(200, 40, 40)), outside));
+    const auto type = [this](const std::string& text) {
+        // A text event carries a few characters at a time.
+        for (size_t i = 0; i < text.size(); i += 16)
+            PushText(*host, text.substr(i, 16));
+        PushKey(*host, "Return");
+    };
+    std::vector<std::string> boxes;
+    Steps({[&] { PushKey(*host, "b"); },
+           [&] {
+               boxes.push_back(host->OpenModal()->caption);
+               type((m_home / "nowhere.png").string());
+           },
+           [&] {
+               boxes.push_back(host->OpenModal()->lines.empty() ? "" : host->OpenModal()->lines.front());
+               PushKey(*host, "Return");
+           },
+           [&] {
+               EXPECT_NE(Window(), nullptr) << "the picker is still up after a refusal";
+               PushKey(*host, "b");
+           },
+           [&] { type(outside.string()); }});
+    session->RunCommand("Change Decks...");
+    host->afterPump = nullptr;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("nowhere.png"), std::string::npos) << boxes[1];
+    EXPECT_EQ(game->Table().m_deckFname, "Mine.png");
+    EXPECT_TRUE(std::filesystem::exists(m_home / "data" / "TambHearts" / "Decks" / "Mine.png"));
+}
+
 TEST_F(PictureMenus, EscapeLeavesAPickerWithoutChanging) {
     const std::string before = game->Table().m_deckFname;
     Steps({[&] { PushKey(*host, "Right"); }, [&] { PushKey(*host, "Escape"); }});
