@@ -170,9 +170,7 @@ void SeatsChanged(CommandContext& c) {
 // What the picture menus are given to run the window's commands.
 PictureMenuHooks PictureHooks(CommandContext& c) {
     return {[&c](const std::string& name) {
-                MenuItem inner;
-                inner.caption = name;
-                RunMainWindowCommand(inner, c.game, c.view, c.host, c.seat);
+                return RunCommandFromPictureMenu(name, c.game, c.view, c.host, c.seat);
             },
             [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
 }
@@ -464,4 +462,25 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     } else if (IsMainWindowCommandBuilt(command)) {
         SortBy(context, command.substr(kSortPrefix.size()));
     }
+}
+
+bool RunCommandFromPictureMenu(const std::string& command, Game& game, TableView& view, SdlHost& host,
+                               int seat) {
+    if (IsOptionsCommand(command)) {
+        const OptionsCommandHooks hooks{
+            [&](const std::string& name) {
+                MenuItem inner;
+                inner.caption = name;
+                RunMainWindowCommand(inner, game, view, host, seat);
+            },
+            [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
+        bool wentBack = false;
+        RunOptionsCommand(command, game, view, host, hooks, &wentBack);
+        game.Options().SaveDisplayOptions();
+        return wentBack;
+    }
+    MenuItem item;
+    item.caption = command;
+    RunMainWindowCommand(item, game, view, host, seat);
+    return false;
 }

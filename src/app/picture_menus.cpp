@@ -116,9 +116,11 @@ void ShowGameMenu(Game&, TableView& view, SdlHost& host, const PictureMenuHooks&
         "butGameMenu",
         Spaced,
         [&hooks](const std::string& name) { return !hooks.built || hooks.built(GameMenuCommand(name)); }};
-    // The menus a command opens bring their own way back, so the game menu ends with the command.
-    const std::string chosen = PromptMenu(view, host, spec);
-    if (!chosen.empty() && hooks.run) hooks.run(GameMenuCommand(chosen));
+    // The dialogs a command opens offer Back, which shows the menu again.
+    for (;;) {
+        const std::string chosen = PromptMenu(view, host, spec);
+        if (chosen.empty() || !hooks.run || !hooks.run(GameMenuCommand(chosen))) break;
+    }
     view.RedrawTable();
 }
 
@@ -147,15 +149,12 @@ bool PromptGameVariation(Game& game, TableView& view, SdlHost& host, const Pictu
         const std::string name = PromptMenu(view, host, spec);
         if (name.empty()) break;
         chosen = true;
-        if (name == "Art") {
-            if (hooks.run) hooks.run("Art Settings...");
-            continue;
+        // Back from the art or the rules dialog offers the variations again.
+        if (name == "Art" || name == "Custom") {
+            if (hooks.run && hooks.run(name == "Art" ? "Art Settings..." : "Game Rules...")) continue;
+            break;
         }
-        if (name == "Custom") {
-            if (hooks.run) hooks.run("Game Rules...");
-        } else {
-            options.SetGameToPreset(name);
-        }
+        options.SetGameToPreset(name);
         break;
     }
     if (options.m_cachedPresetName.empty() && !order.empty()) options.SetGameToPreset(order.front());

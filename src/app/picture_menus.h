@@ -12,8 +12,9 @@ class TableView;
 class SdlHost;
 
 struct PictureMenuHooks {
-    // Runs a command of the window by its name.
-    std::function<void(const std::string&)> run;
+    // Runs a command of the window by its name; true when the menu should show again (the
+    // player came back from the dialog it opened).
+    std::function<bool(const std::string&)> run;
     // The command has work behind it; a picture whose command has none is shown disabled.
     std::function<bool(const std::string&)> built;
 };

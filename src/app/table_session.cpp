@@ -88,7 +88,12 @@ void TableSession::RunCommand(const std::string& command) {
     if (command == "Game Menu") {
         // The menu is modal: a playout waits for it like everything else on the table.
         ShowGameMenu(m_game, view, m_host,
-                     {[this](const std::string& name) { RunCommand(name); },
+                     {[this](const std::string& name) {
+                          const bool again =
+                              RunCommandFromPictureMenu(name, m_game, view, m_host, input.PopupSeat());
+                          m_game.Options().SaveDisplayOptions();
+                          return again;
+                      },
                       [](const std::string& name) { return IsMainWindowCommandBuilt(name); }});
         return;
     }

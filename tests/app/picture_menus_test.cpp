@@ -94,7 +94,7 @@ TEST_F(PictureMenus, EscapeAndTabOpenTheGameMenuAndEscapeClosesIt) {
 }
 
 TEST_F(PictureMenus, TheGameMenuRunsWhatTheArrowsAndEnterChoose) {
-    bool settingsShown = false;
+    bool settingsShown = false, settingsOfferBack = false, backInMenu = false;
     Steps({[&] {
                // New Game, Practice (not there yet, so passed over), Exit, Settings.
                EXPECT_EQ(Window()->Highlighted(), 0);
@@ -107,13 +107,22 @@ TEST_F(PictureMenus, TheGameMenuRunsWhatTheArrowsAndEnterChoose) {
                PushKey(*host, "Return");
            },
            [&] {
-               settingsShown =
-                   host->OpenModal() && dynamic_cast<const OptionsWindow*>(host->OpenModal()->content);
+               const ModalBox* box = host->OpenModal();
+               const auto* settings = box ? dynamic_cast<const OptionsWindow*>(box->content) : nullptr;
+               settingsShown = settings != nullptr;
+               settingsOfferBack = settings && settings->backButton;
+               PushKey(*host, "Escape");
+           },
+           [&] {
+               backInMenu = Window() != nullptr;
                PushKey(*host, "Escape");
            }});
     session->RunCommand("Game Menu");
     host->afterPump = nullptr;
     EXPECT_TRUE(settingsShown);
+    EXPECT_TRUE(settingsOfferBack);
+    EXPECT_TRUE(backInMenu) << "Back from the settings shows the game menu again";
+    EXPECT_EQ(titles, (std::vector<std::string>{"Game Menu"}));
     EXPECT_FALSE(host->QuitRequested());
 }
 
