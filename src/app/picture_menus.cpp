@@ -147,8 +147,9 @@ bool PromptGameVariation(Game& game, TableView& view, SdlHost& host, const Pictu
     bool chosen = false;
     for (;;) {
         const std::string name = PromptMenu(view, host, spec);
-        if (name.empty()) break;
-        chosen = true;
+        // Only the last showing counts: Escape after coming back from a dialog chooses nothing.
+        chosen = !name.empty();
+        if (!chosen) break;
         // Back from the art or the rules dialog offers the variations again.
         if (name == "Art" || name == "Custom") {
             if (hooks.run && hooks.run(name == "Art" ? "Art Settings..." : "Game Rules...")) continue;

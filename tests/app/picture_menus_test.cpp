@@ -11,6 +11,7 @@
 #include "dialogs/options_window.h"
 #include "dialogs/picture_menu.h"
 #include "game/deck.h"
+#include "game/requests.h"
 #include "game/table.h"
 #include "window_test.h"
 
@@ -71,6 +72,14 @@ protected:
             host->PumpMessages();
     }
 
+    // Whether a new game was asked for since the last look.
+    bool NewGameAsked() {
+        bool asked = false;
+        for (const Request& r : game->Requests().TakeAll())
+            asked = asked || r.kind == RequestKind::NewGame;
+        return asked;
+    }
+
     std::vector<std::string> titles;
 };
 
@@ -126,6 +135,17 @@ TEST_F(PictureMenus, TheGameMenuRunsWhatTheArrowsAndEnterChoose) {
     EXPECT_FALSE(host->QuitRequested());
 }
 
+TEST_F(PictureMenus, NewGameInTheGameMenuStartsAGameUnderTheRulesInForce) {
+    const std::string preset = game->Options().GetCurPresetName();
+    Steps({[&] { PushKey(*host, "Return"); }});
+    session->RunCommand("Game Menu");
+    host->afterPump = nullptr;
+    EXPECT_EQ(titles, (std::vector<std::string>{"Game Menu"})) << "no second picture menu inside the first";
+    EXPECT_TRUE(NewGameAsked());
+    EXPECT_EQ(game->Options().GetCurPresetName(), preset);
+    EXPECT_FALSE(host->pictureGuards.menuOpen);
+}
+
 TEST_F(PictureMenus, NewGameOffersTheVariationsAndAppliesTheOneChosen) {
     Steps({[&] {
         ASSERT_EQ(Window()->Pictures().size(), 7u);
@@ -138,12 +158,14 @@ TEST_F(PictureMenus, NewGameOffersTheVariationsAndAppliesTheOneChosen) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Select the Game Variation to Play"}));
     EXPECT_EQ(game->Options().m_cachedPresetName, "Jacks");
     EXPECT_EQ(game->Options().GetOpt("JD"), "-10");
+    EXPECT_TRUE(NewGameAsked());
 
     // Escape leaves the rules as they were.
     Steps({[&] { PushKey(*host, "Escape"); }});
     session->RunCommand("&New Game...");
     host->afterPump = nullptr;
     EXPECT_EQ(game->Options().m_cachedPresetName, "Jacks");
+    EXPECT_FALSE(NewGameAsked());
 }
 
 TEST_F(PictureMenus, ArtOpensTheArtSettingsAndComesBackToTheVariations) {
@@ -161,6 +183,7 @@ TEST_F(PictureMenus, ArtOpensTheArtSettingsAndComesBackToTheVariations) {
     session->RunCommand("&New Game...");
     host->afterPump = nullptr;
     EXPECT_TRUE(artShown);
+    EXPECT_FALSE(NewGameAsked()) << "Escape at the last showing chooses nothing";
     EXPECT_EQ(titles, (std::vector<std::string>{"Select the Game Variation to Play"}));
     EXPECT_FALSE(host->pictureGuards.menuOpen);
 }
