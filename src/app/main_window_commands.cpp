@@ -11,6 +11,7 @@
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "app/options_commands.h"
+#include "app/picture_menus.h"
 #include "app/sdl_host.h"
 #include "dialogs/assign_window.h"
 #include "dialogs/help_pages.h"
@@ -159,6 +160,14 @@ void SeatsChanged(CommandContext& c) {
     c.view.RedrawTable();
 }
 
+// What the picture menus are given to run the window's commands.
+PictureMenuHooks PictureHooks(CommandContext& c) {
+    return {[&c](const std::string& name) {
+                return RunCommandFromPictureMenu(name, c.game, c.view, c.host, c.seat);
+            },
+            [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
+}
+
 struct NamedCommand {
     std::vector<std::string_view> names;
     void (*run)(CommandContext&);
@@ -194,6 +203,7 @@ const std::vector<NamedCommand>& Commands() {
              // Nothing the player has put into the game goes without a question.
              if (GameUnderway(c.game) && !c.engine.m_demoMode && !c.host.AskYesNo(kAbandonGameQuestion))
                  return;
+             if (!PromptGameVariation(c.game, c.view, c.host, PictureHooks(c))) return;
              c.game.Requests().Post({RequestKind::NewGame});
          }},
         {{"&Scale graphics"},
@@ -353,6 +363,22 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              if (RunChangePlayers(c.game, ModalRunner(c))) SeatsChanged(c);
          }},
+        {{"Change Decks..."},
+         [](CommandContext& c) {
+             RunPicturePicker(c.game, c.view, c.host, PickerKind::Decks, PictureHooks(c));
+         }},
+        {{"Change Card Faces..."},
+         [](CommandContext& c) {
+             RunPicturePicker(c.game, c.view, c.host, PickerKind::Cards, PictureHooks(c));
+         }},
+        {{"Change Tables..."},
+         [](CommandContext& c) {
+             RunPicturePicker(c.game, c.view, c.host, PickerKind::Tables, PictureHooks(c));
+         }},
+        {{"Coach to suggest hints..."},
+         [](CommandContext& c) { PromptCoach(c.game, c.view, c.host, PictureHooks(c)); }},
+        {{"Devodaz"}, [](CommandContext& c) { c.game.Options().SetOpt("Hlp", "4"); }},
+        {{"Professor"}, [](CommandContext& c) { c.game.Options().SetOpt("Hlp", "7"); }},
         {{"Popup:Details", "View Player &Details..."},
          [](CommandContext& c) {
              const Seat who{c.seat >= 0 && c.seat < 4 ? c.seat : 0};
@@ -439,4 +465,25 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
     } else if (IsMainWindowCommandBuilt(command)) {
         SortBy(context, command.substr(kSortPrefix.size()));
     }
+}
+
+bool RunCommandFromPictureMenu(const std::string& command, Game& game, TableView& view, SdlHost& host,
+                               int seat) {
+    if (IsOptionsCommand(command)) {
+        const OptionsCommandHooks hooks{
+            [&](const std::string& name) {
+                MenuItem inner;
+                inner.caption = name;
+                RunMainWindowCommand(inner, game, view, host, seat);
+            },
+            [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
+        bool wentBack = false;
+        RunOptionsCommand(command, game, view, host, hooks, &wentBack);
+        game.Options().SaveDisplayOptions();
+        return wentBack;
+    }
+    MenuItem item;
+    item.caption = command;
+    RunMainWindowCommand(item, game, view, host, seat);
+    return false;
 }

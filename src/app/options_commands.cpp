@@ -100,6 +100,7 @@ struct Context {
     SdlHost& host;
     const OptionsCommandHooks& hooks;
     int depth = 0;  // dialogs already open behind this one
+    bool* wentBack = nullptr;
 };
 
 bool RunAt(std::string_view command, Context& parent);
@@ -131,6 +132,7 @@ bool ShowDialog(Context& c, const std::string& definition, std::vector<std::stri
     window.tutorialRunning = [&c] { return c.game.Engine().m_tutorialStep > 0; };
     window.showMessage = [&c](const std::string& text) { c.host.ShowMsgBox(text, MsgBoxButtons::Ok, ""); };
     const bool ok = RunOptionsWindow(window, [&c](ModalBox& box) { return c.host.RunModal(box); });
+    if (!ok && c.wentBack && c.depth == 1) *c.wentBack = true;
     if (shown) *shown = window.Items();
     c.view.RedrawTable();
     return ok;
@@ -252,15 +254,17 @@ bool IsOptionsCommand(std::string_view command) {
 }
 
 bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
-                       const OptionsCommandHooks& hooks) {
-    Context c{game, view, host, hooks, -1};
+                       const OptionsCommandHooks& hooks, bool* wentBack) {
+    if (wentBack) *wentBack = false;
+    // A dialog opened from a menu stands one level in, so its Cancel is Back.
+    Context c{game, view, host, hooks, wentBack ? 0 : -1, wentBack};
     return RunAt(command, c);
 }
 
 namespace {
 
 bool RunAt(std::string_view command, Context& parent) {
-    Context c{parent.game, parent.view, parent.host, parent.hooks, parent.depth + 1};
+    Context c{parent.game, parent.view, parent.host, parent.hooks, parent.depth + 1, parent.wentBack};
     Game& game = c.game;
     if (IsOneOf(command, kSettingsNames)) {
         Settings(c);

@@ -22,6 +22,7 @@ constexpr std::string_view kResetQuestion =
     "Are you sure you want to reset all options (but not statistics) to system defaults?";
 
 bool IsOptionsCommand(std::string_view command);
-// False when the command is not one of these.
+// False when the command is not one of these. Given `wentBack`, the dialog was opened from a
+// menu: it offers Back, and *wentBack tells whether the player went back to that menu with it.
 bool RunOptionsCommand(std::string_view command, Game& game, TableView& view, SdlHost& host,
-                       const OptionsCommandHooks& hooks);
+                       const OptionsCommandHooks& hooks, bool* wentBack = nullptr);

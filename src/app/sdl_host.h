@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/picture_menus.h"
 #include "cards/general_random.h"
 #include "dialogs/help_pages.h"
 #include "game/host.h"
@@ -75,6 +76,8 @@ public:
     // The play history and the problem report (the hand-results box offers them once set).
     std::function<void()> showPlayHistory;
     std::function<void()> writeProblemReport;
+    // The picture menus and pickers that are up.
+    PictureMenuGuards pictureGuards;
 
     void PumpMessages() override;
     int64_t TickCount() const override;

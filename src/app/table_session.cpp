@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/main_window_commands.h"
+#include "app/picture_menus.h"
 #include "app/sdl_host.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/modal_box.h"
@@ -43,12 +44,6 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     menu.onCommand = [this](const MenuItem& item) { RunCommand(item.Command()); };
     input.runCommand = [this](const std::string& command) { RunCommand(command); };
     input.openPopup = [this](const std::string& name, int x, int y) { OpenPopup(name, x, y); };
-    host.watchMenus = [this] {
-        if (m_playoutPausedForMenu && !menu.IsActive()) {
-            m_playoutPausedForMenu = false;
-            m_game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 0});
-        }
-    };
     host.showStatistics = [this] {
         RunStatisticsWindow(m_game, [this](ModalBox& box) { return m_host.RunModal(box); });
     };
@@ -57,7 +52,6 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
 }
 
 TableSession::~TableSession() {
-    m_host.watchMenus = nullptr;
     m_host.showStatistics = nullptr;
     m_host.AttachInput(nullptr);
     m_host.Attach(nullptr, nullptr);
@@ -92,12 +86,15 @@ void TableSession::OpenPopup(const std::string& name, int x, int y) {
 
 void TableSession::RunCommand(const std::string& command) {
     if (command == "Game Menu") {
-        // The picture game menu comes with the dialogs; until then the first menu opens.
-        menu.AltLetter('f');
-        if (m_game.Engine().AnyPlayout() && menu.IsActive()) {
-            m_playoutPausedForMenu = true;
-            m_game.Requests().Post({RequestKind::PausePlayout, kNoSeat, 1});
-        }
+        // The menu is modal: a playout waits for it like everything else on the table.
+        ShowGameMenu(m_game, view, m_host,
+                     {[this](const std::string& name) {
+                          const bool again =
+                              RunCommandFromPictureMenu(name, m_game, view, m_host, input.PopupSeat());
+                          m_game.Options().SaveDisplayOptions();
+                          return again;
+                      },
+                      [](const std::string& name) { return IsMainWindowCommandBuilt(name); }});
         return;
     }
     if (command == "Maximise") {

@@ -34,8 +34,6 @@ public:
 private:
     SdlHost& m_host;
     Game& m_game;
-    // A playout waits while the menu that Escape opened is open.
-    bool m_playoutPausedForMenu = false;
     // What the start-up repair of a crashing picture did, told once the table shows.
     std::string m_pictureRepair;
 };

@@ -78,7 +78,8 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
         Menu("&Visuals", {Item("&Scale graphics"), Item("Dec&k cut selection"), Item("Shado&ws"),
                           Item("&Animations"), Item("Dim i&nvalid cards"), Item("Di&m player faces"),
                           Separator(), Item("&Trickcard"), Item("A&vatar"), Item("&Faces"), Item("&Prompt"),
-                          Item("&Indicator"), Item("S&corepad"), Item("Status bar")});
+                          Item("&Indicator"), Item("S&corepad"), Item("Status bar"), Separator(),
+                          Item("Change Decks..."), Item("Change Card Faces..."), Item("Change Tables...")});
     MenuItem cardCount = Item("Card Count");
     cardCount.visible = false;
     cardCount.enabled = false;
@@ -87,10 +88,10 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
                        Item("Play &history"), Item("Last ha&nd scoring"), Item("&Passed cards"),
                        Item("&Game info summary", "Ctrl+G"), Separator(), visuals, Separator(),
                        Item("&Default size", "Ctrl+F"), Item("&Refresh"), cardCount}));
-    menus.push_back(
-        Menu("&Difficulty", {Item("&0 Beginner"), Item("&1 Novice"), Item("&2 Apprentice"),
-                             Item("&3 Challenger"), Item("&4 Master"), Separator(), Item("&Hint", "Ctrl+H"),
-                             Item("&Auto hint"), Item("&Random players")}));
+    menus.push_back(Menu(
+        "&Difficulty", {Item("&0 Beginner"), Item("&1 Novice"), Item("&2 Apprentice"), Item("&3 Challenger"),
+                        Item("&4 Master"), Separator(), Item("&Hint", "Ctrl+H"), Item("&Auto hint"),
+                        Item("Coach to suggest hints..."), Item("&Random players")}));
     menus.push_back(Menu("&Multiplayer", {Item("Solo game")}));
     MenuItem forceMove = Item("Force move");
     forceMove.visible = false;

@@ -39,9 +39,9 @@ constexpr const char* kPictureRestore =
 constexpr const char* kOptionsSection = "Game Options";
 constexpr const char* kDisplayKey = "Display";
 // The switches of the View menu and its Visuals submenu (the practice views of other hands
-// are left out: they are for one game only).
+// are left out: they are for one game only), and the deck back, card faces and table chosen.
 constexpr const char* kDisplayOptions =
-    "Scale:,CutDeck:,Shadows:,Anim:,Dim:,DimFaces:,VT:,VA:,VF:,Prompt:,VI:,VSP:,VS:";
+    "Scale:,CutDeck:,Shadows:,Anim:,Dim:,DimFaces:,VT:,VA:,VF:,Prompt:,VI:,VSP:,VS:,Deck:,Cards:,Table:";
 constexpr const char* kCustomPresetsKey = "Custom Presets";
 
 struct BuiltinPreset {

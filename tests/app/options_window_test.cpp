@@ -254,7 +254,7 @@ TEST_F(OptionsDialog, TheOptionsMenuItemsHaveWorkBehindThem) {
     EXPECT_TRUE(IsMainWindowCommandBuilt("&Reset to defaults..."));
 }
 
-TEST_F(OptionsDialog, PreferencesChangeTheSortAndShowUnbuiltCommandsDisabled) {
+TEST_F(OptionsDialog, PreferencesChangeTheSortAndOfferTheCoachMenu) {
     const std::string before = game->Options().GetOpt("SortAlgo");
     std::string caption;
     bool coachDisabled = false;
@@ -272,16 +272,17 @@ TEST_F(OptionsDialog, PreferencesChangeTheSortAndShowUnbuiltCommandsDisabled) {
            }});
     Run("Player pr&eferences...");
     EXPECT_EQ(caption, "Player Preferences");
-    EXPECT_TRUE(coachDisabled);
+    EXPECT_FALSE(coachDisabled) << "the coach menu is built";
     EXPECT_NE(game->Options().GetOpt("SortAlgo"), before);
 }
 
 TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
     std::vector<std::string> captions;
-    bool artEnabled = false, outerBack = true, innerBack = false;
+    bool artDisabled = true, soundDisabled = false, outerBack = true, innerBack = false;
     Steps({[&] {
                captions.push_back(host->OpenModal()->caption);
-               artEnabled = !IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
+               artDisabled = IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
+               soundDisabled = IsItemDisabled(Window()->Items()[size_t(ItemIndex("Sound Settings..."))]);
                outerBack = Window()->backButton;
                Shot("options-settings.png");
                FocusItem(ItemIndex("Game Rules..."));
@@ -298,7 +299,8 @@ TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
            }});
     Run("&Settings...");
     EXPECT_EQ(captions, (std::vector<std::string>{"Settings Menu", "Game Rules", "Settings Menu"}));
-    EXPECT_TRUE(artEnabled);
+    EXPECT_FALSE(artDisabled);
+    EXPECT_TRUE(soundDisabled) << "a command with no work behind it yet is shown disabled";
     EXPECT_FALSE(outerBack);
     EXPECT_TRUE(innerBack);
 }
