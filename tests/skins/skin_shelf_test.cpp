@@ -148,6 +148,30 @@ TEST_F(ShelfFixture, ApplyExportDeleteRoundTrip) {
     EXPECT_EQ(std::count(left.begin(), left.end(), "Skin - Test"), 1);
 }
 
+TEST_F(ShelfFixture, ExportingOverAnArchiveTheGameAsksAboutAndNoKeepsIt) {
+    MakeSkinArchive("Skin - Test", TestSkinText(kSkinVersion));
+    ASSERT_TRUE(shelf.ApplySkin("Skin - Test"));
+    WriteBytes(Skins() / "Skin - Mine.zip", "the player's own archive");
+    t.host.msgBoxAnswers = {kAnswerNo};
+    EXPECT_FALSE(shelf.ExportSkin(Skins() / "Skin - Mine.zip"));
+    EXPECT_EQ(ReadBytes(Skins() / "Skin - Mine.zip"), "the player's own archive");
+    // Neither the live skin file nor the one written for the archive is left changed or behind.
+    EXPECT_TRUE(fs::exists(Skins() / "Skin - Test" / "Skins" / "Skin - Test.thm"));
+    EXPECT_FALSE(fs::exists(Skins() / "Skin - Test" / "Skins" / "Skin - Mine.thm"));
+}
+
+TEST_F(ShelfFixture, ASkinArchiveInstalledFromAFileIsCopiedToTheSkinsAndApplies) {
+    const fs::path picked = t.host.Folders().UserRoot() / "Downloads" / "Skin - Test.zip";
+    ASSERT_TRUE(MakeZip(
+        picked, {{"Skins/Skin - Test.thm", TestSkinText(kSkinVersion)}, {"Tables/TestTable.png", "table"}}));
+    const auto installed = shelf.InstallArchive(picked);
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->first, ShelfTab::Skins);
+    EXPECT_EQ(ReadBytes(Skins() / "Skin - Test.zip"), ReadBytes(picked));
+    ASSERT_TRUE(shelf.ApplySkin(installed->second));
+    EXPECT_EQ(t.game.Options().GetOpt("Table"), "TestTable.png");
+}
+
 TEST_F(ShelfFixture, APreviousSkinWithoutAnArchiveKeepsItsFiles) {
     // A skin the player laid out by hand has nothing to come back from.
     WriteBytes(Skins() / "Skin - Handmade" / "Skins" / "Skin - Handmade.thm", TestSkinText(kSkinVersion));
