@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,9 @@
 #include "model/turn_indicator.h"
 #include "model/view_options.h"
 #include "rules/scorecard.h"
+#include "skins/plugin_manager.h"
+#include "skins/skin_shelf.h"
+#include "view/game_files.h"
 #include "view/table_layout.h"
 #include "view/table_view.h"
 
@@ -166,6 +171,38 @@ PictureMenuHooks PictureHooks(CommandContext& c) {
                 return RunCommandFromPictureMenu(name, c.game, c.view, c.host, c.seat);
             },
             [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
+}
+
+// Skins and plug-ins: the manager over the table, then whatever a new plug-in asks for.
+void OpenPluginManager(CommandContext& c) {
+    const auto inTutorial = [&c]() { return c.engine.m_tutorialStep > 0; };
+    if (inTutorial()) {
+        c.host.ShowMsgBox("Sorry, but you cannot change your skin while playing the tutorial.",
+                          MsgBoxButtons::Ok, "TambHearts");
+        return;
+    }
+    GameFiles& files = c.view.Files();
+    SkinShelf shelf(c.game, files);
+    PluginManager manager(shelf, files);
+    manager.tutorialRunning = inTutorial;
+    manager.lookChanged = [&c]() {
+        c.view.LoadImageSet(false);
+        Refresh(c.view, c.host);
+    };
+    // Archives are picked from the skins folder, where a downloaded one is put.
+    manager.chooseArchive = [&c]() -> std::optional<std::filesystem::path> {
+        const std::optional<std::string> chosen = c.host.ChooseFile("*.ZIP", "Common Files/Skins", false);
+        if (!chosen) return std::nullopt;
+        return std::filesystem::path(*chosen);
+    };
+    manager.chooseExportTarget = [&c](const std::string&) -> std::optional<std::filesystem::path> {
+        const std::optional<std::string> chosen = c.host.ChooseFile("*.ZIP", "Common Files/Skins", true);
+        if (!chosen) return std::nullopt;
+        return std::filesystem::path(*chosen);
+    };
+    const int answer = RunPluginManager(manager, ModalRunner(c));
+    c.game.Roster().GetAvailableBotNames(true);
+    if (answer == kPluginManagerPlayers && RunChangePlayers(c.game, ModalRunner(c))) SeatsChanged(c);
 }
 
 struct NamedCommand {
@@ -359,6 +396,7 @@ const std::vector<NamedCommand>& Commands() {
              if (c.seat < 1 || c.seat > 3) return;
              if (RunPlayerSelection(c.game, Seat(c.seat), ModalRunner(c))) SeatsChanged(c);
          }},
+        {{"PlugIn and Skin Manager...", "PlugIn and &Skin Manager..."}, OpenPluginManager},
         {{"Change &players...", "Change Players..."},
          [](CommandContext& c) {
              if (RunChangePlayers(c.game, ModalRunner(c))) SeatsChanged(c);

@@ -14,6 +14,7 @@
 #include "game/requests.h"
 #include "model/hands.h"
 #include "platform/settings_store.h"
+#include "skins/skin_shelf.h"
 #include "view/table_view.h"
 
 namespace {
@@ -211,6 +212,7 @@ void ResetToDefaults(Context& c) {
     if (!c.host.AskYesNo(std::string(kResetQuestion))) return;
     c.host.SetStatusText("Resetting to system defaults, this may take a few minutes...", false);
     SettingsStore& settings = c.host.Settings();
+    SkinShelf(c.game, c.view.Files()).RemoveInstalledOnReset();
     settings.Delete("Skin", "Current");
     settings.Delete("Game Options", "Custom Presets");
     c.game.Roster().ResetPersonalities(false, kNone);

@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
+#include "skins/skin_shelf.h"
 #include "view/table_painter.h"
 
 #ifndef TAMB_VERSION
@@ -60,6 +61,8 @@ TableSession::~TableSession() {
 void TableSession::Start() {
     Engine& engine = m_game.Engine();
     m_pictureRepair = view.Files().RepairCrashedPicture();
+    // Installed plug-ins are looked in for pictures and faces from the first picture on.
+    SkinShelf(m_game, view.Files()).RefreshSearchPath();
     m_game.Options().RestoreDisplayOptions();
     view.LoadImageSet(false);
     engine.SetState(GameState::StartupDone);

@@ -63,7 +63,7 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     menus.push_back(
         Menu("&Options", {Item("&Settings..."), Item("&Game options..."), Item("Player pr&eferences..."),
                           Item("Change &players..."), Item("&Reset to defaults..."), Separator(),
-                          Item("&Customizing images and sounds...")}));
+                          Item("PlugIn and &Skin Manager..."), Item("&Customizing images and sounds...")}));
     menus.push_back(Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
                                     Item("&Next jukebox selection"), Item("&Request jukebox selection"),
                                     Item("&Autostart jukebox selections")}));

@@ -477,8 +477,13 @@ std::string Options::SetSkinOpt(std::string_view key, std::string_view value) {
     const GameFolders& folders = m_game.GetHost().Folders();
     // Some pictures are taken only when the file is really there, so a stale saved game cannot
     // leave the table without a background, deck or card faces.
-    const auto existing = [&folders](std::string& member, std::string_view v, const char* folder) {
-        if (!v.empty() && IsSafeNameComponent(v) && folders.Find(GamePath(folder, v)))
+    // The skin in force brings its own tables, decks and card faces in its folder.
+    const std::string skin = m_game.GetHost().Settings().Get("Skin", "Current", "<none>");
+    const bool skinSet = skin != "<none>" && skin != "<default>" && IsSafeNameComponent(skin);
+    const auto existing = [&](std::string& member, std::string_view v, const char* folder) {
+        if (v.empty() || !IsSafeNameComponent(v)) return member;
+        if (folders.Find(GamePath(folder, v)) ||
+            (skinSet && folders.Find(GamePath(GamePath(GamePath("Common Files/Skins", skin), folder), v))))
             member = std::string(v);
         return member;
     };

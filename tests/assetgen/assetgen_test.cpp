@@ -223,11 +223,24 @@ TEST(AssetGenerator, TwoRunsDrawIdenticalBytes) {
         ASSERT_FALSE(a.empty()) << e.name;
         EXPECT_TRUE(a == ReadBytes(second.Path() / e.name)) << e.name << " differs between runs";
     }
-    // Nothing beyond the catalog is written.
-    size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(first.Path()))
-        files += entry.is_regular_file();
+    // Nothing beyond the catalog is written, but for our own skins: archives, descriptions and
+    // previews, which must come out the same too.
+    size_t files = 0, skinFiles = 0;
+    const fs::path skins = fs::path("Common Files") / "Skins";
+    for (const auto& entry : fs::recursive_directory_iterator(first.Path())) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = entry.path().lexically_relative(first.Path());
+        if (relative.parent_path() == skins) {
+            ++skinFiles;
+            EXPECT_TRUE(ReadBytes(entry.path()) == ReadBytes(second.Path() / relative))
+                << relative << " differs between runs";
+        } else {
+            ++files;
+        }
+    }
     EXPECT_EQ(files, assetgen::PictureCatalog().size());
+    EXPECT_GE(skinFiles, 3u * 3u);
+    EXPECT_FALSE(fs::exists(first.Path() / ".skin-work")) << "the scratch folder is left behind";
 }
 
 }  // namespace

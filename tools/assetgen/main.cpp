@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         MakeTablePieces(out);
         MakeDialogPieces(out);
         MakeMenus(out);
+        MakeSkins(dataRoot, dataRoot / ".skin-work");
         int missing = 0;
         for (const PictureEntry& e : PictureCatalog()) {
             if (!out.Written().contains(e.name)) {

@@ -100,6 +100,10 @@ void Slate(Canvas& c, uint32_t seed) {
 
 }  // namespace
 
+void FeltCloth(Canvas& c, Rgb base, uint32_t seed) {
+    Felt(c, base, seed);
+}
+
 void MakeTables(PictureWriter& out) {
     struct Job {
         const char* name;
