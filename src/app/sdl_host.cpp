@@ -422,6 +422,8 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             break;
         case SDL_MOUSEMOTION:
             if (m_dragging) {
+                if (m_modal->content)
+                    m_modal->content->DragBy(event.motion.x - m_dragFromX, event.motion.y - m_dragFromY);
                 m_modal->dragX += event.motion.x - m_dragFromX;
                 m_modal->dragY += event.motion.y - m_dragFromY;
                 m_dragFromX = event.motion.x;

@@ -266,8 +266,9 @@ bool ModalBox::OnCloseBox(int px, int py) const {
 }
 
 bool ModalBox::InTitleBand(int px, int py) const {
+    if (content) return content->InTitleBand(px, py);
     const int titleH = TextHeight(TitleFont()) + 10;
-    return !content && px >= x && px < x + w && py >= y && py < y + titleH && !OnCloseBox(px, py);
+    return px >= x && px < x + w && py >= y && py < y + titleH && !OnCloseBox(px, py);
 }
 
 int ModalBox::ButtonAt(int px, int py) const {

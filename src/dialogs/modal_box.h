@@ -27,6 +27,9 @@ public:
     virtual int Key(int keyCode, bool shift) = 0;
     // True when the pointer's move changed what shows.
     virtual bool Hover(int x, int y) = 0;
+    // A body with a title band of its own is dragged by it.
+    virtual bool InTitleBand(int /*x*/, int /*y*/) const { return false; }
+    virtual void DragBy(int /*dx*/, int /*dy*/) {}
 };
 
 struct ModalButton {

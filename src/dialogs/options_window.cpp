@@ -199,6 +199,16 @@ void OptionsWindow::PickRow(int row) {
     ChangedItem();
 }
 
+bool OptionsWindow::InTitleBand(int x, int y) const {
+    return x >= m_frame.x && x < m_frame.x + m_frame.w && y >= m_frame.y &&
+           y < m_frame.y + TextHeight(TitleFont()) + 14 && m_dropItem < 0;
+}
+
+void OptionsWindow::DragBy(int dx, int dy) {
+    m_dragX += dx;
+    m_dragY += dy;
+}
+
 void OptionsWindow::Layout(int windowWidth, int windowHeight, const DrawingToolkit& drawing) {
     m_brass = drawing.GetBrassButtonWidth(kItemSize) > 0 && drawing.GetBrassButtonWidth(kButtonSize) > 0;
     const int itemW = m_brass ? drawing.GetBrassButtonWidth(kItemSize) : 280;
@@ -215,8 +225,10 @@ void OptionsWindow::Layout(int windowWidth, int windowHeight, const DrawingToolk
     const int buttonsTop = m_items.empty() ? kFirstItemTop : top + itemH * 3 / 2;
     m_frame.w = std::max(itemW, 3 * buttonW + 16) + 2 * kLeft;
     m_frame.h = buttonsTop + buttonH + 15;
-    m_frame.x = std::max(0, (windowWidth - m_frame.w) / 2);
-    m_frame.y = std::max(0, (windowHeight - m_frame.h) / 2);
+    // Dragged or not, the title band stays inside the window, where it can be taken again.
+    m_frame.x = std::clamp((windowWidth - m_frame.w) / 2 + m_dragX, std::min(0, windowWidth - m_frame.w),
+                           std::max(0, windowWidth - m_frame.w));
+    m_frame.y = std::clamp((windowHeight - m_frame.h) / 2 + m_dragY, 0, std::max(0, windowHeight - 30));
     for (Place& place : m_itemPlaces) {
         place.x += m_frame.x;
         place.y += m_frame.y;

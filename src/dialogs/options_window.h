@@ -65,6 +65,8 @@ public:
     int Press(int x, int y, bool leftButton) override;
     int Key(int keyCode, bool shift) override;
     bool Hover(int x, int y) override;
+    bool InTitleBand(int x, int y) const override;
+    void DragBy(int dx, int dy) override;
 
 private:
     struct Place {
@@ -99,6 +101,7 @@ private:
     Place m_frame, m_ok, m_cancel, m_help, m_drop;
     int m_rowHeight = 0, m_rowSize = 9;
     bool m_brass = false;
+    int m_dragX = 0, m_dragY = 0;  // how far the player moved the window from the middle
 };
 
 // Shows a dialog or menu and waits for it; true when it was left with OK or by a command that

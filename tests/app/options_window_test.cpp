@@ -414,3 +414,48 @@ TEST_F(OptionsDialog, ACommandOfTheHistoryMenuRunsAndTheMenuCloses) {
     EXPECT_NE(captions[1].find("Sorry, you must play a full hand first."), std::string::npos) << captions[1];
     EXPECT_EQ(host->OpenModal(), nullptr);
 }
+
+// The dialog's title band moves it, its buttons with it.
+TEST_F(OptionsDialog, TheDialogIsDraggedByItsTitleBand) {
+    const auto okCentre = [this] {
+        int sumX = 0, sumY = 0, count = 0;
+        for (int y = 0; y < 768; y += 2)
+            for (int x = 0; x < 1024; x += 4)
+                if (Window()->ButtonAt(x, y) == OptionsWindow::kFocusOk) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+        return count > 0 ? std::pair<int, int>{sumX / count, sumY / count} : std::pair<int, int>{-1, -1};
+    };
+    std::pair<int, int> before{-1, -1}, after{-1, -1};
+    int step = 0;
+    host->afterPump = [&] {
+        if (!Window()) return;
+        host->Paint();
+        if (step == 0) {
+            before = okCentre();
+            // The title band runs across the top of the frame, above the first item.
+            int top = before.second;
+            while (top > 0 && Window()->ButtonAt(before.first, top) == OptionsWindow::kFocusOk)
+                --top;
+            int frameTop = 0;
+            for (int y = 0; y < top; ++y)
+                if (Window()->InTitleBand(512, y)) {
+                    frameTop = y;
+                    break;
+                }
+            PushDrag(*host, 512, frameTop + 6, 572, frameTop + 46);
+            step = 1;
+        } else if (step == 1 && okCentre() != before) {
+            after = okCentre();
+            Shot("issue19-dragged-dialog.png");
+            PushKey(*host, "Escape");
+            step = 2;
+        }
+    };
+    Run("&Settings...");
+    host->afterPump = nullptr;
+    EXPECT_EQ(after.first - before.first, 60);
+    EXPECT_EQ(after.second - before.second, 40);
+}
