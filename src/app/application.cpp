@@ -28,9 +28,11 @@
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/sound_options.h"
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "platform/single_instance.h"
+#include "sound/game_sound.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -180,6 +182,21 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
 
+    GameSound sound(game, line.HasSwitch("nosound"));
+    sound.board.raiseWindow = [&host] {
+        SDL_RestoreWindow(host.MainWindow());
+        SDL_RaiseWindow(host.MainWindow());
+    };
+    host.AttachSound(&sound);
+    sound.jukebox.onTitle = [&host, &sound] {
+        const std::string& title = sound.jukebox.Title();
+        host.SetStatusText(title.starts_with("<") ? title : "NOW PLAYING: " + title, false);
+    };
+    const SoundOptions& soundOptions = game.SoundOptions();
+    // The greeting plays straight from its file, before anything else is loaded.
+    if (soundOptions.m_soundOn[size_t(SoundSlot::Startup)])
+        sound.board.PlayFile(soundOptions.m_soundNames[size_t(SoundSlot::Startup)], false);
+
     TableSession session(host, game);
     TableView& view = session.view;
     view.Files().multipleInstances = line.HasSwitch("multiple");
@@ -190,6 +207,8 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     };
     session.Start();
     if (line.HasSwitch("reset")) ResetEverything(game);
+    sound.board.Reload();
+    if (soundOptions.m_musicOn && line.screenshotFile.empty()) sound.jukebox.Next();
 
     int result = 0;
     if (!line.screenshotFile.empty()) {
@@ -227,6 +246,11 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         ResumeAutoSave(game);
     }
     PlayGames(game, [&host] { return host.QuitRequested(); });
+    sound.jukebox.Stop();
+    // The leave-taking is heard out before the window goes.
+    if (soundOptions.m_soundOn[size_t(SoundSlot::Shutdown)] && line.screenshotFile.empty())
+        sound.board.PlayFile(soundOptions.m_soundNames[size_t(SoundSlot::Shutdown)], true);
+    host.AttachSound(nullptr);
     return result;
 }
 

@@ -5,16 +5,18 @@
 
 namespace assetgen {
 
-void MakeCardFaces(PictureWriter& out);                  // Cards/
-void MakeDeckBacks(PictureWriter& out);                  // Decks/
-void MakeTables(PictureWriter& out);                     // Tables/
-void MakeBrassButtons(PictureWriter& out);               // Images/butBrass*
-void MakeFaces(PictureWriter& out);                      // Faces/, Faces/Happy/
-void MakeTablePieces(PictureWriter& out);                // frame, notepad, arrows, icons, suits, coaches
-void MakeDialogPieces(PictureWriter& out);               // dialog frame, plug-in manager, winner pictures
-void MakeMenus(PictureWriter& out);                      // picture menus, splash, main menu title
-void MakeSounds(const std::filesystem::path& dataRoot);  // Sounds/*.wav
-void MakeTunes(const std::filesystem::path& dataRoot);   // Music/*.mid
+void MakeCardFaces(PictureWriter& out);     // Cards/
+void MakeDeckBacks(PictureWriter& out);     // Decks/
+void MakeTables(PictureWriter& out);        // Tables/
+void MakeBrassButtons(PictureWriter& out);  // Images/butBrass*
+void MakeFaces(PictureWriter& out);         // Faces/, Faces/Happy/
+void MakeTablePieces(PictureWriter& out);   // frame, notepad, arrows, icons, suits, coaches
+void MakeDialogPieces(PictureWriter& out);  // dialog frame, plug-in manager, winner pictures
+void MakeMenus(PictureWriter& out);         // picture menus, splash, main menu title
+
+// The sounds (Sounds/*.wav) and the jukebox's tunes (Music/*.mid).
+void MakeSounds(const std::filesystem::path& dataRoot);
+void MakeTunes(const std::filesystem::path& dataRoot);
 
 // Contact sheets of what was written, for people to look at (not installed).
 void MakeContactSheets(const std::filesystem::path& dataRoot, const std::filesystem::path& sheetRoot);
