@@ -33,6 +33,7 @@
 #include "platform/media/picture_file.h"
 #include "platform/single_instance.h"
 #include "sound/game_sound.h"
+#include "sound/sound_names.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -182,6 +183,14 @@ int RunWindow(const CommandLine& line, const char* argv0) {
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
 
+    // The playback method chosen last time, then the switches of this start.
+    SoundOptions& playback = game.SoundOptions();
+    if (const auto method = MethodFromSetting(host.Settings().Get("Game Options", "SndPlayback")))
+        SetMethod(playback, *method);
+    if (line.HasSwitch("nodx")) playback.m_useDirectSound = false;
+    if (line.HasSwitch("nomci")) playback.m_useMCIAsyncSounds = false;
+    if (line.HasSwitch("fileplay")) SetMethod(playback, PlaybackMethod::File);
+    if (line.HasSwitch("syncplay")) SetMethod(playback, PlaybackMethod::Sync);
     GameSound sound(game, line.HasSwitch("nosound"));
     sound.board.raiseWindow = [&host] {
         SDL_RestoreWindow(host.MainWindow());

@@ -72,22 +72,6 @@ void RequestPiece(Game& game, SdlHost& host, GameSound& sound) {
     ShowTitle(host, sound.jukebox);
 }
 
-std::string MethodSetting(const SoundOptions& sound) {
-    switch (MethodOf(sound)) {
-        case PlaybackMethod::DirectX:
-            return "DX";
-        case PlaybackMethod::Mci:
-            return "MCI";
-        case PlaybackMethod::Sync:
-            return "Sync";
-        case PlaybackMethod::File:
-            return "File";
-        case PlaybackMethod::Async:
-            break;
-    }
-    return "Async";
-}
-
 void ShowSettings(Game& game, SdlHost& host, GameSound& sound) {
     SoundOptions& options = game.SoundOptions();
     const bool musicWasOn = options.m_musicOn;
@@ -103,7 +87,7 @@ void ShowSettings(Game& game, SdlHost& host, GameSound& sound) {
     window.requestPiece = [&] { RequestPiece(game, host, sound); };
     window.load = [&] { return sound.board.Reload().empty(); };
     const bool ok = RunSoundWindow(window, [&](ModalBox& box) { return host.RunModal(box); });
-    host.Settings().Set("Game Options", "SndPlayback", MethodSetting(options));
+    host.Settings().Set("Game Options", "SndPlayback", MethodSetting(MethodOf(options)));
     if (ok) host.Settings().Set("Sounds", "Sound0", options.m_soundOn[0] ? options.m_soundNames[0] : "<off>");
     if (!options.m_musicOn)
         sound.jukebox.Stop();

@@ -43,6 +43,16 @@ std::optional<PlaybackMethod> MethodFromLabel(std::string_view label) {
     return std::nullopt;
 }
 
+const char* MethodSetting(PlaybackMethod method) {
+    return method == PlaybackMethod::DirectX ? "DX" : MethodLabel(method);
+}
+
+std::optional<PlaybackMethod> MethodFromSetting(std::string_view setting) {
+    for (PlaybackMethod m : kMethods)
+        if (setting == MethodSetting(m)) return m;
+    return std::nullopt;
+}
+
 std::string CleanSoundName(std::string_view name) {
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front())))
         name.remove_prefix(1);

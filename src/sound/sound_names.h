@@ -23,6 +23,11 @@ inline constexpr PlaybackMethod kMethods[] = {PlaybackMethod::DirectX, PlaybackM
                                               PlaybackMethod::File, PlaybackMethod::Sync,
                                               PlaybackMethod::Async};
 
+// The method as the settings store keeps it ("DX", "MCI", "Sync", "File", "Async") and back;
+// nothing for any other text.
+const char* MethodSetting(PlaybackMethod method);
+std::optional<PlaybackMethod> MethodFromSetting(std::string_view setting);
+
 // A sound name as typed: blanks trimmed, a ".wav" ending (any case) cut off.
 std::string CleanSoundName(std::string_view name);
 // The game file of a sound name ("Sounds/Ding.wav"); nullopt for an empty name, a name switched

@@ -54,6 +54,7 @@ TEST(SoundNames, EachPlaybackMethodIsStoredInTheFlagsAndReadBack) {
         SetMethod(sound, m);
         EXPECT_EQ(MethodOf(sound), m) << MethodLabel(m);
         EXPECT_EQ(MethodFromLabel(MethodLabel(m)), m);
+        EXPECT_EQ(MethodFromSetting(MethodSetting(m)), m);
     }
     SoundOptions none;
     SetMethod(none, PlaybackMethod::Async);
@@ -66,6 +67,8 @@ TEST(SoundNames, EachPlaybackMethodIsStoredInTheFlagsAndReadBack) {
     both.m_forceSoundPlaySync = true;
     EXPECT_EQ(MethodOf(both), PlaybackMethod::File);
     EXPECT_FALSE(MethodFromLabel("Wave").has_value());
+    EXPECT_STREQ(MethodSetting(PlaybackMethod::DirectX), "DX");
+    EXPECT_FALSE(MethodFromSetting("").has_value());
 }
 
 TEST(SoundNames, EverySlotHasItsLabel) {
