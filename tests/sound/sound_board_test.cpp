@@ -67,9 +67,11 @@ TEST(SoundBoard, EachSlotSoundsAtItsEventThroughAHand) {
     const std::vector<SoundSlot>& asked = t.host.sounds;
     // Every sound the game asked for was really started, in the same order.
     EXPECT_EQ(t.board.Played(), asked);
-    // The events of one hand: South asked to pass and to play, South's 13 cards, the trick ends,
+    // The events of one hand: the deal, South asked to pass and to play, South's 13 cards, the trick ends,
     // the Queen of Spades, the first heart unless the Queen broke hearts before it, and the
     // hand's verdict.
+    EXPECT_EQ(Count(asked, SoundSlot::Shuffle), 1u);
+    EXPECT_EQ(asked.front(), SoundSlot::Shuffle) << "the deal comes first";
     EXPECT_GE(Count(asked, SoundSlot::Prompt), 2u);
     EXPECT_EQ(Count(asked, SoundSlot::CardPlay), 13u);
     EXPECT_EQ(Count(asked, SoundSlot::QueenPlayed), 1u);
