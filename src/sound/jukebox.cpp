@@ -38,6 +38,7 @@ Jukebox::~Jukebox() {
 }
 
 void Jukebox::Release() {
+    m_pausedWhileMinimised = false;
     if (m_music) {
         Mix_HaltMusic();
         Mix_FreeMusic(m_music);
@@ -139,6 +140,19 @@ void Jukebox::Poll() {
     m_nextPoll = now + 1000;
     if (!m_game.SoundOptions().m_musicOn) {
         Stop();
+        return;
+    }
+    // A minimised window is left in silence; the piece goes on where it was once it is back.
+    if (m_game.GetHost().IsMainWindowMinimised()) {
+        if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
+            Mix_PauseMusic();
+            m_pausedWhileMinimised = true;
+        }
+        return;
+    }
+    if (m_pausedWhileMinimised) {
+        Mix_ResumeMusic();
+        m_pausedWhileMinimised = false;
         return;
     }
     if (Mix_PlayingMusic()) return;

@@ -32,7 +32,8 @@ public:
     // Music off: the piece stops and the poll with it.
     void Stop();
     // The sound timer: once a second while the jukebox runs, it notices the end of a piece and
-    // starts the next when autostart is on, or waits for a selection.
+    // starts the next when autostart is on, or waits for a selection; it pauses the piece while
+    // the window is minimised.
     void Poll();
     // The .mid files of the jukebox folder, sorted (at most 500).
     std::vector<std::string> Pieces() const;
@@ -54,6 +55,7 @@ private:
     SoundLog& m_log;
     std::string m_title = kJukeboxWarmingUp;
     bool m_timerOn = false;
+    bool m_pausedWhileMinimised = false;
     int64_t m_nextPoll = 0;
     _Mix_Music* m_music = nullptr;
     std::vector<std::string> m_unheard;  // this round's pieces still to come

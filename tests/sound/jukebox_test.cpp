@@ -62,6 +62,27 @@ TEST(Jukebox, WaitsForASelectionWhenAutostartIsOff) {
     EXPECT_EQ(t.jukebox.Title(), kJukeboxWaiting);
 }
 
+TEST(Jukebox, PausesWhileTheWindowIsMinimisedAndGoesOnWhenItIsBack) {
+    SoundTable t;
+    ASSERT_TRUE(t.opened);
+    t.jukebox.Next();
+    const std::string piece = t.jukebox.Title();
+    t.host.minimised = true;
+    t.host.Sleep(1000);
+    t.jukebox.Poll();
+    EXPECT_TRUE(Mix_PausedMusic());
+    // Nothing new starts while minimised, even on a request.
+    t.jukebox.Next();
+    EXPECT_EQ(t.jukebox.Started().size(), 1u);
+    t.host.minimised = false;
+    t.host.Sleep(1000);
+    t.jukebox.Poll();
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(t.jukebox.Title(), piece);
+    EXPECT_EQ(t.jukebox.Started().size(), 1u);
+}
+
 TEST(Jukebox, StopsWhenTheMusicIsSwitchedOff) {
     SoundTable t;
     ASSERT_TRUE(t.opened);

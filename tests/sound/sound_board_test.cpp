@@ -113,6 +113,19 @@ TEST(SoundBoard, NothingSoundsInAWholeGamePlayoutOrAReplayToARound) {
     EXPECT_TRUE(t.board.Played().empty());
 }
 
+TEST(SoundBoard, WhileMinimisedThePromptRaisesTheWindowAndNothingSounds) {
+    SoundTable t;
+    ASSERT_TRUE(t.opened);
+    int raised = 0;
+    t.board.raiseWindow = [&] { ++raised; };
+    t.host.minimised = true;
+    t.board.PlaySoundSlot(SoundSlot::CardPlay);
+    EXPECT_EQ(raised, 0);
+    t.board.PlaySoundSlot(SoundSlot::Prompt);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(t.board.Played().empty());
+}
+
 TEST(SoundBoard, EveryPlaybackMethodPlaysEverySlot) {
     for (PlaybackMethod method : kMethods) {
         SoundTable t;

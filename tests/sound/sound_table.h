@@ -17,7 +17,9 @@ struct SoundHost : HeadlessHost {
         HeadlessHost::PlaySoundSlot(slot);
         if (board) board->PlaySoundSlot(slot);
     }
+    bool IsMainWindowMinimised() const override { return minimised; }
     SoundBoard* board = nullptr;
+    bool minimised = false;
 };
 
 struct SoundTable {
