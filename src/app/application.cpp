@@ -197,10 +197,6 @@ int RunWindow(const CommandLine& line, const char* argv0) {
         SDL_RaiseWindow(host.MainWindow());
     };
     host.AttachSound(&sound);
-    sound.jukebox.onTitle = [&host, &sound] {
-        const std::string& title = sound.jukebox.Title();
-        host.SetStatusText(title.starts_with("<") ? title : "NOW PLAYING: " + title, false);
-    };
     const SoundOptions& soundOptions = game.SoundOptions();
     // The greeting plays straight from its file, before anything else is loaded.
     if (soundOptions.m_soundOn[size_t(SoundSlot::Startup)])
@@ -208,6 +204,16 @@ int RunWindow(const CommandLine& line, const char* argv0) {
 
     TableSession session(host, game);
     TableView& view = session.view;
+    // The now-playing entry and the status bar name the piece, or say why none plays.
+    sound.jukebox.onTitle = [&host, &sound, &session] {
+        const std::string& title = sound.jukebox.Title();
+        const bool playing = !title.starts_with("<");
+        host.SetStatusText(playing ? "NOW PLAYING: " + title : title, false);
+        if (MenuItem* entry = session.menu.Find("Sound:NowPlaying")) {
+            entry->caption = playing ? "NOW PLAYING: " + title : title;
+            entry->checked = playing;
+        }
+    };
     view.Files().multipleInstances = line.HasSwitch("multiple");
     // Every wait of the engine unwinds once the window closes.
     host.onQuit = [&game] {

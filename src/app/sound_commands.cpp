@@ -22,6 +22,7 @@ constexpr std::string_view kVolumes = "Adjust &volumes...";
 constexpr std::string_view kNext = "&Next jukebox selection";
 constexpr std::string_view kRequest = "&Request jukebox selection";
 constexpr std::string_view kAutostart = "&Autostart jukebox selections";
+constexpr std::string_view kNowPlaying = "Sound:NowPlaying";
 
 // A jukebox command with the music off switches it on first, for this profile too.
 void SwitchMusicOn(Game& game, SdlHost& host) {
@@ -101,7 +102,8 @@ void ShowSettings(Game& game, SdlHost& host, GameSound& sound) {
 bool IsSoundCommand(std::string_view command) {
     return std::find(std::begin(kSettingsNames), std::end(kSettingsNames), command) !=
                std::end(kSettingsNames) ||
-           command == kVolumes || command == kNext || command == kRequest || command == kAutostart;
+           command == kVolumes || command == kNext || command == kRequest || command == kAutostart ||
+           command == kNowPlaying;
 }
 
 bool RunSoundCommand(std::string_view command, Game& game, SdlHost& host) {
@@ -119,6 +121,13 @@ bool RunSoundCommand(std::string_view command, Game& game, SdlHost& host) {
         SwitchMusicOn(game, host);
         if (sound && command == kNext) NextPiece(game, host, *sound);
         if (sound && command == kRequest) RequestPiece(game, host, *sound);
+    } else if (command == kNowPlaying) {
+        // The entry's mark switches the jukebox on and off; the folder is kept either way.
+        SoundOptions& options = game.SoundOptions();
+        options.m_musicOn = sound ? !sound->jukebox.IsRunning() : !options.m_musicOn;
+        host.Settings().Set("Sounds", "Music", options.m_musicFolder + (options.m_musicOn ? "" : "!"));
+        if (sound && options.m_musicOn) NextPiece(game, host, *sound);
+        if (sound && !options.m_musicOn) sound->jukebox.Stop();
     } else if (sound) {
         ShowSettings(game, host, *sound);
     }

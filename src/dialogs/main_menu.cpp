@@ -68,7 +68,7 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     menus.push_back(Menu(
         "&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
                    Item("&Next jukebox selection", "Ctrl+S"), Item("&Request jukebox selection", "Ctrl+R"),
-                   Item("&Autostart jukebox selections")}));
+                   Item("&Autostart jukebox selections"), Separator(), Command("None", "Sound:NowPlaying")}));
     MenuItem lastTrick = Item("Show &last trick...");
     lastTrick.command = "&Last trick";
     menus.push_back(
