@@ -20,12 +20,13 @@ namespace {
 constexpr size_t kMaxPieces = 500;
 constexpr const char* kDefaultFolder = "Music";
 
-bool IsMidiName(const std::string& name) {
+// The jukebox plays MIDI tunes, and OGG recordings as well.
+bool IsTuneName(const std::string& name) {
     if (name.size() < 5) return false;
     std::string tail = name.substr(name.size() - 4);
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    return tail == ".mid";
+    return tail == ".mid" || tail == ".ogg";
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void Jukebox::SetTitle(const std::string& title) {
 // The folder is one name inside the game's folders; anything else plays the standard folder.
 std::string Jukebox::Folder() const {
     const std::string& folder = m_game.SoundOptions().m_musicFolder;
-    return IsSafeNameComponent(folder) && !IsMidiName(folder) ? folder : kDefaultFolder;
+    return IsSafeNameComponent(folder) && !IsTuneName(folder) ? folder : kDefaultFolder;
 }
 
 std::vector<std::string> Jukebox::Pieces() const {
@@ -64,7 +65,7 @@ std::vector<std::string> Jukebox::Pieces() const {
     for (const std::string& folder : {Folder(), std::string(kDefaultFolder)}) {
         for (const std::string& name : folders.ListFolder(folder)) {
             if (pieces.size() >= kMaxPieces) break;
-            if (IsMidiName(name)) pieces.push_back(name);
+            if (IsTuneName(name)) pieces.push_back(name);
         }
         // A folder without tunes falls back to the game's own.
         if (!pieces.empty() || folder == kDefaultFolder) break;

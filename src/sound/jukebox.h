@@ -35,7 +35,7 @@ public:
     // starts the next when autostart is on, or waits for a selection; it pauses the piece while
     // the window is minimised.
     void Poll();
-    // The .mid files of the jukebox folder, sorted (at most 500).
+    // The .mid (and .ogg) files of the jukebox folder, sorted (at most 500).
     std::vector<std::string> Pieces() const;
 
     const std::string& Title() const { return m_title; }

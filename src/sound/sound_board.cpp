@@ -70,10 +70,10 @@ std::vector<int> SoundBoard::Reload() {
             std::string& name = sound.m_soundNames[size_t(slot)];
             if (!sound.m_soundOn[size_t(slot)] || name.empty()) continue;
             name = CleanSoundName(name);
-            const auto gameName = SoundGameName(name);
-            const auto path = gameName ? folders.Find(*gameName) : std::nullopt;
+            const auto path = FindSoundFile(folders, name);
             if (!path) {
-                SwitchOff(slot, gameName ? "no such file in the Sounds folder" : "not a plain file name");
+                SwitchOff(slot, SoundGameName(name) ? "no such file in the Sounds folder"
+                                                    : "not a plain file name");
                 failed.push_back(slot);
                 continue;
             }
@@ -188,8 +188,7 @@ void SoundBoard::PlaySoundSlot(SoundSlot which) {
 
 bool SoundBoard::PlayFile(const std::string& name, bool wait) {
     if (m_disabled || !m_device.IsOpen()) return false;
-    const auto gameName = SoundGameName(name);
-    const auto path = gameName ? m_game.GetHost().Folders().Find(*gameName) : std::nullopt;
+    const auto path = FindSoundFile(m_game.GetHost().Folders(), name);
     if (!path) return false;
     Mix_Chunk* chunk = LoadOnce(*path);
     const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;

@@ -63,7 +63,7 @@ std::string CleanSoundName(std::string_view name) {
         std::string tail = clean.substr(clean.size() - 4);
         std::transform(tail.begin(), tail.end(), tail.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
-        if (tail == ".wav") clean.resize(clean.size() - 4);
+        if (tail == ".wav" || tail == ".ogg") clean.resize(clean.size() - 4);
     }
     return clean;
 }
@@ -73,6 +73,13 @@ std::optional<std::string> SoundGameName(std::string_view name) {
     if (clean.empty() || clean.front() == '-' || clean == "<off>" || !IsSafeNameComponent(clean))
         return std::nullopt;
     return GamePath("Sounds", clean + ".wav");
+}
+
+std::optional<std::filesystem::path> FindSoundFile(const GameFolders& folders, std::string_view name) {
+    const auto wave = SoundGameName(name);
+    if (!wave) return std::nullopt;
+    if (auto found = folders.Find(*wave)) return found;
+    return folders.Find(wave->substr(0, wave->size() - 4) + ".ogg");
 }
 
 void SetSlotOn(SoundOptions& sound, int slot, bool on) {

@@ -2,11 +2,14 @@
 // the playback method the flags choose, and switching a slot on or off.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/sound_options.h"
+
+class GameFolders;
 
 // The five ways a slot can be played. On this platform they all play through one mixer; they
 // differ in when the sound is read (at load or at each play) and whether the game waits for it.
@@ -28,11 +31,16 @@ inline constexpr PlaybackMethod kMethods[] = {PlaybackMethod::DirectX, PlaybackM
 const char* MethodSetting(PlaybackMethod method);
 std::optional<PlaybackMethod> MethodFromSetting(std::string_view setting);
 
-// A sound name as typed: blanks trimmed, a ".wav" ending (any case) cut off.
+// A sound name as typed: blanks trimmed, a ".wav" or ".ogg" ending (any case) cut off.
 std::string CleanSoundName(std::string_view name);
 // The game file of a sound name ("Sounds/Ding.wav"); nullopt for an empty name, a name switched
 // off ("-Ding", "<off>") or one that would leave the sounds folder.
 std::optional<std::string> SoundGameName(std::string_view name);
+
+// The file of a sound name: "Sounds/<name>.wav", else the same name in ".ogg" (decoded in
+// process), the user's folder before the game's; nothing when neither is there or the name is
+// refused.
+std::optional<std::filesystem::path> FindSoundFile(const GameFolders& folders, std::string_view name);
 
 // Ticks or clears a slot's box: cleared puts one "-" in front of the name, ticked takes it away.
 void SetSlotOn(SoundOptions& sound, int slot, bool on);

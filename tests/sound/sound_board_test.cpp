@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/game_observer.h"
 #include "game/table.h"
 #include "model/hands.h"
+#include "platform/game_folders.h"
 #include "sound/sound_names.h"
 #include "sound_table.h"
 
@@ -192,6 +194,34 @@ TEST(SoundBoard, WithoutAnAudioDeviceNothingPlaysAndNothingComplains) {
     EXPECT_TRUE(host.transcript.empty());
     EXPECT_TRUE(game.SoundOptions().m_soundOn[10]) << "the player's settings are kept for a start with sound";
     host.board = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The player's own sounds come first, and a sound kept as OGG is found under its name too.
+TEST(SoundFiles, TheUsersFolderComesFirstAndOggStandsInForAMissingWave) {
+    SoundTable t;
+    const GameFolders& folders = t.host.Folders();
+    const auto own = folders.WritePath("Sounds/Ding.wav");
+    ASSERT_TRUE(own);
+    std::filesystem::copy_file(folders.DataRoot() / "Sounds" / "Boing.wav", *own);
+    EXPECT_EQ(FindSoundFile(folders, "Ding"), *own);
+    const auto rain = folders.WritePath("Sounds/Rain.ogg");
+    ASSERT_TRUE(rain);
+    std::ofstream(*rain) << "not really a recording";
+    EXPECT_EQ(FindSoundFile(folders, "Rain"), *rain);
+    EXPECT_EQ(FindSoundFile(folders, "Rain.ogg"), *rain);
+    EXPECT_FALSE(FindSoundFile(folders, "Snow").has_value());
+    EXPECT_FALSE(FindSoundFile(folders, "../Sounds/Ding").has_value());
+    // A file that is no sound at all switches its slot off like a missing one.
+    ASSERT_TRUE(t.opened);
+    t.game.SoundOptions().m_soundNames[10] = "Rain";
+    t.board.PlaySoundSlot(SoundSlot::CardPlay);
+    EXPECT_TRUE(t.board.Played().empty());
+    EXPECT_FALSE(t.game.SoundOptions().m_soundOn[10]);
+    EXPECT_EQ(t.host.transcript.size(), 1u);
 }
 
 }  // namespace

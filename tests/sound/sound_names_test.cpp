@@ -16,7 +16,8 @@ const NameCase kNames[] = {
     {"Ding", "Ding", "Sounds/Ding.wav"},
     {"  Ding.WAV ", "Ding", "Sounds/Ding.wav"},
     {"My Chime.wav", "My Chime", "Sounds/My Chime.wav"},
-    {"-Ding", "-Ding", ""},  // switched off
+    {"Rain.ogg", "Rain", "Sounds/Rain.wav"},  // found as .wav or else as .ogg
+    {"-Ding", "-Ding", ""},                   // switched off
     {"<off>", "<off>", ""},
     {"", "", ""},
     {".wav", "", ""},
