@@ -1,6 +1,12 @@
 // The eighteen sound slots on the mixer: each slot's sound loaded by the playback method, played
 // at its event, previewed from the settings window. A sound that cannot be found switches its
 // slot off, goes to the sound error log, and is reported in one message per reload.
+//
+// The methods on the one mixer: DirectX keeps each slot loaded on a channel of its own (a slot
+// sounding again starts over); MCI keeps them loaded and plays them in the shared channels; File
+// reads the file at every play; Sync waits for every sound to end; Async plays from memory and
+// waits only where the game should hear the sound out (hand results, hearts broken, the
+// Queen, a trick taken by another seat). The first five slots always play from their files.
 #pragma once
 
 #include <array>
