@@ -34,6 +34,8 @@
 #include "platform/game_folders.h"
 #include "platform/media/picture_file.h"
 #include "platform/single_instance.h"
+#include "sound/game_sound.h"
+#include "sound/sound_names.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -168,15 +170,21 @@ std::string CommandLineText(const std::vector<std::string>& args) {
     return text;
 }
 
+// The longest the window waits for the shut-down sound to end.
+constexpr int64_t kFarewellWaitMs = 5000;
+
 // The start-up sound: a start that crashed while playing it leaves the guard set, and the next
 // start plays none.
-void PlayStartupSound(SdlHost& host, const CommandLine& line, const StartupLog& log) {
+void PlayStartupSound(SdlHost& host, const CommandLine& line, const StartupLog& log, SoundBoard& board,
+                      const SoundOptions& sound) {
     SettingsStore& settings = host.Settings();
-    log.Write("STEP 6: Checking -nosound cmdline arg + sounds exist...");
+    log.Write("STEP 8: Checking -nosound cmdline arg + sounds exist...");
     if (settings.Get("Sounds", "StartupSoundFailed", "No") == "Yes" || line.HasSwitch("nosound")) return;
-    log.Write("STEP 7: Playing the startup sound...");
+    if (!sound.m_soundOn[size_t(SoundSlot::Startup)]) return;
+    log.Write("STEP 9: Playing the startup sound...");
     settings.Set("Sounds", "StartupSoundFailed", "Yes");
-    host.PlaySoundSlot(SoundSlot::Startup);
+    // The greeting plays straight from its file, before anything else is loaded.
+    board.PlayFile(sound.m_soundNames[size_t(SoundSlot::Startup)], false);
 }
 
 int RunWindow(const CommandLine& line, const std::vector<std::string>& args, const char* argv0) {
@@ -237,23 +245,44 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     log.Write("STEP 5: Creating the game and its players...");
     Game game(host);
     pumpSplash();
-    ApplySoundSwitches(line, game.SoundOptions());
-    if (!lookingOnly) PlayStartupSound(host, line, log);
-    pumpSplash();
     if (!line.HasSwitch("noreset")) {
-        log.Write("STEP 8: Resetting options...");
+        log.Write("STEP 6: Resetting options...");
         game.Options().ResetOptions("");
     }
-    log.Write("STEP 9: Creating the human player...");
+    log.Write("STEP 7: Creating the human player...");
     LoadProfileInfo(game, "");
     if (!line.playerName.empty()) ChangeName(game, game.Players().GetMyOfflineName(), line.playerName);
     SeatComputerPlayers(game);
     const Engine& engine = game.Engine();
     pumpSplash();
 
+    // The playback method chosen last time, then the switches of this start.
+    SoundOptions& playback = game.SoundOptions();
+    if (const auto method = MethodFromSetting(host.Settings().Get("Game Options", "SndPlayback")))
+        SetMethod(playback, *method);
+    ApplySoundSwitches(line, playback);
+    GameSound sound(game, playback.m_mutedForThisRun);
+    sound.board.raiseWindow = [&host] {
+        SDL_RestoreWindow(host.MainWindow());
+        SDL_RaiseWindow(host.MainWindow());
+    };
+    host.AttachSound(&sound);
+    if (!lookingOnly) PlayStartupSound(host, line, log, sound.board, playback);
+    pumpSplash();
+
     log.Write("STEP 10: Creating the playfield...");
     TableSession session(host, game);
     TableView& view = session.view;
+    // The now-playing entry and the status bar name the piece, or say why none plays.
+    sound.jukebox.onTitle = [&host, &sound, &session] {
+        const std::string& title = sound.jukebox.Title();
+        const bool playing = !title.starts_with("<");
+        host.SetStatusText(playing ? "NOW PLAYING: " + title : title, false);
+        if (MenuItem* entry = session.menu.Find("Sound:NowPlaying")) {
+            entry->caption = playing ? "NOW PLAYING: " + title : title;
+            entry->checked = playing;
+        }
+    };
     view.Files().multipleInstances = line.HasSwitch("multiple");
     // Each picture loaded while starting is named in the log, so a picture that crashes a start
     // shows there too.
@@ -279,6 +308,8 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     if (!lookingOnly) host.ShowMainWindow();
     if (quitDuringSplash) host.RequestQuit();
     if (line.HasSwitch("reset")) ResetEverything(game);
+    sound.board.Reload();
+    if (playback.m_musicOn && line.screenshotFile.empty()) sound.jukebox.Next();
 
     int result = 0;
     if (!line.screenshotFile.empty()) {
@@ -318,6 +349,10 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     }
     log.Write("STEP 14: Startup completed, entering NewGame...");
     PlayGames(game, [&host] { return host.QuitRequested(); });
+    sound.jukebox.Stop();
+    // The leave-taking the shut-down started is heard out before the window goes.
+    sound.board.WaitUntilQuiet(kFarewellWaitMs);
+    host.AttachSound(nullptr);
     // An orderly end leaves no log: one found at the next start means that start crashed.
     log.Remove();
     return result;

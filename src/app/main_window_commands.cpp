@@ -15,6 +15,7 @@
 #include "app/options_commands.h"
 #include "app/picture_menus.h"
 #include "app/sdl_host.h"
+#include "app/sound_commands.h"
 #include "dialogs/assign_window.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/menu_bar.h"
@@ -464,7 +465,8 @@ constexpr std::string_view kSortPrefix = "SortAlgo:";
 }  // namespace
 
 bool IsMainWindowCommandBuilt(std::string_view command) {
-    return FindCommand(command) || IsOptionsCommand(command) || LevelOfCommand(std::string(command)) >= 0 ||
+    return FindCommand(command) || IsOptionsCommand(command) || IsSoundCommand(command) ||
+           LevelOfCommand(std::string(command)) >= 0 ||
            (command.substr(0, kSortPrefix.size()) == kSortPrefix && command != "SortAlgo:Smart");
 }
 
@@ -494,7 +496,7 @@ void RunMainWindowCommand(const MenuItem& item, Game& game, TableView& view, Sdl
                                         RunMainWindowCommand(inner, game, view, host, seat);
                                     },
                                     [](const std::string& name) { return IsMainWindowCommandBuilt(name); }};
-    if (RunOptionsCommand(command, game, view, host, hooks)) {
+    if (RunOptionsCommand(command, game, view, host, hooks) || RunSoundCommand(command, game, host)) {
         return;
     } else if (const NamedCommand* entry = FindCommand(command)) {
         entry->run(context);

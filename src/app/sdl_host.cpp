@@ -18,6 +18,7 @@
 #include "platform/media/draw.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
+#include "sound/game_sound.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
@@ -346,6 +347,7 @@ void SdlHost::PumpMessages() {
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     if (m_view) m_view->RunTimers(TickCountMs());
+    if (m_sound) m_sound->Poll();
     if (showRequested && showRequested() && m_window) {
         SDL_RestoreWindow(m_window);
         SDL_RaiseWindow(m_window);
@@ -619,7 +621,9 @@ void SdlHost::SetPrompt(const std::string& text) {
     if (m_view) m_view->SetStatusPrompt(text);
 }
 
-void SdlHost::PlaySoundSlot(SoundSlot) {}
+void SdlHost::PlaySoundSlot(SoundSlot slot) {
+    if (m_sound) m_sound->board.PlaySoundSlot(slot);
+}
 
 int SdlHost::ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) {
     ModalBox box;

@@ -23,6 +23,7 @@
 
 class TableView;
 class MenuBar;
+struct GameSound;
 class ModalBox;
 class TableInput;
 
@@ -48,6 +49,9 @@ public:
 
     // The table window's contents and the menu bar; painting goes through them once attached.
     void Attach(TableView* view, MenuBar* menu);
+    // The slots sound through it, and its jukebox is kept going between messages.
+    void AttachSound(GameSound* sound) { m_sound = sound; }
+    GameSound* Sound() const { return m_sound; }
     // Pointer and keys on the table go here once the menus have had their turn.
     void AttachInput(TableInput* input) { m_input = input; }
     // Shows a modal box over the table and waits for one of its buttons; the close box answers
@@ -87,6 +91,7 @@ public:
     void Redraw(TablePart part, Seat seat) override;
     void PresentTable() override;
     void SetStatusText(const std::string& text, bool contrast) override;
+    const std::string& StatusText() const { return m_status; }
     void SetPrompt(const std::string& text) override;
     void PlaySoundSlot(SoundSlot slot) override;
 
@@ -133,6 +138,7 @@ private:
     TableView* m_view = nullptr;
     MenuBar* m_menu = nullptr;
     TableInput* m_input = nullptr;
+    GameSound* m_sound = nullptr;
     ModalBox* m_modal = nullptr;
     std::set<SDL_Keycode> m_modalKeysDown;  // keys pressed since the box that is up opened
     bool m_dragging = false;                // the box that is up is being dragged by its title

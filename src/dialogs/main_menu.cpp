@@ -8,6 +8,7 @@
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/sound_options.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
@@ -64,9 +65,10 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
         Menu("&Options", {Item("&Settings..."), Item("&Game options..."), Item("Player pr&eferences..."),
                           Item("Change &players..."), Item("&Reset to defaults..."), Separator(),
                           Item("PlugIn and &Skin Manager..."), Item("&Customizing images and sounds...")}));
-    menus.push_back(Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
-                                    Item("&Next jukebox selection"), Item("&Request jukebox selection"),
-                                    Item("&Autostart jukebox selections")}));
+    menus.push_back(Menu(
+        "&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
+                   Item("&Next jukebox selection", "Ctrl+S"), Item("&Request jukebox selection", "Ctrl+R"),
+                   Item("&Autostart jukebox selections"), Separator(), Command("None", "Sound:NowPlaying")}));
     MenuItem lastTrick = Item("Show &last trick...");
     lastTrick.command = "&Last trick";
     menus.push_back(
@@ -195,7 +197,7 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
                         : engine.IsState(GameState::NewHand) ? "Bid &recommended"
                                                              : "Play &recommended";
         });
-        set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = false; });
+        set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = game.SoundOptions().m_musicOn; });
         // Throwing pies comes with the card animations; until then the entries are shown disabled.
         for (int s = 1; s < 4; ++s)
             set("Pie:" + std::to_string(s), [&](MenuItem& i) {
@@ -253,6 +255,7 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     const bool practice = engine.m_settings.m_allowPractice;
 
     Check(bar, "&Scale graphics", view.m_scaleGraphics);
+    Check(bar, "&Autostart jukebox selections", game.SoundOptions().m_autoStartNextMidi);
     Check(bar, "Dec&k cut selection", game.Deck().m_cutDeck);
     Check(bar, "Shado&ws", view.m_drawShadows);
     Check(bar, "&Animations", view.m_viewAnimation);

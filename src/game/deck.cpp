@@ -28,6 +28,9 @@ void Deck::ShuffleCards(int64_t seed) {
     random.SetDealSeed(random.SeedRandom(seed));
 
     OfferCut();
+    // The deal is heard as the cards go round; a replay to a round deals in silence.
+    if (!engine.m_playoutGame && !engine.m_replayToRound && !engine.m_newGame && !engine.m_redealHand)
+        host.PlaySoundSlot(SoundSlot::Shuffle);
     if (engine.m_superRebid) {
         m_shuffling = false;
         return;

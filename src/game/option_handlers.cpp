@@ -184,14 +184,18 @@ std::string Options::SoundAndMusic(std::string_view value) {
         const bool soundOn = Contains(value, "S");
         const bool musicOn = Contains(value, "M");
         if (sound.m_soundOn[0] != soundOn) {
-            if (soundOn) {
-                // Switching sound back on starts from the standard sounds.
-                sound.m_soundOn.fill(true);
-                SetOptsString(m_soundOpts);
-            } else {
-                for (size_t slot = 0; slot < sound.m_soundOn.size(); ++slot) {
-                    sound.m_soundOn[slot] = false;
-                    if (!sound.m_soundNames[slot].starts_with("-")) sound.m_soundNames[slot].insert(0, "-");
+            // Switching off marks every name with one "-"; switching back on takes the mark away,
+            // so the player's own sounds, music folder and method come back as they were. A name
+            // left empty takes the standard sound.
+            const ::SoundOptions standard;
+            for (size_t slot = 0; slot < sound.m_soundOn.size(); ++slot) {
+                std::string& name = sound.m_soundNames[slot];
+                sound.m_soundOn[slot] = soundOn;
+                if (soundOn) {
+                    if (name.starts_with("-")) name.erase(0, 1);
+                    if (name.empty()) name = standard.m_soundNames[slot];
+                } else if (!name.starts_with("-")) {
+                    name.insert(0, "-");
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
 #include "model/view_options.h"
+#include "sound/game_sound.h"
 #include "view/scorepad_painter.h"
 #include "window_test.h"
 
@@ -98,10 +99,15 @@ TEST_F(MenuCommands, AClickOnTheScorepadOpensItsMenuAndLeavesItOpen) {
 }
 
 // Every enabled command of the menus and pop-ups does something the player can see: a box opens,
-// a request goes to the game, an option or a switch changes, or the window changes size. Each
+// a request goes to the game, an option or a switch changes, the status bar says something new, or
+// the window changes size. Each
 // box that opens is answered with Escape.
 TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
     StartTable();
+    // The sounds and the jukebox, as the program has them, on an output that plays to nowhere.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GameSound sound(*game, false);
+    host->AttachSound(&sound);
     std::vector<std::string> enabled;
     for (MenuItem& top : session->menu.menus) {
         if (top.visible) {
@@ -132,6 +138,7 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
             PushKey(*host, "Escape");
         };
         const std::string options = game->Options().GetOptsString("", true);
+        const std::string status = host->StatusText();
         const ViewOptions view = game->ViewOptions();
         int width = 0, height = 0;
         SDL_GetWindowSize(host->MainWindow(), &width, &height);
@@ -155,7 +162,8 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         game->Requests().TakeAll();
         const bool did = boxes > 0 || requested || viewChanged ||
                          game->Options().GetOptsString("", true) != options || width != widthAfter ||
-                         height != heightAfter;
+                         height != heightAfter || host->StatusText() != status;
         EXPECT_TRUE(did) << command << " is enabled but nothing happened";
     }
+    host->AttachSound(nullptr);
 }

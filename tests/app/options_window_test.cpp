@@ -278,7 +278,7 @@ TEST_F(OptionsDialog, PreferencesChangeTheSortAndOfferTheCoachMenu) {
 
 TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
     std::vector<std::string> captions;
-    bool artDisabled = true, soundDisabled = false, outerBack = true, innerBack = false;
+    bool artDisabled = true, soundDisabled = true, outerBack = true, innerBack = false;
     Steps({[&] {
                captions.push_back(host->OpenModal()->caption);
                artDisabled = IsItemDisabled(Window()->Items()[size_t(ItemIndex("Art Settings..."))]);
@@ -300,7 +300,7 @@ TEST_F(OptionsDialog, TheSettingsMenuOpensDialogsThatGoBackToIt) {
     Run("&Settings...");
     EXPECT_EQ(captions, (std::vector<std::string>{"Settings Menu", "Game Rules", "Settings Menu"}));
     EXPECT_FALSE(artDisabled);
-    EXPECT_TRUE(soundDisabled) << "a command with no work behind it yet is shown disabled";
+    EXPECT_FALSE(soundDisabled);
     EXPECT_FALSE(outerBack);
     EXPECT_TRUE(innerBack);
 }

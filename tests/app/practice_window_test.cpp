@@ -26,6 +26,7 @@
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/sound_options.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
@@ -116,6 +117,8 @@ const std::map<std::string, bool (*)(const Game&, const TableView&)>& Effects() 
         {"&Last trick", [](const Game&, const TableView& v) { return v.LastTrickShown(); }},
         {"&Hint", [](const Game& g, const TableView&) { return g.Hints().m_shown; }},
         {"Popup:Recommended", [](const Game& g, const TableView&) { return g.Engine().m_autoplayMode; }},
+        {"&Next jukebox selection",
+         [](const Game& g, const TableView&) { return g.SoundOptions().m_musicOn; }},
     };
     return kEffects;
 }
@@ -123,8 +126,7 @@ const std::map<std::string, bool (*)(const Game&, const TableView&)>& Effects() 
 TEST_F(PracticeWindow, EveryPracticeAndTablePopupEntryDoesWhatItSaysOrIsDisabled) {
     LateHand();
     game->Table().m_notSelected = true;
-    const std::set<std::string> notBuilt = {"&Hearts 101 Intro Tutorial...", "&Next jukebox selection",
-                                            "Pie:1", "Pie:2", "Pie:3"};
+    const std::set<std::string> notBuilt = {"&Hearts 101 Intro Tutorial...", "Pie:1", "Pie:2", "Pie:3"};
     RefreshMainMenus(session->menu, *game);
     MenuItem* practice = session->menu.Find("&Practice");
     ASSERT_TRUE(practice);

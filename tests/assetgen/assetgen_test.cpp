@@ -1,5 +1,5 @@
-// The drawn pictures: every one the game asks for is there at the size the game expects, and
-// the generator draws the same bytes every time.
+// The drawn pictures, sounds and tunes: every one the game asks for is there in the form the game
+// expects, and the generator makes the same bytes every time.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "audio_catalog.h"
 #include "catalog.h"
 #include "platform/game_folders.h"
 
@@ -198,6 +199,64 @@ TEST(AssetCatalog, NamesTheGameUsesResolveToDrawnPictures) {
     }
 }
 
+uint32_t Little(const std::string& bytes, size_t at, int count) {
+    uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i)
+        v = v << 8 | uint8_t(bytes.at(at + size_t(i)));
+    return v;
+}
+
+// Each sound is a mono 16-bit WAV at 22050 Hz that the slot can play at once: it lasts a few
+// seconds at most, is heard (not silence) and does not clip.
+TEST(AssetSounds, EverySoundIsAShortAudibleWave) {
+    for (std::string_view name : assetgen::kSoundNames) {
+        const std::string bytes = ReadBytes(DataDir() / "Sounds" / (std::string(name) + ".wav"));
+        ASSERT_GE(bytes.size(), 44u) << name;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << name;
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << name;
+        EXPECT_EQ(Little(bytes, 22, 2), 1u) << name << ": mono";
+        EXPECT_EQ(Little(bytes, 24, 4), 22050u) << name;
+        EXPECT_EQ(Little(bytes, 34, 2), 16u) << name;
+        const uint32_t samples = Little(bytes, 40, 4) / 2;
+        EXPECT_EQ(bytes.size(), 44u + samples * 2) << name;
+        const double seconds = samples / 22050.0;
+        EXPECT_GT(seconds, 0.02) << name;
+        EXPECT_LT(seconds, 4.0) << name;
+        int peak = 0;
+        for (uint32_t i = 0; i < samples; ++i)
+            peak = std::max(peak, std::abs(int(int16_t(Little(bytes, 44 + i * 2, 2)))));
+        EXPECT_GT(peak, 8000) << name << " is nearly silent";
+        EXPECT_LT(peak, 32767) << name << " clips";
+    }
+}
+
+// Each tune is a Standard MIDI File of several tracks the jukebox can hand to the synthesiser.
+TEST(AssetTunes, EveryTuneIsAMultiTrackMidiFile) {
+    ASSERT_GE(assetgen::kTuneNames.size(), 5u);
+    for (std::string_view name : assetgen::kTuneNames) {
+        const std::string bytes = ReadBytes(DataDir() / "Music" / (std::string(name) + ".mid"));
+        ASSERT_GE(bytes.size(), 14u) << name;
+        EXPECT_EQ(bytes.substr(0, 4), "MThd") << name;
+        const auto big16 = [&](size_t at) { return uint8_t(bytes[at]) << 8 | uint8_t(bytes[at + 1]); };
+        EXPECT_EQ(big16(8), 1) << name << ": format 1";
+        const int tracks = big16(10);
+        EXPECT_GE(tracks, 5) << name;
+        // Walk the track chunks: each must be whole and end with the end-of-track event.
+        size_t at = 14;
+        for (int t = 0; t < tracks; ++t) {
+            ASSERT_LE(at + 8, bytes.size()) << name << " track " << t;
+            EXPECT_EQ(bytes.substr(at, 4), "MTrk") << name;
+            const size_t length = size_t(uint8_t(bytes[at + 4])) << 24 |
+                                  size_t(uint8_t(bytes[at + 5])) << 16 | size_t(uint8_t(bytes[at + 6])) << 8 |
+                                  size_t(uint8_t(bytes[at + 7]));
+            ASSERT_LE(at + 8 + length, bytes.size()) << name;
+            EXPECT_EQ(bytes.substr(at + 8 + length - 3, 3), std::string("\xff\x2f\x00", 3)) << name;
+            at += 8 + length;
+        }
+        EXPECT_EQ(at, bytes.size()) << name;
+    }
+}
+
 int RunGenerator(const fs::path& out, pid_t* pid) {
     const std::string exe = TAMB_ASSETGEN_EXE;
     const std::string dir = out.string();
@@ -218,13 +277,20 @@ TEST(AssetGenerator, TwoRunsDrawIdenticalBytes) {
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the generator failed";
     }
-    for (const PictureEntry& e : assetgen::PictureCatalog()) {
-        const std::string a = ReadBytes(first.Path() / e.name);
-        ASSERT_FALSE(a.empty()) << e.name;
-        EXPECT_TRUE(a == ReadBytes(second.Path() / e.name)) << e.name << " differs between runs";
+    std::vector<std::string> names;
+    for (const PictureEntry& e : assetgen::PictureCatalog())
+        names.push_back(e.name);
+    for (std::string_view sound : assetgen::kSoundNames)
+        names.push_back("Sounds/" + std::string(sound) + ".wav");
+    for (std::string_view tune : assetgen::kTuneNames)
+        names.push_back("Music/" + std::string(tune) + ".mid");
+    for (const std::string& name : names) {
+        const std::string a = ReadBytes(first.Path() / name);
+        ASSERT_FALSE(a.empty()) << name;
+        EXPECT_TRUE(a == ReadBytes(second.Path() / name)) << name << " differs between runs";
     }
-    // Nothing beyond the catalog is written, but for our own skins: archives, descriptions and
-    // previews, which must come out the same too.
+    // Nothing beyond the catalogs is written (no scratch file of the speech synthesiser either),
+    // but for our own skins: archives, descriptions and previews, which must come out the same too.
     size_t files = 0, skinFiles = 0;
     const fs::path skins = fs::path("Common Files") / "Skins";
     for (const auto& entry : fs::recursive_directory_iterator(first.Path())) {
@@ -238,7 +304,7 @@ TEST(AssetGenerator, TwoRunsDrawIdenticalBytes) {
             ++files;
         }
     }
-    EXPECT_EQ(files, assetgen::PictureCatalog().size());
+    EXPECT_EQ(files, names.size());
     EXPECT_GE(skinFiles, 3u * 3u);
     EXPECT_FALSE(fs::exists(first.Path() / ".skin-work")) << "the scratch folder is left behind";
 }

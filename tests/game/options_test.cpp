@@ -244,6 +244,10 @@ TEST(Options, EdgeCasesOfKeysAndStrings) {
         {"*Opts:,SoundAndMusic:N", "Snd", "DTN"},
         {"*Opts:,SoundAndMusic:N", "s5", "-"},
         {"*Opts:,SoundAndMusic:N,SoundAndMusic:MS", "s5", "Shuffle"},
+        // Sound off and on again keeps the player's own sounds and music folder.
+        {"*Opts:,s5:Riffle,SoundAndMusic:N,SoundAndMusic:MS", "s5", "Riffle"},
+        {"*Opts:,s5:Riffle,s9:-,SoundAndMusic:N,SoundAndMusic:MS", "s9", "Boing"},
+        {"*Opts:,Music:Tunes,SoundAndMusic:N,SoundAndMusic:MS", "Music", "Tunes"},
         {"*Opts:,SoundAndMusic:S", "SoundAndMusic", "S"},
         {"*Opts:,FN:0", "FN", "Microsoft Sans Serif"},
         {"*Opts:,*D:3", "D", "3"},

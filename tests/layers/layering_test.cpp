@@ -18,8 +18,8 @@ namespace {
 
 // Lowest first. A layer may include from its own rank and below.
 const std::map<std::string, int> kRanks = {
-    {"platform", 0}, {"cards", 1}, {"model", 2},   {"rules", 3}, {"ai", 4},
-    {"game", 5},     {"view", 6},  {"dialogs", 7}, {"skins", 8}, {"app", 9},
+    {"platform", 0}, {"cards", 1}, {"model", 2},   {"rules", 3}, {"ai", 4},  {"game", 5},
+    {"view", 6},     {"sound", 6}, {"dialogs", 7}, {"skins", 8}, {"app", 9},
 };
 constexpr int kPresentation = 6;
 

@@ -1,4 +1,5 @@
-// The asset generator: draws every picture the game loads into a data folder.
+// The asset generator: draws every picture and makes every sound and tune the game loads into a
+// data folder.
 // Usage: tamb_assetgen <data folder> [--sheets <folder>] [--stamp <file>]
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "audio_catalog.h"
 #include "catalog.h"
 #include "producers.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         MakeTablePieces(out);
         MakeDialogPieces(out);
         MakeMenus(out);
+        MakeSounds(dataRoot);
+        MakeTunes(dataRoot);
         MakeSkins(dataRoot, dataRoot / ".skin-work");
         int missing = 0;
         for (const PictureEntry& e : PictureCatalog()) {
@@ -51,7 +55,8 @@ int main(int argc, char** argv) {
         if (!sheetRoot.empty()) MakeContactSheets(dataRoot, sheetRoot);
         if (missing > 0) return 1;
         if (!stamp.empty()) {
-            std::ofstream(stamp) << PictureCatalog().size() << " pictures\n";
+            std::ofstream(stamp) << PictureCatalog().size() << " pictures, " << kSoundNames.size()
+                                 << " sounds, " << kTuneNames.size() << " tunes\n";
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tamb_assetgen: %s\n", e.what());

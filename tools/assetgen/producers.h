@@ -23,6 +23,10 @@ void MakeSkins(const std::filesystem::path& dataRoot, const std::filesystem::pat
 // A felt table cloth of the table size (1920 x 1080) in the given colour.
 void FeltCloth(Canvas& c, Rgb base, uint32_t seed);
 
+// The sounds (Sounds/*.wav) and the jukebox's tunes (Music/*.mid).
+void MakeSounds(const std::filesystem::path& dataRoot);
+void MakeTunes(const std::filesystem::path& dataRoot);
+
 // Contact sheets of what was written, for people to look at (not installed).
 void MakeContactSheets(const std::filesystem::path& dataRoot, const std::filesystem::path& sheetRoot);
 

@@ -1,0 +1,46 @@
+// The sound settings window over the table, with the program's sound on the dummy audio driver:
+// it opens from the Sound menu, a click on a slot's box switches it off, and Escape puts it back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/sdl_host.h"
+#include "app/table_session.h"
+#include "dialogs/modal_box.h"
+#include "dialogs/sound_window.h"
+#include "model/sound_options.h"
+#include "sound/game_sound.h"
+#include "window_test.h"
+
+namespace {
+
+class SoundSettingsWindow : public WindowTest {};
+
+TEST_F(SoundSettingsWindow, OpensFromTheSoundMenuAndEscapeKeepsTheSettings) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    StartTable();
+    GameSound sound(*game, false);
+    host->AttachSound(&sound);
+    SoundOptions& options = game->SoundOptions();
+    bool clickedOff = false;
+    std::string caption;
+    AnswerBoxes([&](const ModalBox& box, int) {
+        caption = box.caption;
+        Shot("sound-settings.png");
+        // What a click on the card-play box does.
+        auto* window = dynamic_cast<SoundWindow*>(box.content);
+        ASSERT_TRUE(window);
+        window->ToggleSlot(10);
+        clickedOff = !options.m_soundOn[10];
+        PushKey(*host, "Escape");
+    });
+    session->RunCommand("&Sound options...");
+    host->afterPump = nullptr;
+    EXPECT_EQ(caption, "Change sound settings");
+    EXPECT_TRUE(clickedOff);
+    EXPECT_TRUE(options.m_soundOn[10]) << "Escape puts the slot back on";
+    EXPECT_EQ(options.m_soundNames[10], "CardFlick");
+    host->AttachSound(nullptr);
+}
+
+}  // namespace
