@@ -69,25 +69,56 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
+// The seat the rollouts take for a shooter: the only one that has taken points, with enough of
+// them that the others must stop it. -1 when nobody looks like one.
+int ApparentShooter(const LeanPosition& p) {
+    int shooter = -1;
+    for (int s = 0; s < 4; ++s) {
+        if (!(p.won[size_t(s)] & kPointCards)) continue;
+        if (shooter >= 0) return -1;
+        shooter = s;
+    }
+    if (shooter < 0) return -1;
+    const CardSet points = p.won[size_t(shooter)] & kPointCards;
+    return CardCount(points) >= 3 ? shooter : -1;
+}
+
+// Playing for every point: lead and follow high, throw the low cards away.
+int PlayToTakeAll(const LeanPosition& p, CardSet legal) {
+    if (p.played == 0) return HighestRanked(legal);
+    const CardSet follow = legal & SuitBits(p.suitLed);
+    if (follow) return HighestCard(follow);
+    const CardSet plain = legal & ~kPointCards;
+    return LowestRanked(plain ? plain : legal);
+}
+
 }  // namespace
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
-    (void)rules;
     if ((legal & (legal - 1)) == 0) return LowestCard(legal);
     CardSet taken = 0;
     for (CardSet w : p.won)
         taken |= w;
     const bool queenOut = !(taken & CardBit(kQueenSpades));
+    const int me = p.toPlay;
+    int shooter = ApparentShooter(p);
+    if (shooter >= 0 && rules.teams && shooter == ((me + 2) & 3)) shooter = me;
+    if (shooter == me) return PlayToTakeAll(p, legal);
+    const bool stopping = shooter >= 0;
     if (p.played == 0) {
         CardSet prefer = legal & ~kHeartBits;
+        // Against a shooter a heart led high may be the trick it cannot take.
+        if (stopping && (legal & kHeartBits)) return HighestCard(legal & kHeartBits);
         if (queenOut) prefer &= ~kHighSpades;
         if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
         if (!prefer) prefer = legal;
         return LowestRanked(prefer);
     }
     const CardSet follow = legal & SuitBits(p.suitLed);
+    const int winner = p.TrickWinner();
     if (follow) {
-        const int winning = p.trick[size_t(p.TrickWinner())];
+        const int winning = p.trick[size_t(winner)];
+        if (stopping && winner == shooter && (follow & ~(CardBit(winning) - 1))) return HighestCard(follow);
         bool points = false;
         for (int8_t c : p.trick)
             if (c >= 0 && (kPointCards & CardBit(c))) points = true;
@@ -99,6 +130,11 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
         const CardSet below = follow & (CardBit(winning) - 1);
         if (below) return HighestCard(below);
         return LowestCard(follow);
+    }
+    if (stopping && winner == shooter) {
+        // No points to the shooter's trick.
+        const CardSet plain = legal & ~kPointCards;
+        if (plain) return HighestRanked(plain);
     }
     if (legal & CardBit(kQueenSpades)) return kQueenSpades;
     if (queenOut && (legal & (CardBit(kKingSpades) | CardBit(kAceSpades))))
@@ -134,12 +170,12 @@ CardSet RolloutPass(CardSet hand) {
     return pass;
 }
 
-double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat) {
+double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat, double othersWeight) {
     const std::array<int, 4> points = finished.HandPoints(rules);
     if (rules.teams) {
         const int ours = points[size_t(seat)] + points[size_t((seat + 2) & 3)];
         const int theirs = points[size_t((seat + 1) & 3)] + points[size_t((seat + 3) & 3)];
-        return ours - 0.5 * theirs;
+        return ours - othersWeight * theirs;
     }
     int others = 0;
     int count = 0;
@@ -148,7 +184,7 @@ double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat)
         others += points[size_t(s)];
         ++count;
     }
-    return points[size_t(seat)] - (count ? 0.5 * others / count : 0.0);
+    return points[size_t(seat)] - (count ? othersWeight * others / count : 0.0);
 }
 
 bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& rules) {
@@ -259,7 +295,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
             LeanPosition line = deal;
             line.Play(rules, cards[size_t(i)]);
             PlayOut(line, rules);
-            total[size_t(i)] += HandValue(line, rules, k.seat);
+            total[size_t(i)] += HandValue(line, rules, k.seat, settings.othersWeight);
         }
     }
     int best = 0;
@@ -325,7 +361,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
             PlayOut(line, rules);
-            total[size_t(i)] += HandValue(line, rules, seat);
+            total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
         }
     }
     int best = 0;

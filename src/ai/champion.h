@@ -16,8 +16,11 @@ struct AiContext;
 struct ChampionSettings {
     // Rollouts a decision may spend: a count, not a time, so a seed fixes every choice. The
     // default keeps the median decision near 10 ms on one core.
-    int rollouts = 2400;
+    int rollouts = 5000;
     uint64_t seed = 1;
+    // How much the opponents' points count against the seat's own (their average, or the other
+    // side's in team play).
+    double othersWeight = 0.5;
 };
 
 // The quick policy the rollouts play every seat by: duck under the winning card, take a trick
@@ -28,9 +31,9 @@ void PlayOut(LeanPosition& position, const LeanRules& rules);
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);
 
-// How good the finished hand is for the seat: its own points less half the average of its
-// opponents' (in team play the two sides' points). Lower is better.
-double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat);
+// How good the finished hand is for the seat: its own points (its side's in team play) less the
+// opponents' weighted. Lower is better.
+double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat, double othersWeight);
 
 // The position as the seat to play sees it; false when the rules in force are ones the lean
 // position does not model (cards beyond the 52, points wanted rather than avoided).

@@ -206,7 +206,7 @@ std::string UsageText() {
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
            "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
            "      [--champion-rollouts N]\n"
-           "                         the Champion's deals played out a decision (default 2400)\n"
+           "                         the Champion's deals played out a decision (default 5000)\n"
            "  --replay FILE [--to ROUND]\n"
            "                         replay a saved game (or each one in a folder) headless, the\n"
            "                         computer playing on from round ROUND, and print the scores\n"
