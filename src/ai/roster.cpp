@@ -200,6 +200,7 @@ std::string Roster::GetSkinnedName(int personality) const {
 }
 
 std::string Roster::GetOriginalName(int personality) const {
+    if (personality == kPersonalityChampion) return kChampion.name;
     return ValidPersonality(personality) ? kDefaultRoster[size_t(personality)].name : "";
 }
 
@@ -361,6 +362,8 @@ void Roster::ApplySeatValue(Seat seat, std::string_view value,
 std::string Roster::SeatValue(Seat seat) const {
     const Players& players = m_game.Players();
     const int16_t style = players.GetStyle(seat);
+    // The Champion's traits are its own and fixed: its bare name seats it again.
+    if (style == kPersonalityChampion) return kChampion.name;
     if (style != kPersonalityRemote && !ValidPersonality(style)) return "";
     std::string stats = m_game.AiToolkit().DumpStats(style, true);
     stats.erase(std::remove(stats.begin(), stats.end(), ','), stats.end());

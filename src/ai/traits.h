@@ -46,9 +46,6 @@ inline constexpr std::array<DefaultPersonality, kPersonalities> kDefaultRoster =
 // The opponent beyond the roster that decides by search; its name and traits are fixed.
 inline constexpr int16_t kPersonalityChampion = 9;
 inline constexpr DefaultPersonality kChampion = {"Champion", 2, 2, 2, 1};
-inline constexpr const char* kChampionTraitsText =
-    "The Champion looks ahead: it deals the cards it has not seen in every way that fits what it "
-    "has seen, plays each deal out, and chooses the card that does best on average.";
 
 BotPersonality DefaultPersonalityOf(int personality);
 
