@@ -6,8 +6,10 @@
 #include <array>
 #include <random>
 
+#include "ai/champion.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
+#include "ai/traits.h"
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/headless_host.h"
@@ -111,5 +113,51 @@ void PassDecision(benchmark::State& state) {
     });
 }
 BENCHMARK(PassDecision);
+
+// The Champion's decisions at its default budget: a lead after three tricks, and a pass.
+void ChampionPlayDecision(benchmark::State& state) {
+    OverPositions(state,
+                  [](Game& game) { return game.Strategy().ChoosePlay(kPersonalityChampion, kWest, 0); });
+}
+BENCHMARK(ChampionPlayDecision)->Unit(benchmark::kMillisecond);
+
+void ChampionPassDecision(benchmark::State& state) {
+    OverPositions(state, [](Game& game) {
+        game.Engine().SetState(GameState::NewPass);
+        game.State().m_passDirection = 1;
+        std::array<int16_t, 3> slots{};
+        game.Strategy().ChoosePass(kPersonalityChampion, kWest, slots[0], slots[1], slots[2]);
+        game.Engine().SetState(GameState::NewTrick);
+        return slots[0] + slots[1] + slots[2];
+    });
+}
+BENCHMARK(ChampionPassDecision)->Unit(benchmark::kMillisecond);
+
+// One rollout: a whole hand played out on the lean position by the rollout policy.
+void LeanRollout(benchmark::State& state) {
+    std::mt19937 shuffle(7);
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i)
+        deck[size_t(i)] = i;
+    const LeanRules rules;
+    std::vector<LeanPosition> deals;
+    for (int n = 0; n < 64; ++n) {
+        std::shuffle(deck.begin(), deck.end(), shuffle);
+        LeanPosition p;
+        for (int i = 0; i < 52; ++i)
+            p.hands[size_t(i / 13)] |= CardBit(deck[size_t(i)]);
+        for (int s = 0; s < 4; ++s)
+            if (p.hands[size_t(s)] & CardBit(13)) p.leader = p.toPlay = int8_t(s);
+        deals.push_back(p);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        LeanPosition p = deals[i];
+        PlayOut(p, rules);
+        benchmark::DoNotOptimize(p.HandPoints(rules));
+        i = (i + 1) % deals.size();
+    }
+}
+BENCHMARK(LeanRollout);
 
 }  // namespace

@@ -166,6 +166,10 @@ int16_t Strategy::ChoosePlay(int16_t pers, Seat seat, int) {
     const TrickRecord& field = m_game.TrickRecord();
     const Scorecard& rules = m_game.Scorecard();
     if (pers == -3) pers = m_game.Roster().m_helpStyle;
+    if (pers == kPersonalityChampion) {
+        const int16_t slot = m_champion.ChoosePlay(m_game, seat);
+        if (slot != kNone) return slot;
+    }
     hand.UnHideAllCards(seat);
     const int held = hand.CountCards(seat);
     if (held == 0) return kNone;

@@ -36,6 +36,15 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();
     if (pers == -3) pers = m_game.Roster().m_helpStyle;
+    if (pers == kPersonalityChampion) {
+        std::array<int16_t, 3> slots{kNone, kNone, kNone};
+        if (m_champion.ChoosePass(m_game, seat, slots)) {
+            first = slots[0];
+            second = slots[1];
+            third = slots[2];
+            return;
+        }
+    }
     m_passPersonality = pers;
     m_passPicks = {kNoCard, kNoCard, kNoCard};
     const bool hint = HintWanted();

@@ -74,10 +74,23 @@ void Roster::ResetPersonalities(bool justSkillLevels, int16_t personality) {
 }
 
 std::string Roster::GetName(int personality) const {
+    if (personality == kPersonalityChampion) return kChampion.name;
     return ValidPersonality(personality) ? m_roster[size_t(personality)].Name : std::string();
 }
 
 int16_t Roster::GetTrait(int personality, Trait t) const {
+    if (personality == kPersonalityChampion) {
+        switch (t) {
+            case Trait::Skill:
+                return kChampion.skill;
+            case Trait::Memory:
+                return kChampion.memory;
+            case Trait::Predict:
+                return kChampion.predict;
+            case Trait::Aggress:
+                return kChampion.aggress;
+        }
+    }
     return ValidPersonality(personality) ? m_roster[size_t(personality)].Get(t) : int16_t(0);
 }
 
@@ -166,6 +179,7 @@ void Roster::RebuildNames() {
 
 int16_t Roster::FindPerson(std::string_view name) const {
     if (name.empty()) return kNone;
+    if (name == kChampion.name) return kPersonalityChampion;
     for (size_t i = 0; i < m_names.size(); ++i)
         if (m_names[i] == name) return int16_t(i % kPersonalities);
     return kNone;
@@ -177,6 +191,7 @@ int16_t Roster::GetPers(Seat seat) const {
 }
 
 std::string Roster::GetSkinnedName(int personality) const {
+    if (personality == kPersonalityChampion) return kChampion.name;
     if (!ValidPersonality(personality)) return "";
     const size_t at = size_t(personality) + kPersonalities;
     // A skin that names nobody for this place leaves the roster's name showing.
@@ -185,6 +200,7 @@ std::string Roster::GetSkinnedName(int personality) const {
 }
 
 std::string Roster::GetOriginalName(int personality) const {
+    if (personality == kPersonalityChampion) return kChampion.name;
     return ValidPersonality(personality) ? kDefaultRoster[size_t(personality)].name : "";
 }
 
@@ -235,6 +251,7 @@ std::string Roster::FindFacePicture(std::string_view name, bool happy) const {
 }
 
 std::string Roster::GetFindPic(int personality) const {
+    if (personality == kPersonalityChampion) return FindFacePicture(kChampion.name, false);
     if (!ValidPersonality(personality)) return FindFacePicture("Unknown", false);
     return FindFacePicture(GetName(personality), false);
 }
@@ -345,6 +362,8 @@ void Roster::ApplySeatValue(Seat seat, std::string_view value,
 std::string Roster::SeatValue(Seat seat) const {
     const Players& players = m_game.Players();
     const int16_t style = players.GetStyle(seat);
+    // The Champion's traits are its own and fixed: its bare name seats it again.
+    if (style == kPersonalityChampion) return kChampion.name;
     if (style != kPersonalityRemote && !ValidPersonality(style)) return "";
     std::string stats = m_game.AiToolkit().DumpStats(style, true);
     stats.erase(std::remove(stats.begin(), stats.end(), ','), stats.end());

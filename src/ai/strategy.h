@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ai/champion.h"
 #include "cards/card.h"
 
 struct AiContext;
@@ -103,6 +104,8 @@ public:
     bool m_includePassInWinCheck = false;
     bool m_needSplitSound = false;
     bool m_splitThisTrick = false;
+    // Decides for the seats of the Champion personality.
+    Champion m_champion;
 
 private:
     // Whether the engine is explaining this decision (South's, with hint text wanted): phrases

@@ -43,6 +43,10 @@ inline constexpr std::array<DefaultPersonality, kPersonalities> kDefaultRoster =
     {"Chuckles", 2, 2, 2, 2},
 }};
 
+// The opponent beyond the roster that decides by search; its name and traits are fixed.
+inline constexpr int16_t kPersonalityChampion = 9;
+inline constexpr DefaultPersonality kChampion = {"Champion", 2, 2, 2, 1};
+
 BotPersonality DefaultPersonalityOf(int personality);
 
 // The row caption of a trait in the details window ("Game Skill: ", "Memory:", ...).

@@ -82,6 +82,7 @@ int Simulate(const CommandLine& line) {
     options.seats = line.seats;
     options.duplicate = line.duplicate;
     options.saveDir = line.saveDir;
+    if (line.championRollouts) options.championRollouts = int(*line.championRollouts);
     std::ofstream log;
     if (!line.logFile.empty()) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);

@@ -152,6 +152,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.error =
                         "--seats needs four names, for South, West, North and East, not \"" + *v + "\"";
             }
+        } else if (arg == "--champion-rollouts") {
+            number("a number of rollouts", line.championRollouts);
+            if (line.championRollouts && (*line.championRollouts < 1 || *line.championRollouts > 10'000'000))
+                line.error = "--champion-rollouts needs a number from 1 to 10000000";
         } else if (arg == "--save-dir") {
             if (auto v = value("a folder")) line.saveDir = *v;
         } else if (arg == "--replay") {
@@ -204,6 +208,8 @@ std::string UsageText() {
            "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
            "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
+           "      [--champion-rollouts N]\n"
+           "                         the Champion's deals played out a decision (default 5000)\n"
            "  --replay FILE [--to ROUND]\n"
            "                         replay a saved game (or each one in a folder) headless, the\n"
            "                         computer playing on from round ROUND, and print the scores\n"

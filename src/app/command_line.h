@@ -28,6 +28,7 @@ struct CommandLine {
     std::vector<std::string> seats;
     bool duplicate = false;
     std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
+    std::optional<int64_t> championRollouts;  // --champion-rollouts N: the Champion's budget a decision
 
     std::string replayFile;  // --replay FILE: replay a saved game (or every one in a folder)
     int replayTo = 17;       // --to ROUND: replay the recorded tricks before that round only

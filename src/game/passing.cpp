@@ -284,6 +284,7 @@ void Engine::PassCards(Seat seat) {
     }
     ShowTurn(m_game, seat);
     m_dirToPass = m_game.Scorecard().GetPassDirection();
+    m_game.State().m_passDirection = m_dirToPass;
     const Seat receiver = PassReceiver(m_game.Players(), seat, m_dirToPass, 0);
     int count = 3;
     if (m_dirToPass == kPassHold) {

@@ -34,7 +34,8 @@ bool MoonShotTried(const Game& game, Seat seat) {
 // hint personality, and its name is what the report counts it under.
 bool SeatByName(Game& game, Seat seat, const std::string& name) {
     const int16_t personality = game.Roster().FindPerson(name);
-    if (personality < 0 || personality >= kPersonalities) return false;
+    if ((personality < 0 || personality >= kPersonalities) && personality != kPersonalityChampion)
+        return false;
     Players& players = game.Players();
     if (seat == kSouth) {
         players.SetMyOfflineName(name);
@@ -177,6 +178,9 @@ void PrepareGame(Game& game, const SimulationOptions& options) {
     engine.m_playoutGame = true;
     engine.m_firstGame = false;
     engine.m_settings.m_delaySecs = 0;
+    ChampionSettings& champion = game.Strategy().m_champion.m_settings;
+    if (options.championRollouts > 0) champion.rollouts = options.championRollouts;
+    champion.seed = uint64_t(options.seed);
 }
 
 // Seats the named personalities, South first; the rotation moves each one `rotation` seats on.

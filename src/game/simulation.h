@@ -22,6 +22,8 @@ struct SimulationOptions {
     bool duplicate = false;
     // Every hand is also written here as a saved game, "game0001-hand01.txt" and so on.
     std::filesystem::path saveDir;
+    // The Champion's rollouts a decision; 0: its default. The run's seed seeds its search too.
+    int championRollouts = 0;
 };
 
 struct SeatReport {

@@ -20,4 +20,6 @@ struct PlayState {
     bool m_playoutGame = false;
     // The lesson of the tutorial being played; 0 outside the tutorial.
     int16_t m_tutorialStep = 0;
+    // Where this hand's cards were passed: 1 left, 3 right, 2 across, 0 held, -2 scattered.
+    int16_t m_passDirection = 0;
 };

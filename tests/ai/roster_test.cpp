@@ -340,6 +340,16 @@ TEST(Roster, SeatOptionsSeatPersonalitiesAndTheirTraits) {
     EXPECT_EQ(bot.GetSkill(4), 1);
 }
 
+TEST(Roster, TheChampionTakesASeatByItsNameAndKeepsItInTheOptions) {
+    TestGame t;
+    Options& opts = t.game.Options();
+    opts.ResetOptions("");
+    EXPECT_EQ(opts.SetOpt("N", "Champion"), "Champion");
+    EXPECT_EQ(t.game.Players().GetStyle(kNorth), kPersonalityChampion);
+    EXPECT_EQ(t.game.Roster().GetSkill(kPersonalityChampion), 2);
+    EXPECT_NE(t.game.Roster().GetFindPic(kPersonalityChampion).find("Champion"), std::string::npos);
+}
+
 TEST(Roster, AnOutOfRangePersonalityNumberInASeatValueNumbersNobody) {
     const struct {
         const char* value;

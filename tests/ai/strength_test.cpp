@@ -6,8 +6,12 @@
 #include <sstream>
 
 #include "ai_table.h"
+#include "game/game_loop.h"
+#include "game/play_checker.h"
 #include "game/simulation.h"
+#include "model/players.h"
 #include "model/tricks_taken.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -23,6 +27,58 @@ TEST(StrengthHarness, EveryPresetPlaysWholeGamesWithoutAnIllegalCard) {
         EXPECT_EQ(report.illegalPlays, 0) << preset;
         EXPECT_GT(report.hands, 0) << preset;
         EXPECT_EQ(report.personalities.size(), 4u) << preset;
+    }
+}
+
+TEST(StrengthHarness, TheChampionPlaysLegallyUnderEveryPresetAndItsSeedFixesEveryCard) {
+    for (const char* preset : {"Modern", "Classic", "Jacks", "Team", "Spot", "Reverse", "Gates"}) {
+        SimulationOptions options;
+        options.games = 1;
+        options.seed = 5;
+        options.duplicate = true;
+        options.variation = preset;
+        options.championRollouts = 60;
+        options.seats = {"Champion", "Starla", "Chuckles", "Wes"};
+        std::ostringstream first, second;
+        options.log = &first;
+        const SimulationReport report = RunSimulation(options);
+        EXPECT_EQ(report.failure, "") << preset;
+        EXPECT_EQ(report.illegalPlays, 0) << preset;
+        EXPECT_EQ(report.hands, 4) << preset;
+        options.log = &second;
+        RunSimulation(options);
+        EXPECT_EQ(first.str(), second.str()) << preset;
+    }
+}
+
+TEST(StrengthHarness, TheChampionPlaysWholeGamesAtAThreeSeatTableAndInTeams) {
+    for (const bool teams : {false, true}) {
+        TestGame t(9);
+        t.ComputerPlaysEverySeat();
+        if (teams)
+            t.game.Options().SetGameToPreset("Team");
+        else
+            t.game.Players().SetNotPlaying(kEast, true);
+        t.game.Players().SetPosition(kWest, "Champion", false);
+        ASSERT_EQ(t.game.Players().GetStyle(kWest), kPersonalityChampion);
+        t.game.Strategy().m_champion.m_settings.rollouts = 60;
+        // Every card West plays is the Champion's own choice, never the built-in engine's.
+        struct Watch : PlayChecker {
+            void CardChosen(const Game& g, Seat seat, int16_t slot) override {
+                PlayChecker::CardChosen(g, seat, slot);
+                if (seat != kWest) return;
+                ++turns;
+                if (g.Strategy().m_champion.ChoosePlay(g.Ai(), seat) != slot) ++notItsOwn;
+            }
+            int turns = 0;
+            int notItsOwn = 0;
+        } checker;
+        t.game.SetObserver(&checker);
+        PlayGame(t.game);
+        EXPECT_FALSE(checker.Failed()) << checker.Failure();
+        EXPECT_GT(checker.HandsChecked(), 0);
+        EXPECT_GT(checker.turns, 12);
+        EXPECT_EQ(checker.notItsOwn, 0);
     }
 }
 

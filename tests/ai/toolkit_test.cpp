@@ -316,7 +316,9 @@ TEST(Traits, SummariesAndNamesOfPersonalities) {
     EXPECT_EQ(ai.DumpStats(3, true), "3(S1,M1,P0,A2)");
     EXPECT_EQ(ai.DumpStats(3, false), "Amber 3(S1,M1,P0,A2)");
     EXPECT_EQ(ai.DumpStats(kPersonalityRemote, false, "X"), "X N (unranked)");
-    EXPECT_EQ(ai.DumpStats(9, false), " ");
+    EXPECT_EQ(ai.DumpStats(12, false), " ");
+    EXPECT_EQ(ai.GetName(kPersonalityChampion), "Champion");
+    EXPECT_EQ(ai.GetSkill(kPersonalityChampion), 2);
     EXPECT_EQ(ai.GetName(-1), "Unknown");
     EXPECT_EQ(ai.GetName(kPersonalityCustom), "Custom");
     EXPECT_EQ(ai.GetName(7), "Chuckles");

@@ -29,6 +29,8 @@ std::vector<PictureEntry> BuildCatalog() {
         add("Faces/" + std::string(who) + ".png", kFaceSize, kFaceSize);
         add("Faces/Happy/" + std::string(who) + ".png", kFaceSize, kFaceSize);
     }
+    add("Faces/Champion.png", kFaceSize, kFaceSize);
+    add("Faces/Happy/Champion.png", kFaceSize, kFaceSize);
     add("Faces/Unknown.png", kFaceSize, kFaceSize);
     add("Faces/Happy/Unknown.png", kFaceSize, kFaceSize);
 

@@ -484,6 +484,9 @@ const std::vector<Person>& People() {
          Hex(0xE04848), Hair::Spiky, false, false, true, false, false, false, false, true},
         {"Chuckles", Hex(0xFFC29A), Hex(0xE0643A), Hex(0xF2C29C), Hex(0xEDEBE6), Hex(0x3A5A8A), Hex(0xB4524A),
          Hex(0x7A5234), Hair::Bald, false, false, false, false, true, false, true},
+        // The Champion, beyond the roster: gold on deep navy, glasses and a bow tie.
+        {"Champion", Hex(0xF2D27A), Hex(0x1E2A5A), Hex(0xD8A27E), Hex(0x2B2B33), Hex(0x2F5E8E), Hex(0xA8505A),
+         Hex(0x23304F), Hair::Quiff, false, true, false, false, false, false, true, false, false, true},
     };
     return people;
 }

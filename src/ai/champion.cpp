@@ -1,0 +1,393 @@
+#include "ai/champion.h"
+
+#include "ai/ai_context.h"
+#include "model/hands.h"
+#include "model/players.h"
+#include "model/trick_record.h"
+#include "rules/scorecard.h"
+
+namespace {
+
+constexpr int kQueenSpades = 49;
+constexpr int kKingSpades = 50;
+constexpr int kAceSpades = 51;
+constexpr int kTwoClubs = 13;
+constexpr CardSet kHeartBits = SuitBits(2);
+constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenSpades);
+constexpr CardSet kHighSpades = CardBit(kQueenSpades) | CardBit(kKingSpades) | CardBit(kAceSpades);
+
+int RankOf(int card) {
+    return card % 13;
+}
+
+// The card of the set with the highest rank, any suit; the later suit on a tie.
+int HighestRanked(CardSet set) {
+    int best = -1;
+    for (CardSet rest = set; rest; rest &= rest - 1) {
+        const int c = LowestCard(rest);
+        if (best < 0 || RankOf(c) >= RankOf(best)) best = c;
+    }
+    return best;
+}
+
+int LowestRanked(CardSet set) {
+    int best = -1;
+    for (CardSet rest = set; rest; rest &= rest - 1) {
+        const int c = LowestCard(rest);
+        if (best < 0 || RankOf(c) < RankOf(best)) best = c;
+    }
+    return best;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+// Cards of one suit with nothing between them but cards the seat holds or that were played are
+// the same choice: only the lowest of each run is searched. Point cards stay apart under spot
+// scoring (each heart counts its own value) and the Queen of Spades always does.
+CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRules& rules) {
+    CardSet choices = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        bool run = false;
+        bool previousApart = false;
+        for (int rank = 0; rank < 13; ++rank) {
+            const int c = suit * 13 + rank;
+            const CardSet bit = CardBit(c);
+            if (legal & bit) {
+                // The Jack of Diamonds may carry a bonus.
+                const bool apart = c == kQueenSpades || c == 9 || (rules.spotScoring && suit == 2);
+                if (!run || apart || previousApart) choices |= bit;
+                run = true;
+                previousApart = apart;
+            } else if (!((hand | gone) & bit)) {
+                run = false;
+            }
+        }
+    }
+    return choices;
+}
+
+// The seat the rollouts take for a shooter: the only one that has taken points, with enough of
+// them that the others must stop it. -1 when nobody looks like one.
+int ApparentShooter(const LeanPosition& p) {
+    int shooter = -1;
+    for (int s = 0; s < 4; ++s) {
+        if (!(p.won[size_t(s)] & kPointCards)) continue;
+        if (shooter >= 0) return -1;
+        shooter = s;
+    }
+    if (shooter < 0) return -1;
+    const CardSet points = p.won[size_t(shooter)] & kPointCards;
+    return CardCount(points) >= 3 ? shooter : -1;
+}
+
+// Playing for every point: lead and follow high, throw the low cards away.
+int PlayToTakeAll(const LeanPosition& p, CardSet legal) {
+    if (p.played == 0) return HighestRanked(legal);
+    const CardSet follow = legal & SuitBits(p.suitLed);
+    if (follow) return HighestCard(follow);
+    const CardSet plain = legal & ~kPointCards;
+    return LowestRanked(plain ? plain : legal);
+}
+
+}  // namespace
+
+int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
+    if ((legal & (legal - 1)) == 0) return LowestCard(legal);
+    CardSet taken = 0;
+    for (CardSet w : p.won)
+        taken |= w;
+    const bool queenOut = !(taken & CardBit(kQueenSpades));
+    const int me = p.toPlay;
+    int shooter = ApparentShooter(p);
+    if (shooter >= 0 && rules.teams && shooter == ((me + 2) & 3)) shooter = me;
+    if (shooter == me) return PlayToTakeAll(p, legal);
+    const bool stopping = shooter >= 0;
+    if (p.played == 0) {
+        CardSet prefer = legal & ~kHeartBits;
+        // Against a shooter a heart led high may be the trick it cannot take.
+        if (stopping && (legal & kHeartBits)) return HighestCard(legal & kHeartBits);
+        if (queenOut) prefer &= ~kHighSpades;
+        if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
+        if (!prefer) prefer = legal;
+        return LowestRanked(prefer);
+    }
+    const CardSet follow = legal & SuitBits(p.suitLed);
+    const int winner = p.TrickWinner();
+    if (follow) {
+        const int winning = p.trick[size_t(winner)];
+        if (stopping && winner == shooter && (follow & ~(CardBit(winning) - 1))) return HighestCard(follow);
+        bool points = false;
+        for (int8_t c : p.trick)
+            if (c >= 0 && (kPointCards & CardBit(c))) points = true;
+        const bool last = p.played == p.SeatsInHand() - 1;
+        if (last && !points) {
+            const CardSet safe = follow & ~CardBit(kQueenSpades);
+            return HighestCard(safe ? safe : follow);
+        }
+        const CardSet below = follow & (CardBit(winning) - 1);
+        if (below) return HighestCard(below);
+        return LowestCard(follow);
+    }
+    if (stopping && winner == shooter) {
+        // No points to the shooter's trick.
+        const CardSet plain = legal & ~kPointCards;
+        if (plain) return HighestRanked(plain);
+    }
+    if (legal & CardBit(kQueenSpades)) return kQueenSpades;
+    if (queenOut && (legal & (CardBit(kKingSpades) | CardBit(kAceSpades))))
+        return HighestCard(legal & (CardBit(kKingSpades) | CardBit(kAceSpades)));
+    if (legal & kHeartBits) return HighestCard(legal & kHeartBits);
+    return HighestRanked(legal);
+}
+
+void PlayOut(LeanPosition& position, const LeanRules& rules) {
+    while (!position.HandOver()) {
+        const CardSet legal = position.LegalMoves(rules);
+        if (!legal) break;
+        position.Play(rules, RolloutCard(position, rules, legal));
+    }
+}
+
+CardSet RolloutPass(CardSet hand) {
+    CardSet pass = 0;
+    for (int c : {kQueenSpades, kKingSpades, kAceSpades})
+        if (hand & CardBit(c)) pass |= CardBit(c);
+    while (CardCount(pass) < 3 && (hand & ~pass)) {
+        const CardSet rest = hand & ~pass;
+        int best = -1;
+        for (CardSet r = rest; r; r &= r - 1) {
+            const int c = LowestCard(r);
+            // Hearts go before other cards of the same rank.
+            if (best < 0 || RankOf(c) * 2 + (c / 13 == 2) > RankOf(best) * 2 + (best / 13 == 2)) best = c;
+        }
+        pass |= CardBit(best);
+    }
+    while (CardCount(pass) > 3)
+        pass &= pass - 1;
+    return pass;
+}
+
+double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat, double othersWeight) {
+    const std::array<int, 4> points = finished.HandPoints(rules);
+    if (rules.teams) {
+        const int ours = points[size_t(seat)] + points[size_t((seat + 2) & 3)];
+        const int theirs = points[size_t((seat + 1) & 3)] + points[size_t((seat + 3) & 3)];
+        return ours - othersWeight * theirs;
+    }
+    int others = 0;
+    int count = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (s == seat || !finished.Plays(s)) continue;
+        others += points[size_t(s)];
+        ++count;
+    }
+    return points[size_t(seat)] - (count ? othersWeight * others / count : 0.0);
+}
+
+bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& rules) {
+    const Scorecard& score = game.Scorecard();
+    if (score.m_reverse || score.m_jokers > 0 || !ValidSeat(seat)) return false;
+    rules = LeanRules::From(score);
+    // The bonus keeps the sign of the last shooter's choice; a shot is weighed as added to the others.
+    rules.moonBonus = int16_t(rules.moonBonus < 0 ? -rules.moonBonus : rules.moonBonus);
+    rules.sunBonus = int16_t(rules.sunBonus < 0 ? -rules.sunBonus : rules.sunBonus);
+    for (Seat s : AllSeats())
+        rules.scores[size_t(s)] = score.GetScore(s);
+    const Players& players = game.Players();
+    const Hands& hands = game.Hands();
+    const TrickRecord& field = game.TrickRecord();
+
+    k = SeatKnowledge{};
+    k.seat = seat;
+    LeanPosition& t = k.table;
+    t.seatsPlaying = 0;
+    for (Seat s : AllSeats())
+        if (!players.IsNotPlaying(s)) t.seatsPlaying |= uint8_t(1 << s);
+    if (!t.Plays(seat)) return false;
+
+    CardSet own = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card c = hands.GetCard(seat, slot);
+        if (c >= 0 && c < 52)
+            own |= CardBit(c);
+        else if (c != kNoCard)
+            return false;
+    }
+    t.hands[size_t(seat)] = own;
+
+    CardSet played = 0;
+    auto noteVoids = [&](Seat leader, const std::array<Card, 4>& cards) {
+        const Card lead = cards[size_t(leader)];
+        if (lead < 0) return;
+        for (Seat s : AllSeats())
+            if (cards[size_t(s)] >= 0 && CardSuit(cards[size_t(s)]) != CardSuit(lead))
+                k.voidSeats[size_t(CardSuit(lead))] |= uint8_t(1 << s);
+    };
+    const int round = field.GetRound();
+    for (int r = 1; r < round && r <= 13; ++r) {
+        std::array<Card, 4> cards{};
+        CardSet trick = 0;
+        for (Seat s : AllSeats()) {
+            cards[size_t(s)] = field.GetHistory(r, s);
+            if (cards[size_t(s)] >= 0 && cards[size_t(s)] < 52) trick |= CardBit(cards[size_t(s)]);
+        }
+        const Seat winner = field.GetWinner(r);
+        noteVoids(field.GetLeader(r), cards);
+        played |= trick;
+        if (!ValidSeat(winner)) return false;
+        if ((trick & kHeartBits) && t.firstHeartsWinner < 0) t.firstHeartsWinner = int8_t(winner);
+        t.won[size_t(winner)] |= trick;
+        ++t.tricksTaken[size_t(winner)];
+    }
+    std::array<Card, 4> current{};
+    for (Seat s : AllSeats()) {
+        current[size_t(s)] = field.GetCard(s);
+        t.trick[size_t(s)] = int8_t(current[size_t(s)] >= 0 ? current[size_t(s)] : -1);
+        if (current[size_t(s)] >= 0) played |= CardBit(current[size_t(s)]);
+    }
+    t.played = int8_t(field.PlayedCards());
+    t.leader = int8_t(t.played > 0 ? int(field.TrickLeader()) : int(seat));
+    t.suitLed = int8_t(t.played > 0 ? int(field.m_suitLed) : -1);
+    if (t.played > 0) noteVoids(field.TrickLeader(), current);
+    t.toPlay = int8_t(seat);
+    t.round = int8_t(round);
+    t.heartsBroken = field.m_heartsBroken;
+
+    for (Seat s : AllSeats())
+        k.handSize[size_t(s)] = int8_t(t.Plays(s) ? hands.CountCards(s) : 0);
+    k.unseen = kAllCards & ~own & ~played;
+    const int direction = game.State().m_passDirection;
+    for (int i = 0; i < 3; ++i) {
+        const Card c = hands.GetCardsPassedBuffer(seat, i);
+        if (c < 0 || c >= 52) continue;
+        const int receiver = PassReceiverAmong(t.seatsPlaying, seat, direction, i);
+        if (receiver != seat && (k.unseen & CardBit(c))) k.known[size_t(receiver)] |= CardBit(c);
+    }
+    return true;
+}
+
+int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSettings& settings) {
+    const CardSet legal = k.table.LegalMoves(rules);
+    if ((legal & (legal - 1)) == 0) return legal ? LowestCard(legal) : -1;
+    const CardSet gone = kAllCards & ~k.unseen & ~k.table.hands[size_t(k.seat)];
+    const CardSet choices = DistinctChoices(legal, k.table.hands[size_t(k.seat)], gone, rules);
+    if ((choices & (choices - 1)) == 0) return LowestCard(choices);
+
+    std::array<int8_t, 17> cards{};
+    std::array<double, 17> total{};
+    int n = 0;
+    for (CardSet rest = choices; rest && n < 17; rest &= rest - 1)
+        cards[size_t(n++)] = int8_t(LowestCard(rest));
+
+    uint64_t hash = settings.seed;
+    hash = Mix(hash, k.table.hands[size_t(k.seat)]);
+    hash = Mix(hash, ~k.unseen);
+    hash = Mix(hash, uint64_t(k.seat) * 16 + uint64_t(k.table.round));
+    SearchRandom random(hash);
+    const int worlds = settings.rollouts / n > 1 ? settings.rollouts / n : 1;
+    LeanPosition deal;
+    for (int w = 0; w < worlds; ++w) {
+        SampleDeal(k, random, deal);
+        for (int i = 0; i < n; ++i) {
+            LeanPosition line = deal;
+            line.Play(rules, cards[size_t(i)]);
+            PlayOut(line, rules);
+            total[size_t(i)] += HandValue(line, rules, k.seat, settings.othersWeight);
+        }
+    }
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
+    return cards[size_t(best)];
+}
+
+CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
+                   const ChampionSettings& settings) {
+    if (CardCount(hand) <= 3) return hand;
+    // The cards worth passing at all: the rollouts' own order of danger, then the next few.
+    std::array<int8_t, 7> pool{};
+    int poolSize = 0;
+    CardSet rest = hand;
+    while (poolSize < 7 && rest) {
+        const CardSet three = RolloutPass(rest);
+        for (CardSet r = three; r && poolSize < 7; r &= r - 1)
+            pool[size_t(poolSize++)] = int8_t(LowestCard(r));
+        rest &= ~three;
+    }
+    std::array<CardSet, 35> combos{};
+    int n = 0;
+    for (int a = 0; a < poolSize; ++a)
+        for (int b = a + 1; b < poolSize; ++b)
+            for (int c = b + 1; c < poolSize; ++c)
+                combos[size_t(n++)] =
+                    CardBit(pool[size_t(a)]) | CardBit(pool[size_t(b)]) | CardBit(pool[size_t(c)]);
+    std::array<double, 35> total{};
+
+    SeatKnowledge k;
+    k.seat = seat;
+    k.table.seatsPlaying = seatsPlaying;
+    k.table.hands[size_t(seat)] = hand;
+    k.unseen = kAllCards & ~hand;
+    for (int s = 0; s < 4; ++s)
+        k.handSize[size_t(s)] = int8_t(k.table.Plays(s) ? CardCount(hand) : 0);
+
+    SearchRandom random(Mix(Mix(settings.seed, hand), uint64_t(seat) * 8 + uint64_t(direction + 2)));
+    // A whole hand costs about four rollouts of a mid-hand decision.
+    const int worlds = settings.rollouts / (n * 3) > 1 ? settings.rollouts / (n * 3) : 1;
+    LeanPosition deal;
+    for (int w = 0; w < worlds; ++w) {
+        SampleDeal(k, random, deal);
+        std::array<CardSet, 4> theirPass{};
+        for (int s = 0; s < 4; ++s)
+            if (s != seat && deal.Plays(s)) theirPass[size_t(s)] = RolloutPass(deal.hands[size_t(s)]);
+        for (int i = 0; i < n; ++i) {
+            LeanPosition line = deal;
+            std::array<CardSet, 4> gives = theirPass;
+            gives[size_t(seat)] = combos[size_t(i)];
+            for (int s = 0; s < 4; ++s) {
+                if (!line.Plays(s)) continue;
+                line.hands[size_t(s)] &= ~gives[size_t(s)];
+                int index = 0;
+                for (CardSet g = gives[size_t(s)]; g; g &= g - 1)
+                    line.hands[size_t(PassReceiverAmong(seatsPlaying, s, direction, index++))] |=
+                        CardBit(LowestCard(g));
+            }
+            int leader = (seat + 1) & 3;
+            for (int s = 0; s < 4; ++s)
+                if (line.hands[size_t(s)] & CardBit(kTwoClubs)) leader = s;
+            if (!line.Plays(leader)) leader = line.NextSeat(leader);
+            line.leader = line.toPlay = int8_t(leader);
+            PlayOut(line, rules);
+            total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
+        }
+    }
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
+    return combos[size_t(best)];
+}
+
+int16_t Champion::ChoosePlay(const AiContext& game, Seat seat) const {
+    SeatKnowledge knowledge;
+    LeanRules rules;
+    if (!KnowledgeOf(game, seat, knowledge, rules)) return kNone;
+    const int card = SearchPlay(knowledge, rules, m_settings);
+    if (card < 0) return kNone;
+    return game.Hands().Card2Index(seat, Card(card));
+}
+
+bool Champion::ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const {
+    SeatKnowledge knowledge;
+    LeanRules rules;
+    if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
+    const int direction = game.State().m_passDirection;
+    const CardSet pass = SearchPass(knowledge.table.hands[size_t(seat)], seat, knowledge.table.seatsPlaying,
+                                    direction, rules, m_settings);
+    int i = 0;
+    for (CardSet rest = pass; rest && i < 3; rest &= rest - 1)
+        slots[size_t(i++)] = game.Hands().Card2Index(seat, Card(LowestCard(rest)));
+    return i == 3;
+}

@@ -1,0 +1,56 @@
+// The Champion: an opponent that decides by search. For each card it may play (or each set of
+// three cards it may pass) it deals the unseen cards many times in ways that agree with what the
+// seat has seen, plays every deal out with a quick rollout policy on the lean position, and
+// picks the choice with the best average score under the rules in force.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/lean_position.h"
+#include "ai/seat_knowledge.h"
+#include "cards/card.h"
+
+struct AiContext;
+
+struct ChampionSettings {
+    // Rollouts a decision may spend: a count, not a time, so a seed fixes every choice. The
+    // default keeps the median decision near 10 ms on one core.
+    int rollouts = 5000;
+    uint64_t seed = 1;
+    // How much the opponents' points count against the seat's own (their average, or the other
+    // side's in team play).
+    double othersWeight = 0.5;
+};
+
+// The quick policy the rollouts play every seat by: duck under the winning card, take a trick
+// without points cheaply when last, throw the Queen of Spades and high hearts when void.
+int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal);
+// Plays the hand out by the rollout policy.
+void PlayOut(LeanPosition& position, const LeanRules& rules);
+// The three cards the rollouts pass for a seat holding `hand`.
+CardSet RolloutPass(CardSet hand);
+
+// How good the finished hand is for the seat: its own points (its side's in team play) less the
+// opponents' weighted. Lower is better.
+double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat, double othersWeight);
+
+// The position as the seat to play sees it; false when the rules in force are ones the lean
+// position does not model (cards beyond the 52, points wanted rather than avoided).
+bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& knowledge, LeanRules& rules);
+
+// Searches the play of the seat's turn; answers the card.
+int SearchPlay(const SeatKnowledge& knowledge, const LeanRules& rules, const ChampionSettings& settings);
+// Searches the pass of a seat holding `hand` before any card is played; answers the three cards.
+CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
+                   const ChampionSettings& settings);
+
+class Champion {
+public:
+    // The slot of the card the seat plays; kNone when the Champion cannot decide here.
+    int16_t ChoosePlay(const AiContext& game, Seat seat) const;
+    // The three slots the seat passes; false when the Champion cannot decide here.
+    bool ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const;
+
+    ChampionSettings m_settings;
+};

@@ -1,0 +1,171 @@
+#include "ai/seat_knowledge.h"
+
+namespace {
+
+// Up to four seats and the pile of cards never dealt.
+constexpr int kPile = 4;
+constexpr int kHolders = 5;
+
+struct DealWork {
+    std::array<int8_t, 52> cards{};
+    std::array<int8_t, 52> holder{};
+    std::array<int8_t, kHolders> room{};
+    std::array<uint8_t, 4> allowed{};  // per suit: bit h, holder h may take a card of it
+    int count = 0;
+};
+
+// One more card for a holder by shifting others along: Kuhn's augmenting path, used only when
+// the quick draw fails, so a consistent deal is always found.
+bool Place(DealWork& w, int card, uint64_t& visited, std::array<int8_t, kHolders>& load,
+           SearchRandom& random) {
+    const int suit = w.cards[size_t(card)] / 13;
+    const int start = random.Below(kHolders);
+    for (int i = 0; i < kHolders; ++i) {
+        const int h = (start + i) % kHolders;
+        if (!((w.allowed[size_t(suit)] >> h) & 1) || w.room[size_t(h)] == 0) continue;
+        if (load[size_t(h)] < w.room[size_t(h)]) {
+            w.holder[size_t(card)] = int8_t(h);
+            ++load[size_t(h)];
+            return true;
+        }
+    }
+    for (int i = 0; i < kHolders; ++i) {
+        const int h = (start + i) % kHolders;
+        if (!((w.allowed[size_t(suit)] >> h) & 1) || w.room[size_t(h)] == 0) continue;
+        for (int other = 0; other < w.count; ++other) {
+            if (w.holder[size_t(other)] != h || ((visited >> other) & 1)) continue;
+            visited |= uint64_t(1) << other;
+            // The other card moves on to a holder with room; this one takes its place.
+            if (Place(w, other, visited, load, random)) {
+                w.holder[size_t(card)] = int8_t(h);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int PassReceiverAmong(uint8_t seatsPlaying, int passer, int direction, int cardIndex) {
+    if (direction == 0) return passer;
+    std::array<int, 4> ring{};
+    int k = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int seat = (passer + i) & 3;
+        if ((seatsPlaying >> seat) & 1) ring[size_t(k++)] = seat;
+    }
+    if (k < 2 || ring[0] != passer) return passer;
+    int steps;
+    if (direction == -2)
+        steps = cardIndex % (k - 1) + 1;
+    else if (direction == 1)
+        steps = 1;
+    else if (direction == 3)
+        steps = k - 1;
+    else
+        steps = k - 1 < 2 ? k - 1 : 2;
+    return ring[size_t(steps % k)];
+}
+
+void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPosition& deal) {
+    deal = knowledge.table;
+    DealWork w;
+    CardSet free = knowledge.unseen;
+    int placedElsewhere = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (s == knowledge.seat || !knowledge.table.Plays(s)) continue;
+        const CardSet known = knowledge.known[size_t(s)] & knowledge.unseen;
+        deal.hands[size_t(s)] = known;
+        free &= ~known;
+        w.room[size_t(s)] = int8_t(knowledge.handSize[size_t(s)] - CardCount(known));
+        placedElsewhere += w.room[size_t(s)];
+    }
+    for (CardSet rest = free; rest; rest &= rest - 1)
+        w.cards[size_t(w.count++)] = int8_t(LowestCard(rest));
+    w.room[kPile] = int8_t(w.count - placedElsewhere);
+    for (int suit = 0; suit < 4; ++suit) {
+        uint8_t allowed = uint8_t(1 << kPile);
+        for (int s = 0; s < 4; ++s)
+            if (!knowledge.IsVoid(s, suit)) allowed |= uint8_t(1 << s);
+        w.allowed[size_t(suit)] = allowed;
+    }
+
+    // The quick draw: cards in random order, each to a holder that may take it, chosen in
+    // proportion to the room it has left, which draws every consistent deal about equally often.
+    for (int i = w.count - 1; i > 0; --i) {
+        const int j = random.Below(i + 1);
+        std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
+    }
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::array<int8_t, kHolders> left = w.room;
+        bool ok = true;
+        for (int i = 0; i < w.count && ok; ++i) {
+            const int suit = w.cards[size_t(i)] / 13;
+            int total = 0;
+            for (int h = 0; h < kHolders; ++h)
+                if ((w.allowed[size_t(suit)] >> h) & 1) total += left[size_t(h)];
+            if (total == 0) {
+                ok = false;
+                break;
+            }
+            int pick = random.Below(total);
+            for (int h = 0; h < kHolders; ++h) {
+                if (!((w.allowed[size_t(suit)] >> h) & 1)) continue;
+                if (pick < left[size_t(h)]) {
+                    w.holder[size_t(i)] = int8_t(h);
+                    --left[size_t(h)];
+                    break;
+                }
+                pick -= left[size_t(h)];
+            }
+        }
+        if (ok) {
+            for (int i = 0; i < w.count; ++i)
+                if (w.holder[size_t(i)] < kPile)
+                    deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
+            return;
+        }
+        // Cards of the suits fewest seats may hold go first on the next attempt.
+        for (int i = 1; i < w.count; ++i)
+            for (int j = i; j > 0; --j) {
+                auto seats = [&](int c) {
+                    return __builtin_popcount(w.allowed[size_t(w.cards[size_t(c)] / 13)]);
+                };
+                if (seats(j) >= seats(j - 1)) break;
+                std::swap(w.cards[size_t(j)], w.cards[size_t(j - 1)]);
+            }
+    }
+    std::array<int8_t, kHolders> load{};
+    w.holder.fill(-1);
+    for (int i = 0; i < w.count; ++i) {
+        uint64_t visited = 0;
+        if (!Place(w, i, visited, load, random)) w.holder[size_t(i)] = kPile;
+    }
+    for (int i = 0; i < w.count; ++i)
+        if (w.holder[size_t(i)] < kPile)
+            deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
+}
+
+bool DealAgrees(const SeatKnowledge& knowledge, const LeanPosition& deal) {
+    CardSet seen = 0;
+    for (int s = 0; s < 4; ++s) {
+        const CardSet hand = deal.hands[size_t(s)];
+        if (s == knowledge.seat) {
+            if (hand != knowledge.table.hands[size_t(s)]) return false;
+            continue;
+        }
+        if (!knowledge.table.Plays(s)) {
+            if (hand != 0) return false;
+            continue;
+        }
+        if (CardCount(hand) != knowledge.handSize[size_t(s)]) return false;
+        if ((hand & knowledge.unseen) != hand || (hand & seen) != 0) return false;
+        if ((knowledge.known[size_t(s)] & knowledge.unseen & ~hand) != 0) return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if (knowledge.IsVoid(s, suit) && (hand & SuitBits(suit))) return false;
+        seen |= hand;
+    }
+    return deal.trick == knowledge.table.trick && deal.won == knowledge.table.won &&
+           deal.round == knowledge.table.round && deal.toPlay == knowledge.table.toPlay;
+}
