@@ -91,7 +91,7 @@ TEST(TrickReaction, TheFrequencyDecidesWhetherATauntIsMade) {
 }
 
 TEST(TauntText, EachPersonalityHasItsOwnTauntOfEachKind) {
-    std::ifstream in(TAMB_SOURCE_DIR "/data/Taunts.txt");
+    std::ifstream in(TAMB_SOURCE_DIR "/data/Taunts/Taunts.txt");
     ASSERT_TRUE(in) << "the taunt file is missing";
     std::stringstream text;
     text << in.rdbuf();
