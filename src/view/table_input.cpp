@@ -368,6 +368,8 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
     if (!handShape && Contains(m_view.Prompt(), "lick here") && m_view.PromptWidth() > 0)
         handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
                     y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
+    // A link in the chat panel takes the hand pointer.
+    if (!handShape && m_view.m_chatVisible) handShape = m_view.Chat().LinkAt(x, y).has_value();
 
     if (m_draggingCard != kNone) {
         const int target = SlotAt(x, y);
