@@ -90,6 +90,21 @@ TEST_F(ChatWindow, TheWheelThePageKeysAndTheStripScroll) {
     chat.PageKey(false);
     chat.PageKey(false);
     EXPECT_TRUE(h.ShowsEnd());
+    // The scroll strip right of the text: the upper half shows older lines, the lower newer.
+    int stripX = -1, stripTop = -1, stripBottom = -1;
+    const Surface& table = session->view.m_windowPicture;
+    for (int y = 0; y < table.Height(); ++y)
+        if (chat.Contains(table.Width() - 12, y)) {
+            if (stripTop < 0) stripTop = y;
+            stripBottom = y;
+        }
+    stripX = table.Width() - 12;
+    ASSERT_GE(stripTop, 0);
+    const int before = h.TopIndex();
+    session->input.MouseDown(kLeftButton, 0, stripX, stripTop + 3);
+    EXPECT_EQ(h.TopIndex(), before - 1);
+    session->input.MouseDown(kLeftButton, 0, stripX, stripBottom - 3);
+    EXPECT_EQ(h.TopIndex(), before);
     const int end = h.TopIndex();
     chat.PageKey(true);
     EXPECT_EQ(h.TopIndex(), end - (h.TextLines() - 1));
