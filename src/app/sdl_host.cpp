@@ -19,6 +19,7 @@
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
 #include "sound/game_sound.h"
+#include "view/chat_history.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
@@ -167,6 +168,13 @@ void SdlHost::SetIcon() {
 void SdlHost::Attach(TableView* view, MenuBar* menu) {
     m_view = view;
     m_menu = menu;
+    if (m_view)
+        m_view->openLink = [this](const std::string& link) {
+            // Only web and mail addresses are handed to the desktop, and never to a shell.
+            const std::optional<std::string> address = ChatLinkAddress(link);
+            if (!address || SDL_OpenURL(address->c_str()) != 0)
+                ShowMsgBox("This link cannot be opened here:\n" + link, MsgBoxButtons::Ok, "TambHearts");
+        };
     Relayout();
 }
 
@@ -623,6 +631,20 @@ void SdlHost::SetPrompt(const std::string& text) {
 
 void SdlHost::PlaySoundSlot(SoundSlot slot) {
     if (m_sound) m_sound->board.PlaySoundSlot(slot);
+}
+
+void SdlHost::ShowSmiles(const std::array<bool, 4>& smiles) {
+    if (m_view) m_view->ShowSmiles(smiles);
+}
+
+void SdlHost::ShowTaunt(Seat seat, const std::string& text) {
+    if (!m_view) return;
+    m_view->SetTaunt(seat, text);
+    Paint();
+}
+
+void SdlHost::AddChat(const std::string& text) {
+    if (m_view) m_view->AddChat(text);
 }
 
 int SdlHost::ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) {

@@ -94,6 +94,9 @@ public:
     const std::string& StatusText() const { return m_status; }
     void SetPrompt(const std::string& text) override;
     void PlaySoundSlot(SoundSlot slot) override;
+    void ShowSmiles(const std::array<bool, 4>& smiles) override;
+    void ShowTaunt(Seat seat, const std::string& text) override;
+    void AddChat(const std::string& text) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;

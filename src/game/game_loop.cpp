@@ -21,6 +21,8 @@
 #include "game/saved_games.h"
 #include "game/statistics.h"
 #include "game/table.h"
+#include "game/taunts.h"
+#include "game/trick_reaction.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -359,8 +361,13 @@ Seat PlayTrick(Game& game, Seat leader) {
         do {
             reacting = Seat(game.Random().RandomInt(0, 3, 0));
         } while (reacting == kSouth || players.IsNotPlaying(reacting));
+        const TrickReaction reaction =
+            CalcHappyAndTaunt(FactsOfTrick(game, reacting, winner), game.Random().RandomSingle(0));
+        host.ShowSmiles(reaction.smiles);
         if (field.PointsInTrick() != 0 && game.Strategy().m_needSplitSound)
             host.PlaySoundSlot(SoundSlot::PointsSplit);
+        else if (reaction.taunt != kNoTaunt)
+            PlayTaunt(game, reaction.taunt, reacting);
         else if (field.PointsInTrick() != 0 &&
                  (winner == kSouth || (game.Scorecard().m_teams && winner == kNorth)))
             host.PlaySoundSlot(SoundSlot::PointsTaken);

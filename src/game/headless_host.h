@@ -32,6 +32,11 @@ public:
     void SetStatusText(const std::string& text, bool contrast) override;
     void SetPrompt(const std::string& text) override;
     void PlaySoundSlot(SoundSlot slot) override;
+    void ShowSmiles(const std::array<bool, 4>& faces) override { smiles.push_back(faces); }
+    void ShowTaunt(Seat seat, const std::string& text) override {
+        if (!text.empty()) taunts.push_back({seat, text});
+    }
+    void AddChat(const std::string& text) override { chatLines.push_back(text); }
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
@@ -64,6 +69,9 @@ public:
     // --- What the engine did ---
     std::vector<std::string> transcript;  // one line per dialog: "msgbox: <text>", "yesno: <q>", ...
     std::vector<SoundSlot> sounds;
+    std::vector<std::array<bool, 4>> smiles;  // after each trick
+    std::vector<std::pair<Seat, std::string>> taunts;
+    std::vector<std::string> chatLines;
     std::vector<std::string> statusTexts;
     std::vector<std::string> prompts;
     std::vector<ScoreDialogInfo> scoreDialogs;

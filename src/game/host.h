@@ -8,6 +8,7 @@
 #include "cards/card.h"
 #include "model/sound_slot.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -109,9 +110,27 @@ public:
     virtual const GameFolders& Folders() const = 0;
 };
 
+// The table's reactions to a trick: faces that smile a while, a taunt under a seat's face, and
+// lines in the chat panel. Without a table (tests, --simulate) they show nothing.
+class Reactions {
+public:
+    virtual ~Reactions() = default;
+    virtual void ShowSmiles(const std::array<bool, 4>& /*smiles*/) {}
+    // A taunt's text under the seat's face; an empty text takes it away.
+    virtual void ShowTaunt(Seat /*seat*/, const std::string& /*text*/) {}
+    // Plays a recorded taunt of that name and kind; false when there is none, so the text is shown.
+    virtual bool PlayTauntSound(const std::string& /*name*/, int /*kind*/) { return false; }
+    virtual void AddChat(const std::string& /*text*/) {}
+};
+
 // Everything the game asks of the outside world, one service apiece. The program's host drives
 // real windows; the headless host serves tests and --simulate.
-class Host : public Waiting, public TableRedraw, public SoundPlayer, public Dialogs, public Storage {
+class Host : public Waiting,
+             public TableRedraw,
+             public SoundPlayer,
+             public Dialogs,
+             public Storage,
+             public Reactions {
 public:
     virtual bool PicturesLoaded() const = 0;
     // The general-purpose generator: seeded from the clock in the program, by the test in tests.

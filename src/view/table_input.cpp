@@ -242,6 +242,12 @@ void TableInput::MouseDown(int button, int shift, int x, int y) {
         m_view.ShowLastTrick(false);
         return;
     }
+    if (m_view.m_chatVisible && button == kLeftButton && m_view.Chat().Contains(x, y)) {
+        const ChatPanel::ClickResult click = m_view.Chat().Click(x, y);
+        if (click.link && m_view.openLink) m_view.openLink(*click.link);
+        m_view.RedrawTable();
+        return;
+    }
     if (engine.m_demoMode) {
         m_game.Requests().Post({RequestKind::EndDemo});
         m_game.GetHost().SetStatusText("", false);
@@ -362,6 +368,8 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
     if (!handShape && Contains(m_view.Prompt(), "lick here") && m_view.PromptWidth() > 0)
         handShape = x >= m_view.PromptX() && x < m_view.PromptX() + m_view.PromptWidth() &&
                     y >= m_view.PromptY() && y < m_view.PromptY() + m_view.PromptHeight();
+    // A link in the chat panel takes the hand pointer.
+    if (!handShape && m_view.m_chatVisible) handShape = m_view.Chat().LinkAt(x, y).has_value();
 
     if (m_draggingCard != kNone) {
         const int target = SlotAt(x, y);
@@ -411,6 +419,10 @@ void TableInput::MouseMove(int x, int y, int64_t now) {
 
 void TableInput::Wheel(int steps) {
     if (steps == 0) return;
+    if (m_view.m_chatVisible && m_view.Chat().Wheel(steps)) {
+        m_view.RedrawTable();
+        return;
+    }
     MoveHighlight(steps > 0 ? 1 : -1);
     m_view.RedrawTable();
 }
@@ -476,6 +488,11 @@ void TableInput::KeyDown(int key, int shift) {
 
 void TableInput::KeyUp(int key, int shift) {
     if (!m_keyDownSeen || key != m_lastKeyDown) return;
+    if (m_view.m_chatVisible && (key == TableKey::kPageUp || key == TableKey::kPageDown)) {
+        m_view.Chat().PageKey(key == TableKey::kPageUp);
+        m_view.RedrawTable();
+        return;
+    }
     if (key == TableKey::kEnter && (shift & kAltKey)) return Run("Maximise");
     if (EngineKeyUp(key, shift)) m_view.RedrawTable();
 }

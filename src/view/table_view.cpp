@@ -486,6 +486,11 @@ void TableView::PaintForm() {
             m_scorepad->DrawScorepad();
             m_scorepad->DrawTrickcard();
             m_scorepad->DrawIndicator();
+            DrawTaunt();
+        }
+        if (m_chatVisible) {
+            PlaceChat();
+            m_chat.Draw(m_windowPicture);
         }
         PaintStatusPanes();
         CalcCaptionText();
@@ -639,6 +644,87 @@ void TableView::RunTimers(int64_t now) {
         m_smiling.fill(false);
         if (!m_game.Engine().AnyPlayout()) RedrawTable();
     }
+}
+
+void TableView::ShowSmiles(const std::array<bool, 4>& smiles) {
+    for (Seat seat : {kSouth, kWest, kNorth, kEast})
+        SetSmiling(seat, smiles[size_t(seat)]);
+    SetAnimationTimer("Smiling");
+    RedrawTable();
+}
+
+void TableView::ShowChat(bool on) {
+    m_chatVisible = on;
+    m_chatHeight = on ? std::max(RoundToInt(60 * m_gfxScale), m_trickCardPicture.Height() - 3) : 0;
+    m_chatPlace = {};
+    // The seats and the hint bar make room at the next paint.
+    m_scorepad->Resize();
+    if (on && !m_windowPicture.IsEmpty()) PlaceChat();
+    RedrawTable();
+}
+
+void TableView::AddChat(const std::string& text) {
+    m_chat.Add(text);
+    if (m_chatVisible) RedrawTable();
+}
+
+void TableView::SetTaunt(Seat seat, const std::string& text) {
+    m_tauntSeat = text.empty() ? kNoSeat : seat;
+    m_tauntText = m_tauntSeat == kNoSeat ? std::string() : text;
+    m_tauntEnabled = m_tauntSeat != kNoSeat;
+    RedrawTable();
+}
+
+void TableView::PlaceChat() {
+    const int W = m_windowPicture.Width();
+    const int H = m_windowPicture.Height();
+    // Beside the scorepad on the left and the trick card on the right, when they are there.
+    int left = RoundToInt(4 * m_gfxScale);
+    int right = W - RoundToInt(4 * m_gfxScale);
+    const PadRect pad = m_scorepad->ScorepadRect();
+    const PadRect card = m_scorepad->TrickcardRect();
+    if (pad.w > 0 && pad.x + pad.w < W / 2 && pad.y + pad.h > H - m_chatHeight) left = pad.x + pad.w + 6;
+    if (card.w > 0 && card.x > W / 2 && card.y + card.h > H - m_chatHeight) right = card.x - 6;
+    const std::array<int, 4> place{left, H - m_chatHeight, right - left, m_chatHeight - 2};
+    if (place == m_chatPlace) return;
+    m_chatPlace = place;
+    const FontSpec font{"Microsoft Sans Serif", ScaleFontSize(9, m_drawing.dpi) * m_gfxScale, false, false,
+                        false};
+    m_chat.Place(place[0], place[1], place[2], place[3], m_gfxScale, font);
+}
+
+void TableView::DrawTaunt() {
+    if (m_tauntSeat == kNoSeat || m_tauntText.empty() || !m_layout.valid) return;
+    Surface& view = m_windowPicture;
+    const FontSpec saved = view.font;
+    const float s = m_gfxScale;
+    view.font = FontSpec{"Comic Sans MS", ScaleFontSize(10, m_drawing.dpi) * s, true, false, false};
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = m_tauntText.find('\n', start);
+        lines.push_back(
+            m_tauntText.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    int widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, TextWidth(view, line));
+    const int lineHeight = TextHeight(view, "W");
+    const int pad = RoundToInt(s + 3);
+    const int w = widest + 2 * pad;
+    const int h = RoundToInt(s) + lineHeight * int(lines.size()) + 3 + pad;
+    const size_t seat = size_t(m_tauntSeat);
+    int x = m_layout.faceX[seat] + m_layout.faceWidth / 2 - w / 2;
+    int y = m_layout.faceY[seat] + m_layout.faceHeight;
+    x = std::clamp(x, 2, std::max(2, view.Width() - w - 2));
+    y = std::clamp(y, 2, std::max(2, view.Height() - h - 2));
+    BlendFill(view, x + 4, y + 4, w, h, kBlack, 90);
+    FillRoundedRect(view, x, y, w, h, 2 * s, Rgb(255, 255, 97));
+    StrokeRoundedRect(view, x + 0.5, y + 0.5, w - 1, h - 1, 2 * s, std::max(1.0f, s), kBlack);
+    for (size_t i = 0; i < lines.size(); ++i)
+        DrawText(view, x + pad, y + pad / 2 + int(i) * lineHeight, lines[i], kBlack);
+    view.font = saved;
 }
 
 void TableView::Smile(Seat seat) {

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "cards/card.h"
 #include "platform/media/surface.h"
+#include "view/chat_panel.h"
 #include "view/drawing_toolkit.h"
 #include "view/game_files.h"
 #include "view/table_layout.h"
@@ -86,6 +88,19 @@ public:
         if (seat >= 0 && seat < 5) m_smiling[size_t(seat)] = on;
     }
     void Smile(Seat seat);
+    // Every seat's face after a trick; the smiles fade when the "Smiling" timer fires.
+    void ShowSmiles(const std::array<bool, 4>& smiles);
+
+    // --- Chat panel and taunts ---
+    // Shows or hides the chat panel; the table makes room for it.
+    void ShowChat(bool on);
+    ChatPanel& Chat() { return m_chat; }
+    void AddChat(const std::string& text);
+    // A taunt under a seat's face; an empty text or no seat takes it away.
+    void SetTaunt(Seat seat, const std::string& text);
+    const std::string& TauntText() const { return m_tauntText; }
+    // Opens a chat link (set by the window; only http, https and mailto addresses reach it).
+    std::function<void(const std::string&)> openLink;
 
     // The last trick taken, over the table until a click or a key closes it; it follows each
     // new trick while open.
@@ -152,6 +167,8 @@ private:
     void PaintStatusPanes();
     void DrawPrompt();
     void DrawLastTrick();
+    void PlaceChat();
+    void DrawTaunt();
     bool m_lastTrickShown = false;
     void Watchdog(int64_t paintMs);
 
@@ -186,6 +203,10 @@ private:
     std::string m_refreshTag;
     int64_t m_refreshDue = -1;
     std::array<bool, 5> m_smiling{};
+    ChatPanel m_chat;
+    std::array<int, 4> m_chatPlace{};
+    Seat m_tauntSeat = kNoSeat;
+    std::string m_tauntText;
 
     int64_t m_paintTotalMs = 0;
     int m_paintCount = 0;

@@ -16,6 +16,7 @@
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
+#include "model/sound_options.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
@@ -170,6 +171,46 @@ TEST(SouthsTurn, TheEngineWaitsForALegalCardAndRefusesAnIllegalOne) {
     for (SoundSlot slot : t.host.sounds)
         badPlay |= slot == SoundSlot::BadPlay;
     EXPECT_TRUE(badPlay) << "an illegal card sounds the bad-play slot";
+}
+
+TEST(Reactions, SeatsSmileAndTauntAfterTricksButSouthNeverTaunts) {
+    TestGame t(7);
+    t.game.Engine().m_settings.m_delaySecs = 0;
+    t.game.Engine().m_firstGame = false;
+    t.game.SoundOptions().m_tauntFrequency = 1.0f;  // a taunt whenever one is due
+    ScriptedSouth south(t);
+    DealWatcher watch;
+    t.game.SetObserver(&watch);
+    t.host.onPump = [&] {
+        south.Pump();
+        if (watch.scored == 2) t.game.Engine().m_newGame = true;
+    };
+    PlayGame(t.game);
+    EXPECT_EQ(t.host.smiles.size(), 26u) << "one reaction per trick";
+    ASSERT_FALSE(t.host.taunts.empty()) << "two hands with every taunt due bring at least one";
+    for (const auto& [seat, text] : t.host.taunts) {
+        EXPECT_NE(seat, kSouth);
+        EXPECT_NE(text, "Cannot find the specified taunt.");
+    }
+    EXPECT_EQ(t.host.chatLines.size(), t.host.taunts.size()) << "each taunt is also written in the chat";
+    EXPECT_EQ(t.game.Players().m_taunting, kNoSeat);
+}
+
+TEST(Reactions, NoTauntsWhenTheFrequencyIsZero) {
+    TestGame t(7);
+    t.game.Engine().m_settings.m_delaySecs = 0;
+    t.game.Engine().m_firstGame = false;
+    t.game.SoundOptions().m_tauntFrequency = 0;
+    ScriptedSouth south(t);
+    DealWatcher watch;
+    t.game.SetObserver(&watch);
+    t.host.onPump = [&] {
+        south.Pump();
+        if (watch.scored == 1) t.game.Engine().m_newGame = true;
+    };
+    PlayGame(t.game);
+    EXPECT_TRUE(t.host.taunts.empty());
+    EXPECT_TRUE(t.host.chatLines.empty());
 }
 
 TEST(Requests, ANewGameDuringSouthsTurnEndsTheHandAtOnce) {
