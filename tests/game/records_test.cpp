@@ -214,3 +214,20 @@ TEST(PrintHands, AFailingLpIsReported) {
         << result.message;
     EXPECT_TRUE(std::filesystem::exists(result.file));
 }
+
+TEST(ProblemReport, DuringThePassingTheReportHoldsTheDealButNoTricks) {
+    TestGame t;
+    t.SetHand(kSouth, "2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
+    t.SetHand(kWest, "2D,3D,4D,5D,6D,7D,8D,9D,TD,JD,QD,KD,AD");
+    t.SetHand(kNorth, "2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,AH");
+    t.SetHand(kEast, "2S,3S,4S,5S,6S,7S,8S,9S,TS,JS,QS,KS,AS");
+    t.game.Engine().SetState(GameState::NewPass);
+    const ProblemReport report = WriteProblemReport(t.game);
+    ASSERT_TRUE(report.written) << report.message;
+    const size_t rule = report.text.rfind(std::string(65, '-'));
+    const SavedGameRead read = ParseSavedGame(report.text.substr(rule + 66));
+    ASSERT_TRUE(read.game) << read.error;
+    EXPECT_TRUE(read.game->tricks.empty());
+    EXPECT_FALSE(read.game->trickInProgress);
+    EXPECT_EQ(read.game->dealt[size_t(kSouth)], Cards("AC,KC,QC,JC,TC,9C,8C,7C,6C,5C,4C,3C,2C"));
+}
