@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "game/game.h"
 #include "game/host.h"
 #include "game/saved_games.h"
+#include "platform/atomic_file.h"
 #include "platform/game_folders.h"
 #include "platform/run_program.h"
 
@@ -32,19 +36,52 @@ PrintResult PrintHands(Game& game, const std::filesystem::path& lpProgram) {
             file->string() + ", where you can print it yourself.";
         return result;
     }
-    // A fixed pitch of 10 characters an inch keeps the deal diagram's columns.
-    const std::vector<std::string> args = {
-        lpProgram.string(), "-t", "TambHearts hands", "-o", "cpi=10", "-o", "lpi=6", "--", file->string()};
-    const int status = RunProgram(
-        args, [&host] { host.Sleep(10); }, &error);
-    if (status != 0) {
-        result.message = std::string(kPrintFailed) + "  (" +
-                         (status < 0 ? error : "lp answered " + std::to_string(status)) +
-                         "; the hands are saved in " + file->string() + ".)";
+    if (!PrintTextFile(
+            *file, lpProgram, [&host] { host.Sleep(10); }, &error)) {
+        result.message =
+            std::string(kPrintFailed) + "  (" + error + "; the hands are saved in " + file->string() + ".)";
         return result;
     }
     result.printed = true;
     result.message =
         "A summary of the current hands and the play history so far has been sent to the printer.";
     return result;
+}
+
+std::string PrintedPages(std::string_view text) {
+    std::string out, line;
+    for (char c : text) {
+        if (c == '\n') {
+            out += line + "\n";
+            line.clear();
+        } else if (c == '^') {
+            out += line + "=\n\f";
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return out;
+}
+
+bool PrintTextFile(const std::filesystem::path& file, const std::filesystem::path& lpProgram,
+                   const std::function<void()>& pause, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = file.string() + " could not be read";
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::path printed = file;
+    const std::string pages = PrintedPages(text);
+    if (pages != text) {
+        printed = file.parent_path() / (file.stem().string() + "-pages.txt");
+        if (!WriteFileAtomically(printed, pages, error)) return false;
+    }
+    // A fixed pitch of 10 characters an inch keeps the deal diagram's columns.
+    const std::vector<std::string> args = {
+        lpProgram.string(), "-t", "TambHearts hands", "-o", "cpi=10", "-o", "lpi=6", "--", printed.string()};
+    const int status = RunProgram(args, pause, error);
+    if (status > 0 && error) *error = "lp answered " + std::to_string(status);
+    return status == 0;
 }

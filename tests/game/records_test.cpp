@@ -231,3 +231,31 @@ TEST(ProblemReport, DuringThePassingTheReportHoldsTheDealButNoTricks) {
     EXPECT_FALSE(read.game->trickInProgress);
     EXPECT_EQ(read.game->dealt[size_t(kSouth)], Cards("AC,KC,QC,JC,TC,9C,8C,7C,6C,5C,4C,3C,2C"));
 }
+
+TEST(PrintHands, ACaretEndsItsLineWithAnEqualsSignAndStartsANewPage) {
+    struct Case {
+        const char* text;
+        const char* printed;
+    };
+    const Case kCases[] = {
+        {"one\ntwo\n", "one\ntwo\n"},
+        {"one^two\n", "one=\n\ftwo\n"},
+        {"one\ntail without a line end", "one\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(PrintedPages(c.text), c.printed) << c.text;
+}
+
+TEST(PrintHands, AFileWithPageBreaksIsPrintedFromItsPageForm) {
+    TestGame t;
+    const std::filesystem::path folder = t.host.Folders().UserRoot();
+    const std::filesystem::path file = t.host.Folders().WritePath("notes.txt").value();
+    ASSERT_TRUE(WriteTextFile(file, "first page^second page\n"));
+    std::string error;
+    ASSERT_TRUE(PrintTextFile(file, FakeLp(folder, 0), {}, &error)) << error;
+    const std::vector<std::string> args = SplitLines(ReadTextFile(folder / "lp-args").value_or(""));
+    ASSERT_FALSE(args.empty());
+    EXPECT_EQ(args.back(), (folder / "notes-pages.txt").string());
+    EXPECT_EQ(ReadTextFile(file).value_or(""), "first page^second page\n") << "the file itself stays";
+}
