@@ -25,7 +25,14 @@ void PrintHandsCommand(Game& game, SdlHost& host, TableView& view, const std::fi
     const std::string status = view.GetStatbarText();
     host.SetStatusText("Printing hands to printer...", false);
     host.PresentTable();
+    SDL_Cursor* const pointer = SDL_GetCursor();
+    SDL_Cursor* const busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    if (busy) SDL_SetCursor(busy);
     const PrintResult result = PrintHands(game, lpProgram);
+    if (busy) {
+        SDL_SetCursor(pointer);
+        SDL_FreeCursor(busy);
+    }
     host.SetStatusText(status, false);
     host.ShowMsgBox(result.message, MsgBoxButtons::Ok, "Print hands");
 }

@@ -3,14 +3,19 @@
 // With TAMB_SHOT_DIR set (and a display) the window is shown on it and pictures are saved there.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/record_commands.h"
 #include "dialogs/modal_box.h"
 #include "game/host.h"
 #include "game/requests.h"
 #include "game/table.h"
+#include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "platform/text_file.h"
@@ -115,6 +120,7 @@ TEST_F(PlayHistoryWindow, TheHandResultsOfferTheHistoryAndTheReport) {
         seen.push_back(key);
         if (box->caption == "Report a bad play") {
             report = box->lines.front();
+            Shot("issue26-problem-report.png");
             PushKey(*host, "Return");
         } else if (box->caption == "Play History") {
             PushKey(*host, "Return");
@@ -144,4 +150,38 @@ TEST_F(PlayHistoryWindow, TheHelpMenuAsksBeforeReportingAndCancelWritesNothing) 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].substr(0, 19), "Report a bad play: ");
     EXPECT_FALSE(std::filesystem::exists(host->Folders().UserRoot() / "badhand.txt"));
+}
+
+TEST_F(PlayHistoryWindow, PrintingAsksThenHandsTheFileToLpAndTellsThePlayer) {
+    // Every seat holds one suit.
+    for (Seat seat : AllSeats())
+        for (int rank = 0; rank < 13; ++rank) {
+            const Card card = CardValue(Suit(int(seat)), Rank(rank));
+            game->Hands().SetCardDealt(seat, rank, card);
+            game->Hands().SetCard(seat, rank, card);
+        }
+    game->Engine().m_settings.m_confirmPractice = true;
+    const std::filesystem::path folder = host->Folders().UserRoot() / "printer";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path lp = folder / "lp";
+    std::ofstream(lp) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (folder / "args").string()
+                      << "\"\n";
+    chmod(lp.c_str(), 0755);
+    host->SetStatusText("Before printing", false);
+    std::string status;
+    const auto& seen = AnswerBoxes([&](const ModalBox& box, int) {
+        if (box.caption == "Print hands") status = session->view.GetStatbarText();
+        PushKey(*host, box.caption == "Print hands" ? "Return" : "y");
+    });
+    PrintHandsCommand(*game, *host, session->view, lp);
+    host->afterPump = nullptr;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "Are you sure?: Do you want to print the current hands to the printer?");
+    EXPECT_EQ(seen[1],
+              "Print hands: A summary of the current hands and the play history so far has been sent to the "
+              "printer.");
+    EXPECT_EQ(status, "Before printing") << "the status bar is given back";
+    const std::filesystem::path file = host->Folders().UserRoot() / "SaveGame" / "Hearts" / "printhand.txt";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(ReadTextFile(folder / "args").value_or("").find(file.string()), std::string::npos);
 }
