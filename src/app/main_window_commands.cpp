@@ -14,6 +14,7 @@
 #include "ai/toolkit.h"
 #include "app/options_commands.h"
 #include "app/picture_menus.h"
+#include "app/record_commands.h"
 #include "app/sdl_host.h"
 #include "app/sound_commands.h"
 #include "dialogs/assign_window.h"
@@ -384,6 +385,11 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              c.game.Options().SetOpt("PA", c.engine.m_settings.m_playAhead ? "N" : "Y");
          }},
+        {{"Play &history", "Play History"}, [](CommandContext& c) { ShowPlayHistory(c.game, c.host); }},
+        {{"Print hands...", "Print Hands"},
+         [](CommandContext& c) { PrintHandsCommand(c.game, c.host, c.view); }},
+        {{"Report a &bug or bad play...", "Report a Bug or Bad Play..."},
+         [](CommandContext& c) { ReportProblem(c.game, c.host, true); }},
         {{"Sc&ore history", "Score History", "Captured Pieces"},
          [](CommandContext& c) { c.host.ShowScoreHistory(); }},
         {{"Assi&gn cards...", "Assign Cards"},

@@ -7,6 +7,7 @@
 
 #include "app/main_window_commands.h"
 #include "app/picture_menus.h"
+#include "app/record_commands.h"
 #include "app/sdl_host.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/modal_box.h"
@@ -48,12 +49,16 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     host.showStatistics = [this] {
         RunStatisticsWindow(m_game, [this](ModalBox& box) { return m_host.RunModal(box); });
     };
+    host.showPlayHistory = [this] { ShowPlayHistory(m_game, m_host); };
+    host.writeProblemReport = [this] { ReportProblem(m_game, m_host, false); };
     host.Attach(&view, &menu);
     host.AttachInput(&input);
 }
 
 TableSession::~TableSession() {
     m_host.showStatistics = nullptr;
+    m_host.showPlayHistory = nullptr;
+    m_host.writeProblemReport = nullptr;
     m_host.AttachInput(nullptr);
     m_host.Attach(nullptr, nullptr);
 }

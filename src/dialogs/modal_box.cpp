@@ -15,6 +15,8 @@ constexpr Colour kBorder = Rgb(120, 90, 40);
 constexpr Colour kTitleBar = Rgb(86, 62, 28);
 constexpr Colour kText = Rgb(20, 20, 20);
 constexpr Colour kStripe = Rgb(240, 232, 208);
+constexpr Colour kDarkPanel = Rgb(28, 34, 48);
+constexpr Colour kDarkStripe = Rgb(40, 48, 66);
 constexpr Colour kFieldBack = Rgb(255, 255, 255);
 constexpr Colour kHighlight = Rgb(51, 102, 170);
 constexpr int kPad = 16;
@@ -105,7 +107,11 @@ void ModalBox::Layout(int windowWidth, int windowHeight, const DrawingToolkit& d
         column = kPad + tableW;
         tableW += width;
     }
-    const int tableH = table.empty() ? 0 : int(table.size()) * (m_lineHeight + 2) + kPad;
+    for (const std::string& line : footer)
+        tableW = std::max(tableW, TextWidth(BodyFont(), line));
+    const int footerH = int(footer.size()) * m_lineHeight;
+    const int tableH =
+        table.empty() && footer.empty() ? 0 : int(table.size()) * (m_lineHeight + 2) + footerH + kPad;
     // Buttons that would not fit across the window go on as many rows as they need.
     const int perRow =
         std::max(1, std::min(int(buttons.size()), (windowWidth - 2 * kPad - 40 + 12) / (buttonW + 12)));
@@ -187,13 +193,26 @@ void ModalBox::Draw(Surface& window, const DrawingToolkit& drawing) const {
     for (size_t r = 0; r < table.size(); ++r) {
         const int rowY = y + m_tableTop + int(r) * (m_lineHeight + 2);
         const int stripeW = w - 2 * kPad + 8 - (m_side > 0 && !emblemInBothCorners ? m_side : 0);
-        if (r % 2 == 1) FillRect(window, x + kPad - 4, rowY - 1, stripeW, m_lineHeight + 2, kStripe);
+        const bool coloured = r < tableColours.size();
+        if (coloured)
+            FillRect(window, x + kPad - 4, rowY - 1, stripeW, m_lineHeight + 2,
+                     r % 2 ? kDarkStripe : kDarkPanel);
+        else if (r % 2 == 1)
+            FillRect(window, x + kPad - 4, rowY - 1, stripeW, m_lineHeight + 2, kStripe);
         window.font = r == 0 ? TitleFont() : BodyFont();
         for (size_t c = 0; c < table[r].size() && c < m_columnX.size(); ++c) {
             // The first column names the rows; the values read best in a firmer colour.
-            window.font = (r == 0 || c == 0) ? TitleFont() : BodyFont();
-            DrawText(window, x + m_columnX[c], rowY, table[r][c], c == 0 ? kTitleBar : kText);
+            window.font = (r == 0 || (c == 0 && !coloured)) ? TitleFont() : BodyFont();
+            const Colour colour = coloured && c < tableColours[r].size() ? tableColours[r][c]
+                                  : c == 0                               ? kTitleBar
+                                                                         : kText;
+            DrawText(window, x + m_columnX[c], rowY, table[r][c], colour);
         }
+    }
+    int footerY = y + m_tableTop + int(table.size()) * (m_lineHeight + 2) + 4;
+    for (const std::string& line : footer) {
+        DrawText(window, x + kPad, footerY, line, kText);
+        footerY += m_lineHeight;
     }
     window.font = BodyFont();
     if (drawCard && CardsHeight() > 0) {

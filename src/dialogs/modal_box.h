@@ -46,6 +46,11 @@ public:
     std::vector<std::string> lines;  // paragraphs; each is wrapped to the box
     // Rows of cells shown in aligned columns under the lines; the first row in bold.
     std::vector<std::vector<std::string>> table;
+    // When given (one colour per cell), the table is drawn on a dark panel in these colours, every
+    // row in the body face but the first.
+    std::vector<std::vector<Colour>> tableColours;
+    // Lines under the table.
+    std::vector<std::string> footer;
     std::vector<ModalButton> buttons;
     int defaultAnswer = 0;  // Enter and Space
     int cancelAnswer = 0;   // Escape and the close request

@@ -182,8 +182,20 @@ std::optional<std::vector<std::string>> SplitGameName(std::string_view gameName,
     return components;
 }
 
+namespace {
+
+// Full paths answer the same wherever the program was started from: a data root given as
+// "build/dev/data" must still be found once a full name is built from it.
+fs::path Absolute(fs::path path) {
+    std::error_code ec;
+    fs::path full = path.empty() ? path : fs::absolute(path, ec);
+    return ec ? path : full;
+}
+
+}  // namespace
+
 GameFolders::GameFolders(fs::path dataRoot, fs::path userRoot)
-    : m_dataRoot(std::move(dataRoot)), m_userRoot(std::move(userRoot)) {}
+    : m_dataRoot(Absolute(std::move(dataRoot))), m_userRoot(Absolute(std::move(userRoot))) {}
 
 GameFolders GameFolders::FromEnvironment(const fs::path& dataRoot) {
     return GameFolders(dataRoot, XdgFolder("XDG_DATA_HOME", ".local/share") / "TambHearts");
