@@ -47,27 +47,6 @@ bool Place(DealWork& w, int card, uint64_t& visited, std::array<int8_t, kHolders
 
 }  // namespace
 
-int PassReceiverAmong(uint8_t seatsPlaying, int passer, int direction, int cardIndex) {
-    if (direction == 0) return passer;
-    std::array<int, 4> ring{};
-    int k = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int seat = (passer + i) & 3;
-        if ((seatsPlaying >> seat) & 1) ring[size_t(k++)] = seat;
-    }
-    if (k < 2 || ring[0] != passer) return passer;
-    int steps;
-    if (direction == -2)
-        steps = cardIndex % (k - 1) + 1;
-    else if (direction == 1)
-        steps = 1;
-    else if (direction == 3)
-        steps = k - 1;
-    else
-        steps = k - 1 < 2 ? k - 1 : 2;
-    return ring[size_t(steps % k)];
-}
-
 void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPosition& deal) {
     deal = knowledge.table;
     DealWork w;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ai/lean_position.h"
+#include "rules/pass_receiver.h"
 
 // A small, fast generator of our own: a seed fixes every deal and rollout drawn from it.
 class SearchRandom {
@@ -41,10 +42,6 @@ struct SeatKnowledge {
 
     bool IsVoid(int who, int suit) const { return (voidSeats[size_t(suit)] >> who) & 1; }
 };
-
-// The seat that gets the card of that index a passer passes, for the direction (1 left, 3 right,
-// 2 across, 0 hold, -2 scatter) among the seats in play.
-int PassReceiverAmong(uint8_t seatsPlaying, int passer, int direction, int cardIndex);
 
 // Fills `deal` with the seat's view and every other hand drawn from the unseen cards so that
 // all the seat knows holds. Cards never dealt (three at the table) stay out of every hand.

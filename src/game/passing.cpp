@@ -41,24 +41,10 @@ void RemoveName(std::string& names, const std::string& name) {
 }  // namespace
 
 Seat PassReceiver(const Players& players, Seat passer, int16_t direction, int cardIndex) {
-    if (direction == kPassHold) return passer;
-    std::vector<Seat> ring;  // playing seats in play order, starting with the passer
-    for (int i = 0; i < kSeats; ++i) {
-        const Seat seat = WrapSeat(passer + i);
-        if (!players.IsNotPlaying(seat)) ring.push_back(seat);
-    }
-    const int k = int(ring.size());
-    if (k < 2 || ring[0] != passer) return passer;
-    int steps;
-    if (direction == kPassScatter)
-        steps = cardIndex % (k - 1) + 1;
-    else if (direction == 1)
-        steps = 1;
-    else if (direction == 3)
-        steps = k - 1;
-    else
-        steps = std::min(2, k - 1);
-    return ring[size_t(steps % k)];
+    uint8_t playing = 0;
+    for (Seat seat : AllSeats())
+        if (!players.IsNotPlaying(seat)) playing = uint8_t(playing | (1u << seat));
+    return Seat(PassReceiverAmong(playing, passer, direction, cardIndex));
 }
 
 std::string PassPromptText(Game& game, Seat seat, Seat receiver, int count, int chosen) {

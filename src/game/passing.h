@@ -4,12 +4,10 @@
 #include <string>
 
 #include "cards/card.h"
+#include "rules/pass_receiver.h"
 
 class Game;
 class Players;
-
-inline constexpr int16_t kPassHold = 0;
-inline constexpr int16_t kPassScatter = -2;
 
 // The seat that receives card `cardIndex` (0..2) of the passer's cards. Only seats at the
 // table receive: at a short table the pass goes to the next playing seat in its direction,
