@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_look.h"
 #include "dialogs/option_items.h"
 #include "game/host.h"
 #include "game/options.h"
@@ -12,10 +13,8 @@
 
 namespace {
 
-constexpr Colour kPanel = Rgb(64, 44, 20);
-constexpr Colour kBorder = Rgb(120, 90, 40);
-constexpr Colour kTitleBar = Rgb(86, 62, 28);
-constexpr Colour kPlainButton = Rgb(200, 160, 60);
+using namespace dialog_look;
+
 constexpr Colour kPlainText = Rgb(20, 20, 20);
 constexpr int kItemSize = 9;
 constexpr int kButtonSize = 5;
@@ -23,14 +22,6 @@ constexpr int kLeft = 16;
 constexpr int kFirstItemTop = 44;
 constexpr int kDropArrow = 54;
 constexpr std::string_view kPresetMark = "Preset:";
-
-FontSpec TitleFont() {
-    return FontSpec{"Microsoft Sans Serif", 12, true, false, false};
-}
-
-FontSpec RowFont() {
-    return FontSpec{"Arial", 10, false, false, false};
-}
 
 // "Name - description": the name.
 std::string PresetName(std::string_view entry) {

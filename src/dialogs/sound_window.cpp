@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_look.h"
 #include "game/host.h"
 #include "platform/game_folders.h"
 #include "platform/media/draw.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-constexpr Colour kPanel = Rgb(64, 44, 20);
-constexpr Colour kBorder = Rgb(120, 90, 40);
-constexpr Colour kTitleBar = Rgb(86, 62, 28);
+using namespace dialog_look;
+
 constexpr Colour kField = Rgb(250, 248, 240);
 constexpr Colour kFieldOff = Rgb(150, 140, 120);
 constexpr Colour kLabel = Rgb(240, 225, 190);
@@ -24,14 +24,6 @@ constexpr Colour kButton = Rgb(200, 160, 60);
 constexpr int kRowHeight = 24;
 constexpr int kColumnWidth = 330;
 constexpr int kTop = 64;
-
-FontSpec TitleFont() {
-    return FontSpec{"Microsoft Sans Serif", 12, true, false, false};
-}
-
-FontSpec RowFont() {
-    return FontSpec{"Arial", 10, false, false, false};
-}
 
 void DrawBox(Surface& window, int x, int y, bool on) {
     FillRect(window, x, y, 14, 14, kBorder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_look.h"
 #include "game/host.h"
 #include "platform/media/draw.h"
 #include "platform/media/picture_file.h"
@@ -12,14 +13,12 @@
 
 namespace {
 
-constexpr Colour kPanel = Rgb(64, 44, 20);
-constexpr Colour kBorder = Rgb(120, 90, 40);
-constexpr Colour kTitleBar = Rgb(86, 62, 28);
+using namespace dialog_look;
+
 constexpr Colour kListBack = Rgb(250, 246, 232);
 constexpr Colour kListText = Rgb(24, 24, 24);
 constexpr Colour kChosenRow = Rgb(200, 160, 60);
 constexpr Colour kAuthorGreen = Rgb(0, 110, 30);
-constexpr Colour kPlainButton = Rgb(200, 160, 60);
 constexpr int kSmallButton = 5;
 constexpr int kExportButton = 10;
 constexpr int kPanelW = 400, kPanelH = 300;

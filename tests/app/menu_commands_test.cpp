@@ -26,22 +26,27 @@ protected:
                 out.push_back(item.Command());
         }
     }
+    // Every enabled leaf of the menu bar and the pop-ups, each opened the way the player opens it.
+    std::vector<std::string> EnabledCommands() {
+        std::vector<std::string> enabled;
+        for (MenuItem& top : session->menu.menus) {
+            if (top.visible) {
+                session->menu.onOpen(top);
+            } else {
+                session->OpenPopup(top.caption, 100, 100);
+                session->menu.Close();
+            }
+            if (top.enabled) EnabledLeaves(top, enabled);
+        }
+        return enabled;
+    }
 };
 
 }  // namespace
 
 TEST_F(MenuCommands, NoMenuOrPopupItemIsEnabledWithoutWorkBehindIt) {
     StartTable();
-    std::vector<std::string> enabled;
-    for (MenuItem& top : session->menu.menus) {
-        if (top.visible) {
-            session->menu.onOpen(top);
-        } else {
-            session->OpenPopup(top.caption, 100, 100);
-            session->menu.Close();
-        }
-        if (top.enabled) EnabledLeaves(top, enabled);
-    }
+    std::vector<std::string> enabled = EnabledCommands();
     for (const std::string& command : enabled)
         EXPECT_TRUE(IsMainWindowCommandBuilt(command)) << command << " is enabled but does nothing";
     // The game itself can always be started over and left.
@@ -108,16 +113,7 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     GameSound sound(*game, false);
     host->AttachSound(&sound);
-    std::vector<std::string> enabled;
-    for (MenuItem& top : session->menu.menus) {
-        if (top.visible) {
-            session->menu.onOpen(top);
-        } else {
-            session->OpenPopup(top.caption, 100, 100);
-            session->menu.Close();
-        }
-        if (top.enabled) EnabledLeaves(top, enabled);
-    }
+    std::vector<std::string> enabled = EnabledCommands();
     std::sort(enabled.begin(), enabled.end());
     enabled.erase(std::unique(enabled.begin(), enabled.end()), enabled.end());
     // These hand a page to the desktop's browser, which a test must not start, end the program, or
