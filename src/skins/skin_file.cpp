@@ -117,8 +117,8 @@ std::string SkinText(const SkinEntries& e, std::string_view title, std::string_v
     text += SkinLine(e.cards, "filename of card faces to use (not the backs)");
     text += SkinLine(e.pieFly, "filename for the pie during throw");
     text += SkinLine(e.pieSplat, "filename for the pie after splatting on player's face");
-    text += SkinLine(e.startup, "filename for the startup splash screen (Hearts or Spades)");
-    text += SkinLine(kSkinDefault, "filename for bidding cards (should match Table.m_strPicCardFrontFname)");
+    text += SkinLine(e.startup, "filename for the startup splash screen");
+    text += SkinLine(kSkinDefault, "filename for bidding cards (should match the card faces above)");
     text += SkinLine(e.trickCard, "filename for scorepad and trickcard background images");
     text += SkinLine(kSkinDefault, "filename for chatcard and tutorial background");
     text += SkinLine(e.table, "filename for table selection (you can install more)");
@@ -127,7 +127,7 @@ std::string SkinText(const SkinEntries& e, std::string_view title, std::string_v
     text +=
         "\n; Note the <default> entry on the line below means that it uses the game default \n"
         "; (which is sometimes different)  If you are not changing a particular value,\n"
-        "; it is best to put <default>, that way your skin will work in Hearts and Spades.\n";
+        "; it is best to put <default>, that way your skin keeps working in later versions.\n";
     text += SkinLine(e.music, "directory or file for MIDI music.  Probably <default>.");
     if (e.music == "<done>") return text;
     for (int s = 0; s < kSoundSlots; ++s)
