@@ -2,8 +2,12 @@
 // colours and the faces of their title and rows.
 #pragma once
 
+#include <string>
+
 #include "platform/media/surface.h"
 #include "platform/media/text.h"
+
+class DrawingToolkit;
 
 namespace dialog_look {
 
@@ -19,5 +23,10 @@ inline FontSpec TitleFont() {
 inline FontSpec RowFont() {
     return FontSpec{"Arial", 10, false, false, false};
 }
+
+// The dimmed table, the window's shadow, border and panel, and its title band with the caption
+// centred in white over a black shadow.
+void DrawWindowFrame(Surface& window, const DrawingToolkit& drawing, int x, int y, int w, int h,
+                     const std::string& caption);
 
 }  // namespace dialog_look

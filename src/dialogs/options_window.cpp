@@ -259,16 +259,8 @@ void OptionsWindow::Layout(int windowWidth, int windowHeight, const DrawingToolk
 }
 
 void OptionsWindow::Draw(Surface& window, const DrawingToolkit& drawing) const {
-    BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
     const Place& f = m_frame;
-    drawing.DrawShadow(window, f.x, f.y, f.w, f.h, 8, 0);
-    FillRect(window, f.x, f.y, f.w, f.h, kBorder);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, f.h - 4, kPanel);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, TextHeight(TitleFont()) + 12, kTitleBar);
-    window.font = TitleFont();
-    const int captionX = f.x + (f.w - TextWidth(window, m_box.caption)) / 2;
-    DrawText(window, captionX - 1, f.y + 8, m_box.caption, kBlack);
-    DrawText(window, captionX + 1, f.y + 6, m_box.caption, kWhite);
+    DrawWindowFrame(window, drawing, f.x, f.y, f.w, f.h, m_box.caption);
 
     for (size_t k = 0; k < m_items.size() && k < m_itemPlaces.size(); ++k) {
         const Place& p = m_itemPlaces[k];

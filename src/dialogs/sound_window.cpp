@@ -139,16 +139,8 @@ void SoundWindow::Layout(int windowWidth, int windowHeight, const DrawingToolkit
 }
 
 void SoundWindow::Draw(Surface& window, const DrawingToolkit& drawing) const {
-    BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
     const Place& f = m_frame;
-    drawing.DrawShadow(window, f.x, f.y, f.w, f.h, 8, 0);
-    FillRect(window, f.x, f.y, f.w, f.h, kBorder);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, f.h - 4, kPanel);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, TextHeight(TitleFont()) + 12, kTitleBar);
-    window.font = TitleFont();
-    const int captionX = f.x + (f.w - TextWidth(window, m_box.caption)) / 2;
-    DrawText(window, captionX - 1, f.y + 8, m_box.caption, kBlack);
-    DrawText(window, captionX + 1, f.y + 6, m_box.caption, kWhite);
+    DrawWindowFrame(window, drawing, f.x, f.y, f.w, f.h, m_box.caption);
     window.font = RowFont();
     DrawText(window, f.x + 20, f.y + kTop - 22, "Uncheck below to disable or click to change:", kLabel);
 

@@ -235,7 +235,7 @@ void PluginManager::Layout(int windowWidth, int windowHeight, const DrawingToolk
     const int smallH = m_brass ? drawing.GetBrassButtonHeight(kSmallButton) : 26;
     const int exportW = m_brass ? drawing.GetBrassButtonWidth(kExportButton) : 80;
     const int exportH = m_brass ? drawing.GetBrassButtonHeight(kExportButton) : 26;
-    const int titleH = TextHeight(Font(12, true)) + 12;
+    const int titleH = TextHeight(TitleFont()) + 12;
 
     m_frame.w = std::max(kPanelW, 4 * smallW + 12) + 32;
     m_frame.h = titleH + 8 + kStripH + kPanelH + 12 + smallH + 14;
@@ -261,17 +261,8 @@ void PluginManager::Layout(int windowWidth, int windowHeight, const DrawingToolk
 }
 
 void PluginManager::Draw(Surface& window, const DrawingToolkit& drawing) const {
-    BlendFill(window, 0, 0, window.Width(), window.Height(), kBlack, 90);
     const Place& f = m_frame;
-    drawing.DrawShadow(window, f.x, f.y, f.w, f.h, 8, 0);
-    FillRect(window, f.x, f.y, f.w, f.h, kBorder);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, f.h - 4, kPanel);
-    const FontSpec title = Font(12, true);
-    FillRect(window, f.x + 2, f.y + 2, f.w - 4, TextHeight(title) + 12, kTitleBar);
-    window.font = title;
-    const int captionX = f.x + (f.w - TextWidth(window, m_box.caption)) / 2;
-    DrawText(window, captionX - 1, f.y + 8, m_box.caption, kBlack);
-    DrawText(window, captionX + 1, f.y + 6, m_box.caption, kWhite);
+    DrawWindowFrame(window, drawing, f.x, f.y, f.w, f.h, m_box.caption);
 
     // The panel, then its tab strip over its top edge.
     if (!m_back.IsEmpty())
