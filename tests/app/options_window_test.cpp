@@ -28,21 +28,7 @@ protected:
         StartTable();
     }
 
-    // One step per pump while a box is up, so each step sees what the one before did.
-    void Steps(std::deque<std::function<void()>> steps) {
-        host->afterPump = [this, steps]() mutable {
-            if (!host->OpenModal() || steps.empty()) return;
-            host->Paint();
-            std::function<void()> step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        };
-    }
-
-    const OptionsWindow* Window() const {
-        const ModalBox* box = host->OpenModal();
-        return box ? dynamic_cast<const OptionsWindow*>(box->content) : nullptr;
-    }
+    const OptionsWindow* Window() const { return OpenContent<OptionsWindow>(); }
 
     // The item whose label begins with the text; the test fails when there is none.
     int ItemIndex(const std::string& label) const {

@@ -25,25 +25,16 @@ protected:
         StartTable();
     }
 
-    // One step per pump while a box is up, so each step sees what the one before did. Every
-    // picture window seen is noted by its title.
+    // The window's steps, noting the title of each picture window seen on the way.
     void Steps(std::deque<std::function<void()>> steps) {
         titles.clear();
-        host->afterPump = [this, steps]() mutable {
-            if (!host->OpenModal() || steps.empty()) return;
-            host->Paint();
+        WindowTest::Steps(std::move(steps), [this] {
             if (const PictureWindow* window = Window())
                 if (titles.empty() || titles.back() != window->Title()) titles.push_back(window->Title());
-            std::function<void()> step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        };
+        });
     }
 
-    const PictureWindow* Window() const {
-        const ModalBox* box = host->OpenModal();
-        return box ? dynamic_cast<const PictureWindow*>(box->content) : nullptr;
-    }
+    const PictureWindow* Window() const { return OpenContent<PictureWindow>(); }
 
     // The picture whose caption is the text; the test fails when there is none.
     int PictureIndex(const std::string& caption) const {

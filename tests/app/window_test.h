@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -64,6 +65,26 @@ protected:
         session.reset();
         game.reset();
         host.reset();
+    }
+
+    // One step per pump while a box is up, so each step sees what the one before did; beforeEach
+    // runs first at each of them.
+    void Steps(std::deque<std::function<void()>> steps, std::function<void()> beforeEach = {}) {
+        host->afterPump = [this, steps, beforeEach]() mutable {
+            if (!host->OpenModal() || steps.empty()) return;
+            host->Paint();
+            if (beforeEach) beforeEach();
+            std::function<void()> step = std::move(steps.front());
+            steps.pop_front();
+            step();
+        };
+    }
+
+    // The body of the box that is up, when it is of that kind.
+    template <class Content>
+    const Content* OpenContent() const {
+        const ModalBox* box = host->OpenModal();
+        return box ? dynamic_cast<const Content*>(box->content) : nullptr;
     }
 
     // Saves the window as it is now into TAMB_SHOT_DIR, when that is set.
