@@ -105,10 +105,6 @@ void ShowAbout(SdlHost& host) {
                     MsgBoxButtons::Ok, "About TambHearts");
 }
 
-void OpenHelp(SdlHost& host, HelpTopic topic) {
-    host.OpenHelp(topic);
-}
-
 struct CommandContext {
     Game& game;
     TableView& view;
@@ -231,12 +227,11 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();
          }},
-        {{"Help", "General Game Help"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::General); }},
-        {{"Hearts Rules...", "Hearts Rules"}, [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Rules); }},
+        {{"Help", "General Game Help"}, [](CommandContext& c) { c.host.OpenHelp(HelpTopic::General); }},
+        {{"Hearts Rules...", "Hearts Rules"}, [](CommandContext& c) { c.host.OpenHelp(HelpTopic::Rules); }},
         {{"Hearts &hints, tips, and strategy..."},
-         [](CommandContext& c) { OpenHelp(c.host, HelpTopic::Strategy); }},
-        {{"&What's new in this version..."},
-         [](CommandContext& c) { OpenHelp(c.host, HelpTopic::WhatsNew); }},
+         [](CommandContext& c) { c.host.OpenHelp(HelpTopic::Strategy); }},
+        {{"&What's new in this version..."}, [](CommandContext& c) { c.host.OpenHelp(HelpTopic::WhatsNew); }},
         {{"&New Game...", "New Game", "NewGame"},
          [](CommandContext& c) {
              // Nothing the player has put into the game goes without a question.

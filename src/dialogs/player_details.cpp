@@ -15,7 +15,7 @@ constexpr int kAnswerEdit = 222;
 
 }  // namespace
 
-ModalBox PlayerDetailsBox(Game& game, Seat seat) {
+bool RunPlayerDetails(Game& game, Seat seat, const PlayerDetailsHooks& hooks) {
     const PersonalityDetails details = DescribeSeat(game, seat);
     ModalBox box;
     box.caption = details.caption;
@@ -26,13 +26,7 @@ ModalBox PlayerDetailsBox(Game& game, Seat seat) {
     box.table.push_back({"Rating:", SeatRating(game, seat)});
     box.buttons = {{"OK", kAnswerOk}};
     box.defaultAnswer = box.cancelAnswer = kAnswerOk;
-    return box;
-}
-
-bool RunPlayerDetails(Game& game, Seat seat, const PlayerDetailsHooks& hooks) {
-    ModalBox box = PlayerDetailsBox(game, seat);
     Surface face;
-    const PersonalityDetails details = DescribeSeat(game, seat);
     if (!details.face.empty() && LoadPictureFile(details.face, face)) box.emblem = &face;
     if (hooks.changePlayer) box.buttons.push_back({"&Change", kAnswerChange, 'c'});
     if (hooks.help) box.buttons.push_back({"&Help", kAnswerHelp, 'h'});

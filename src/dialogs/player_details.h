@@ -10,8 +10,6 @@
 class Game;
 class ModalBox;
 
-ModalBox PlayerDetailsBox(Game& game, Seat seat);
-
 struct PlayerDetailsHooks {
     std::function<int(ModalBox&)> runModal;
     std::function<void(const std::string&)> tell;

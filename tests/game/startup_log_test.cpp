@@ -31,12 +31,17 @@ TEST(StartupLog, EachStartBeginsAfreshAndAnOrderlyEndLeavesNothing) {
     next.Remove();  // nothing to remove is no error
 }
 
-TEST(StartupLog, ARunThatKeepsNoLogWritesNothing) {
+// A run that only looks (a screenshot, an input script) must not disturb the log a crashed start
+// left for the player.
+TEST(StartupLog, ARunThatKeepsNoLogLeavesTheLastOneAlone) {
+    HeadlessHost host;
+    const std::filesystem::path kept = StartupLog::InUserRoot(host.Folders()).File();
+    std::ofstream(kept) << "STEP 0: a start that crashed\n";
     StartupLog none({});
     none.Begin("STEP 0");
     none.Write("STEP 1");
     none.Remove();
-    EXPECT_TRUE(none.File().empty());
+    EXPECT_EQ(FileText(kept), "STEP 0: a start that crashed\n");
 }
 
 }  // namespace
