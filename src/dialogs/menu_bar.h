@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/screen_rect.h"
 #include "platform/media/surface.h"
 
 struct MenuItem {
@@ -76,10 +77,7 @@ public:
     std::function<void(const MenuItem&)> onCommand;
 
     // Geometry, for tests and hit-testing.
-    struct Box {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    };
+    using Box = ScreenRect;
     Box TitleBox(int menu) const;
     // The drop-down at a level of the open chain, and one of its items.
     Box PopupBox(size_t level) const;

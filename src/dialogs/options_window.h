@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/modal_box.h"
+#include "dialogs/screen_rect.h"
 
 class Options;
 
@@ -69,10 +70,7 @@ public:
     void DragBy(int dx, int dy) override;
 
 private:
-    struct Place {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    };
+    using Place = ScreenRect;
 
     bool IsPresetItem(int k) const;
     bool OpensDropDown(int k) const;

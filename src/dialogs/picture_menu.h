@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/modal_box.h"
+#include "dialogs/screen_rect.h"
 #include "platform/media/surface.h"
 
 // One picture file offered by a menu and the name it stands for.
@@ -37,10 +38,7 @@ std::string VariationCaption(const std::string& name,
 // chooses none or the picture is not there.
 int PictureForDigit(int keyCode, int count);
 
-struct PictureRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
+using PictureRect = ScreenRect;
 
 // Where each picture of those sizes goes, from the window's top left corner. Pictures shorter
 // than the tallest stack in a column; a row takes at most three columns in the menu look and

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/modal_box.h"
+#include "dialogs/screen_rect.h"
 #include "model/sound_options.h"
 
 class SoundWindow : public ModalContent {
@@ -46,10 +47,7 @@ public:
     bool Hover(int x, int y) override;
 
 private:
-    struct Place {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    };
+    using Place = ScreenRect;
     struct Row {
         Place box, label, field;
     };

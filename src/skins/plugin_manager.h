@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/modal_box.h"
+#include "dialogs/screen_rect.h"
 #include "skins/skin_shelf.h"
 
 class GameFiles;
@@ -56,10 +57,7 @@ public:
     bool Hover(int x, int y) override;
 
 private:
-    struct Place {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-    };
+    using Place = ScreenRect;
     enum Button { kClose, kBrowse, kApply, kDelete, kExport, kButtons };
 
     void Refill(const std::string& keep = "");
