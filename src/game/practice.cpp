@@ -12,6 +12,7 @@
 #include "game/host.h"
 #include "game/requests.h"
 #include "model/trick_record.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -170,12 +171,7 @@ void SimulatePracticeCommand(Game& game) {
         engine.m_newGame = true;
     }
     if (!what) return;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    engine.m_lastTestAction =
-        std::string(what) + std::to_string(game.TrickRecord().GetRound()) + " [" + clock + "]";
+    engine.m_lastTestAction = std::string(what) + std::to_string(game.TrickRecord().GetRound()) + " [" +
+                              LocalTimeText("%H:%M:%S") + "]";
     game.GetHost().SetPrompt(engine.m_lastTestAction);
 }

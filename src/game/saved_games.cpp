@@ -21,6 +21,7 @@
 #include "model/players.h"
 #include "model/trick_record.h"
 #include "platform/atomic_file.h"
+#include "platform/clock.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 #include "rules/scorecard.h"
@@ -69,15 +70,6 @@ std::string Diagnostics(Game& game) {
     const int64_t losses = settings.GetInt("Statistics", name + "-Losses", 0);
     const int64_t percent = wins > 0 ? std::llrint(100.0 * double(wins) / double(wins + losses)) : 0;
     return std::to_string(multi) + "o," + std::to_string(percent) + "%,Linux";
-}
-
-std::string Stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
 }
 
 SavedScores TeamsOrSeats(bool teams, const std::array<int16_t, 4>& bySeat) {
@@ -156,7 +148,7 @@ SavedGame CaptureSavedGame(Game& game) {
     const Scorecard& score = game.Scorecard();
     const TrickRecord& field = game.TrickRecord();
     SavedGame saved;
-    saved.stamp = Stamp();
+    saved.stamp = LocalTimeText("%Y-%m-%d %H:%M");
     saved.level = LevelWord(game.Table().m_difficultyLevel);
     for (Seat seat : AllSeats()) {
         saved.names[size_t(seat)] = players.GetName(seat);

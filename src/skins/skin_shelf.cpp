@@ -17,6 +17,7 @@
 #include "model/view_options.h"
 #include "platform/ascii.h"
 #include "platform/atomic_file.h"
+#include "platform/clock.h"
 #include "platform/game_folders.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -61,15 +62,6 @@ bool RemoveFileIn(const fs::path& folder, const std::string& name) {
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
     fs::remove(file, ec);
     return !Exists(file);
-}
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
-    return text;
 }
 
 // "Name" -> "Name.wav"; a name with an extension stays.
@@ -575,7 +567,7 @@ bool SkinShelf::ExportSkin(const fs::path& target) {
     std::string error;
     std::error_code ec;
     fs::create_directories(skinFile.parent_path(), ec);
-    if (!WriteFileAtomically(skinFile, SkinText(e, title, "TambHearts", Today()), &error)) {
+    if (!WriteFileAtomically(skinFile, SkinText(e, title, "TambHearts", LocalTimeText("%m/%d/%Y")), &error)) {
         Tell("The skin file could not be written: " + error);
         return false;
     }
