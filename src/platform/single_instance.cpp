@@ -1,7 +1,6 @@
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -53,7 +52,13 @@ bool SingleInstance::Acquire(std::string* error) {
         if (error) *error = "cannot open " + lockFile.string() + ": " + std::strerror(errno);
         return false;
     }
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+    // A record lock belongs to this process alone. A lock on the open file (flock) would be
+    // shared with every child a library forks (the desktop bus starts its helper that way) and
+    // would outlive a killed game for as long as such a child runs.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(m_lock, F_SETLK, &whole) != 0) {
         close(m_lock);
         m_lock = -1;
         return false;

@@ -49,6 +49,7 @@ grep -q "Processing cmdline args: tambhearts /name Tester" "$log" || fail "the c
 "$exe" /name Tester >"$out/second.log" 2>&1 &
 second=$!
 wait_for_step "STEP 14:"
+kill -0 "$second" 2>/dev/null || fail "the new start ended at once: $(grep -v ALSA "$out/second.log" | tail -n3)"
 [ "$(grep -c '^STEP 0:' "$log")" = 1 ] || fail "the old log was not begun afresh"
 timeout 20 "$exe" /name Tester >"$out/third.log" 2>&1 || fail "the second copy did not end by itself"
 grep -q "already running" "$out/third.log" || fail "the second copy did not say the game runs"
