@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libzip-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue timgm6mb-soundfont espeak-ng
-  libgtest-dev libbenchmark-dev xvfb xauth
+  libgtest-dev libbenchmark-dev xvfb xauth python3
   clang libclang-rt-14-dev llvm
 )
 

@@ -83,6 +83,8 @@ int Simulate(const CommandLine& line) {
     options.duplicate = line.duplicate;
     options.saveDir = line.saveDir;
     if (line.championRollouts) options.championRollouts = int(*line.championRollouts);
+    options.seatPrograms = line.seatPrograms;
+    if (line.seatTimeoutMs) options.seatTimeoutMs = int(*line.seatTimeoutMs);
     std::ofstream log;
     if (!line.logFile.empty()) {
         log.open(line.logFile, std::ios::out | std::ios::trunc);
@@ -95,6 +97,8 @@ int Simulate(const CommandLine& line) {
     const SimulationReport report = RunSimulation(options);
     if (!report.usageError.empty()) return RefuseUsage(report.usageError);
     std::cout << (line.json ? FormatReportJson(report) : FormatReportText(report));
+    for (const std::string& notice : report.notices)
+        std::cerr << "tambhearts: " << notice << "\n";
     if (!report.failure.empty()) {
         std::cerr << "tambhearts: check failed: " << report.failure << "\n";
         return kExitCheckFailed;

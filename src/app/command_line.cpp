@@ -156,6 +156,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             number("a number of rollouts", line.championRollouts);
             if (line.championRollouts && (*line.championRollouts < 1 || *line.championRollouts > 10'000'000))
                 line.error = "--champion-rollouts needs a number from 1 to 10000000";
+        } else if (arg == "--seat-program") {
+            if (auto v = value("NAME=COMMAND")) {
+                SeatProgramSpec spec;
+                if (ParseSeatProgram(*v, spec, &line.error)) line.seatPrograms.push_back(spec);
+            }
+        } else if (arg == "--seat-timeout") {
+            number("a time in milliseconds", line.seatTimeoutMs);
+            if (line.seatTimeoutMs && (*line.seatTimeoutMs < 1 || *line.seatTimeoutMs > 600'000))
+                line.error = "--seat-timeout needs milliseconds from 1 to 600000";
         } else if (arg == "--save-dir") {
             if (auto v = value("a folder")) line.saveDir = *v;
         } else if (arg == "--replay") {
@@ -210,6 +219,11 @@ std::string UsageText() {
            "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
            "      [--champion-rollouts N]\n"
            "                         the Champion's deals played out a decision (default 5000)\n"
+           "      [--seat-program NAME=COMMAND]\n"
+           "                         an outside program plays the seats --seats gives NAME, over\n"
+           "                         the line protocol of docs/seat-protocol.md (more than one allowed)\n"
+           "      [--seat-timeout MS]\n"
+           "                         the longest a seat program may take to answer (default 5000)\n"
            "  --replay FILE [--to ROUND]\n"
            "                         replay a saved game (or each one in a folder) headless, the\n"
            "                         computer playing on from round ROUND, and print the scores\n"

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/outside_seats.h"
+
 struct SoundOptions;
 
 struct CommandLine {
@@ -28,7 +30,9 @@ struct CommandLine {
     std::vector<std::string> seats;
     bool duplicate = false;
     std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
-    std::optional<int64_t> championRollouts;  // --champion-rollouts N: the Champion's budget a decision
+    std::optional<int64_t> championRollouts;    // --champion-rollouts N: the Champion's budget a decision
+    std::vector<SeatProgramSpec> seatPrograms;  // --seat-program NAME=COMMAND, once per program
+    std::optional<int64_t> seatTimeoutMs;       // --seat-timeout MS: the longest a program may think
 
     std::string replayFile;  // --replay FILE: replay a saved game (or every one in a folder)
     int replayTo = 17;       // --to ROUND: replay the recorded tricks before that round only

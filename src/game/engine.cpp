@@ -11,6 +11,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/seat_decider.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -189,6 +190,9 @@ Seat Engine::PlayCard(Seat seat) {
 int16_t Engine::ComputerChoice(Seat seat) {
     m_autoplayMode = false;
     ++m_game.AiToolkit().m_callsToPlay;
+    int16_t chosen = kNone;
+    if (SeatDecider* decider = m_game.Decider(); decider && decider->ChoosePlay(m_game, seat, chosen))
+        return chosen;
     const int16_t personality =
         seat == kSouth ? m_game.Roster().m_helpStyle : m_game.Players().GetStyle(seat);
     return m_game.Strategy().ChoosePlay(personality, seat, 0);

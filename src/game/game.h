@@ -27,6 +27,7 @@ class Options;
 struct ViewOptions;
 struct SoundOptions;
 class GameObserver;
+class SeatDecider;
 class PersonalityDirectory;
 class ScoreWatcher;
 
@@ -67,6 +68,9 @@ public:
     // Watches the game as it is played (the hand log, whole-game checks); may be null.
     GameObserver* Observer() const { return m_observer; }
     void SetObserver(GameObserver* observer) { m_observer = observer; }
+    // Decides for some seats before the built-in player (outside programs); may be null.
+    SeatDecider* Decider() const { return m_decider; }
+    void SetDecider(SeatDecider* decider) { m_decider = decider; }
 
 private:
     AiContext MakeAiContext();
@@ -96,4 +100,5 @@ private:
     std::unique_ptr<PersonalityDirectory> m_directory;
     std::unique_ptr<ScoreWatcher> m_scoreWatcher;
     GameObserver* m_observer = nullptr;
+    SeatDecider* m_decider = nullptr;
 };

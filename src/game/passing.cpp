@@ -13,6 +13,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/seat_decider.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -250,7 +251,9 @@ std::string Engine::ComputerPass(Seat seat, int count) {
     const int16_t personality =
         seat == kSouth ? m_game.Roster().m_helpStyle : m_game.Players().GetStyle(seat);
     std::array<int16_t, 3> slots{kNone, kNone, kNone};
-    m_game.Strategy().ChoosePass(personality, seat, slots[0], slots[1], slots[2]);
+    SeatDecider* decider = m_game.Decider();
+    if (!decider || !decider->ChoosePass(m_game, seat, count, slots))
+        m_game.Strategy().ChoosePass(personality, seat, slots[0], slots[1], slots[2]);
     std::string names;
     for (int i = 0; i < count; ++i) {
         const Card c = m_game.Hands().GetCard(seat, slots[size_t(i)]);

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* kSeatProgramStandIn = "Chuckles";
+
 // Whether the seat went for the moon this hand, as the strategy engine saw it: it played to
 // take every point at least once.
 bool MoonShotTried(const Game& game, Seat seat) {
@@ -51,10 +53,16 @@ bool SeatByName(Game& game, Seat seat, const std::string& name) {
 class SimulationObserver : public GameObserver {
 public:
     SimulationObserver(Game& game, PlayChecker& checker, HandLog* log, SimulationReport& report,
-                       std::filesystem::path saveDir)
-        : m_game(game), m_checker(checker), m_log(log), m_report(report), m_saveDir(std::move(saveDir)) {}
+                       std::filesystem::path saveDir, OutsideSeats& outside)
+        : m_game(game),
+          m_checker(checker),
+          m_log(log),
+          m_report(report),
+          m_saveDir(std::move(saveDir)),
+          m_outside(outside) {}
     void HandDealt(const Game& g) override {
         m_checker.HandDealt(g);
+        m_outside.HandDealt(g);
         g.Strategy().m_triedShot.fill(false);
         if (m_log) m_log->HandDealt(g);
         for (Seat seat : AllSeats())
@@ -62,14 +70,19 @@ public:
     }
     void CardsPassed(const Game& g) override {
         if (m_log) m_log->CardsPassed(g);
+        m_outside.CardsPassed(g);
     }
     void CardChosen(const Game& g, Seat s, int16_t slot) override {
         if (!g.Table().IsValidPlay(slot, s, false)) ++m_report.illegalPlays;
         m_checker.CardChosen(g, s, slot);
     }
-    void CardPlayed(const Game& g, Seat s, Card c) override { m_checker.CardPlayed(g, s, c); }
+    void CardPlayed(const Game& g, Seat s, Card c) override {
+        m_checker.CardPlayed(g, s, c);
+        m_outside.CardPlayed(g, s, c);
+    }
     void TrickTaken(const Game& g, Seat l, Seat w) override {
         if (m_log) m_log->TrickTaken(g, l, w);
+        m_outside.TrickTaken(g, w);
     }
     void HandScored(const Game& g) override;
 
@@ -84,6 +97,7 @@ private:
     HandLog* m_log;
     SimulationReport& m_report;
     std::filesystem::path m_saveDir;
+    OutsideSeats& m_outside;
     std::array<int, 4> m_before{};
 };
 
@@ -98,6 +112,7 @@ void SimulationObserver::SaveHand() {
 
 void SimulationObserver::HandScored(const Game& g) {
     m_checker.HandScored(g);
+    m_outside.HandScored(g);
     if (m_log) m_log->HandScored(g);
     if (!m_saveDir.empty()) SaveHand();
     ++m_report.hands;
@@ -113,8 +128,10 @@ void SimulationObserver::HandScored(const Game& g) {
         r.points += points;
         if (seat == shooter) ++r.moonsMade;
 
-        PersonalityReport& p = personalities[players.GetName(seat)];
-        p.name = players.GetName(seat);
+        const std::string program = m_outside.NameAt(seat);
+        const std::string name = program.empty() ? players.GetName(seat) : program;
+        PersonalityReport& p = personalities[name];
+        p.name = name;
         ++p.hands;
         p.points += points;
         p.sumSquares += double(points) * double(points);
@@ -150,18 +167,21 @@ std::vector<std::string> PersonalityNames(const Roster& roster) {
 
 // What in the options names nothing the game knows, with the choices there are; "" when all is
 // known. A name is matched whole: a part of the list of names is not a name.
-std::string UnknownNames(const Game& game, const SimulationOptions& options) {
+std::string UnknownNames(const Game& game, const SimulationOptions& options, const OutsideSeats& outside) {
     if (!options.variation.empty()) {
         const std::vector<std::string> presets = PresetNames(game.Options());
         if (std::find(presets.begin(), presets.end(), options.variation) == presets.end())
             return "there is no variation called \"" + options.variation +
                    "\" (the variations: " + JoinNames(presets) + ")";
     }
+    for (const SeatProgramSpec& program : options.seatPrograms)
+        if (std::find(options.seats.begin(), options.seats.end(), program.name) == options.seats.end())
+            return "the seat program " + program.name + " sits nowhere: name it in --seats";
     if (options.seats.empty()) return "";
     if (options.seats.size() != size_t(kSeats))
         return "the seats need four names, for South, West, North and East";
     for (const std::string& name : options.seats)
-        if (game.Roster().FindPerson(name) == kNone)
+        if (!outside.IsProgram(name) && game.Roster().FindPerson(name) == kNone)
             return "there is no personality called \"" + name +
                    "\" (the personalities: " + JoinNames(PersonalityNames(game.Roster())) + ")";
     return "";
@@ -185,11 +205,16 @@ void PrepareGame(Game& game, const SimulationOptions& options) {
 
 // Seats the named personalities, South first; the rotation moves each one `rotation` seats on.
 // The names are known to the roster: a seat that does not take one is the game's fault.
-bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int rotation, std::string& error) {
+// A seat program's seat is held by a stand-in personality, which plays it whenever the program
+// does not.
+bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int rotation, OutsideSeats& outside,
+                       std::string& error) {
     if (names.empty()) return true;
     for (int i = 0; i < kSeats; ++i) {
         const Seat seat = WrapSeat(i + rotation);
-        if (!SeatByName(game, seat, names[size_t(i)])) {
+        const bool program = outside.IsProgram(names[size_t(i)]);
+        outside.SitAt(size_t(i), seat);
+        if (!SeatByName(game, seat, program ? kSeatProgramStandIn : names[size_t(i)])) {
             error = SeatName(seat) + " could not be given to " + names[size_t(i)];
             return false;
         }
@@ -231,12 +256,16 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     host.recordTranscript = false;
     Game game(host);
     PrepareGame(game, options);
-    report.usageError = UnknownNames(game, options);
+    OutsideSeats outside(options.seatPrograms, options.seatTimeoutMs);
+    report.usageError = UnknownNames(game, options, outside);
     if (!report.usageError.empty()) return report;
-    if (!SeatPersonalities(game, options.seats, 0, report.failure)) return report;
+    if (!outside.Start(options.seats, &report.usageError)) return report;
+    game.SetDecider(&outside);
+    if (!SeatPersonalities(game, options.seats, 0, outside, report.failure)) return report;
     for (Seat seat : AllSeats()) {
         report.seats[size_t(seat)].seat = seat;
-        report.seats[size_t(seat)].name = game.Players().GetName(seat);
+        const std::string program = outside.NameAt(seat);
+        report.seats[size_t(seat)].name = program.empty() ? game.Players().GetName(seat) : program;
     }
 
     PlayChecker checker;
@@ -250,7 +279,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
             return report;
         }
     }
-    SimulationObserver observer(game, checker, log.get(), report, options.saveDir);
+    SimulationObserver observer(game, checker, log.get(), report, options.saveDir, outside);
     game.SetObserver(&observer);
 
     const auto start = std::chrono::steady_clock::now();
@@ -258,11 +287,12 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         checker.gameNumber = g;
         observer.gameNumber = g;
         if (log) log->gameNumber = g;
+        outside.NewGame();
         if (options.duplicate) {
             // Every rotation plays the same cards: the deal seed comes from the run's seed.
             const int32_t dealSeed = DuplicateDealSeed(options.seed, g);
             for (int rotation = 0; rotation < kSeats && !checker.Failed(); ++rotation) {
-                if (!SeatPersonalities(game, options.seats, rotation, report.failure)) return report;
+                if (!SeatPersonalities(game, options.seats, rotation, outside, report.failure)) return report;
                 PlayDeal(game, dealSeed, g);
             }
         } else {
@@ -279,6 +309,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         report.failure = checker.Failure() + ", simulation seed " + std::to_string(options.seed);
     for (auto& [name, p] : observer.personalities)
         report.personalities.push_back(p);
+    report.notices = outside.Notices();
     return report;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "game/outside_seats.h"
 
 struct SimulationOptions {
     int64_t games = 1;  // whole games; with `duplicate`, single deals
@@ -24,6 +25,9 @@ struct SimulationOptions {
     std::filesystem::path saveDir;
     // The Champion's rollouts a decision; 0: its default. The run's seed seeds its search too.
     int championRollouts = 0;
+    // Outside programs that play the seats the seating names them in.
+    std::vector<SeatProgramSpec> seatPrograms;
+    int seatTimeoutMs = 5000;  // the longest a seat program may take to answer
 };
 
 struct SeatReport {
@@ -67,6 +71,8 @@ struct SimulationReport {
     // A variation or personality the game does not know, or seats that are not four, named with
     // the choices there are. Nothing was played: the fault is in the options, not in the game.
     std::string usageError;
+    // Seat programs that lost their seats to the built-in player, and why.
+    std::vector<std::string> notices;
     double HandsPerSecond() const { return seconds > 0 ? double(hands) / seconds : 0.0; }
 };
 
