@@ -7,6 +7,7 @@
 #include "game/coach.h"
 #include "game/deck.h"
 #include "game/game.h"
+#include "game/motion_gate.h"
 #include "game/game_loop.h"
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
@@ -286,6 +287,7 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
 
     if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
     const bool sounds = m_settings.m_delaySecs > 0 && !AnyPlayout();
+    if (PlayMotionShown(m_game)) host.AnimatePlay(seat, slot, card);
     field.AddCard(seat, card);
     if (!m_playoutGame) m_game.GetHost().Redraw(TablePart::Trick);
     if (card == kQueenOfSpades) {
