@@ -109,6 +109,8 @@ protected:
 };
 
 TEST_F(AnimationWindow, ATrickFliesAndEndsWhereTheGameExpects) {
+    // Saving pictures is slow: slower flights leave room for more of them.
+    if (!m_shots.empty()) game->Engine().m_settings.m_delaySecs = 2.0f;
     const Seat leader = DealFirstTrick(11);
     PlaySouthWhenAsked();
     std::set<std::string> seen;
@@ -118,7 +120,7 @@ TEST_F(AnimationWindow, ATrickFliesAndEndsWhereTheGameExpects) {
         for (const std::string& name : Names()) {
             seen.insert(name);
             // A frame on the trick's way to the winner, for the record.
-            if (!m_shots.empty() && name != "Play" && ++ticksOf[name] == 6)
+            if (!m_shots.empty() && name != "Play" && ++ticksOf[name] == 2)
                 Shot("to-winner-" + name + ".png");
         }
         const std::vector<FlightRect> cards = host->Motion()->Shown("Play");
@@ -133,7 +135,7 @@ TEST_F(AnimationWindow, ATrickFliesAndEndsWhereTheGameExpects) {
             for (int x = std::max(0, r.x); x < std::min(still.Width(), r.Right()) && !differs; ++x)
                 differs = host->WindowPicture().Pixel(x, y + Top()) != still.Pixel(x, y);
         if (differs) ++cardShown;
-        if (!m_shots.empty() && playTicks % 2 == 0 && playTicks <= 40) {
+        if (!m_shots.empty() && playTicks <= 24) {
             char name[32];
             std::snprintf(name, sizeof name, "flight-%02d.png", playTicks);
             Shot(name);
