@@ -10,6 +10,8 @@
 #include "game/options.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
+#include "platform/media/draw.h"
+#include "view/table_motion.h"
 #include "view/table_view.h"
 
 namespace {
@@ -40,5 +42,48 @@ void FullRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
+
+// One frame of a card flying from West's hand to the trick at 1920 x 1080, as the window shows
+// it: the area the card left and reached copied back from the still table, the card drawn over.
+void CardFlightFrame(benchmark::State& state) {
+    setenv("TAMB_DATA_DIR", TAMB_BENCH_DATA_DIR, 0);
+    HeadlessHost host(1);
+    Game game(host);
+    game.Options().ResetOptions("");
+    TableView view(game);
+    view.SetClientSize(1920, 1058, 1920, 1080);
+    view.LoadImageSet(false);
+    game.Engine().SetState(GameState::StartupDone);
+    view.LoadImageSet(false);
+    game.Engine().SetState(GameState::NewTrick);
+    game.Deck().ShuffleCards(3);
+    game.Hands().SortHands();
+    view.RedrawTable();
+    view.PaintForm();
+    constexpr int kMenuHeight = 22;
+    Surface window(1920, 1080);
+    view.DrawClientArea(window, kMenuHeight);
+    TableMotion motion(view);
+    const Card card = game.Hands().GetCard(kWest, 0);
+    int64_t now = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (!motion.AnyRunning()) {
+            motion.DropFinished();
+            motion.StartPlay(kWest, 0, card, now, 3.0);
+        }
+        now += 10;
+        const FlightRect area = motion.Tick(now);
+        if (area.width > 0) {
+            CopyRect(window, area.x, area.y + kMenuHeight, view.m_windowPicture, area.x, area.y, area.width,
+                     area.height);
+            motion.Draw(window, kMenuHeight);
+        }
+        ++frames;
+        benchmark::DoNotOptimize(window.Data());
+    }
+    state.counters["frames/s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CardFlightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

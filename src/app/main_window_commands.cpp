@@ -393,6 +393,13 @@ const std::vector<NamedCommand>& Commands() {
          }},
         {{"Last ha&nd scoring", "Last Hand Scoring"}, ShowLastHandScoring},
         {{"&Passed cards", "Passed Cards", "Upcard"}, ShowPassedCards},
+        {{"Pie:1"}, [](CommandContext& c) { c.host.ThrowPie(kWest); }},
+        {{"Pie:2"}, [](CommandContext& c) { c.host.ThrowPie(kNorth); }},
+        {{"Pie:3"}, [](CommandContext& c) { c.host.ThrowPie(kEast); }},
+        {{"Popup:ThrowPie"},
+         [](CommandContext& c) {
+             if (c.seat >= 1 && c.seat <= 3) c.host.ThrowPie(Seat(c.seat));
+         }},
         {{"Popup:ChangePlayer"},
          [](CommandContext& c) {
              if (c.seat < 1 || c.seat > 3) return;

@@ -22,6 +22,7 @@
 #include "view/chat_history.h"
 #include "view/table_input.h"
 #include "view/table_layout.h"
+#include "view/table_motion.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -168,6 +169,7 @@ void SdlHost::SetIcon() {
 void SdlHost::Attach(TableView* view, MenuBar* menu) {
     m_view = view;
     m_menu = menu;
+    m_motion = m_view ? std::make_unique<TableMotion>(*m_view) : nullptr;
     if (m_view)
         m_view->openLink = [this](const std::string& link) {
             // Only web and mail addresses are handed to the desktop, and never to a shell.
@@ -193,6 +195,9 @@ void SdlHost::SetWindowSize(int width, int height) {
 
 void SdlHost::Relayout() {
     if (!m_window || !m_view) return;
+    // Every sprite's way was worked out for the old size.
+    if (m_motion && m_motion->AnyRunning()) ++m_motionResets;
+    if (m_motion) m_motion->RemoveAll();
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
     const int top = m_menu ? m_menu->Height() : 0;
@@ -582,6 +587,7 @@ void SdlHost::Present() {
     const int top = m_menu ? m_menu->Height() : 0;
     if (m_view) {
         m_view->DrawClientArea(m_windowPicture, top);
+        if (m_motion) m_motion->Draw(m_windowPicture, top);
         if (m_view->Caption() != m_shownCaption && !m_view->Caption().empty()) {
             m_shownCaption = m_view->Caption();
             SDL_SetWindowTitle(m_window, m_shownCaption.c_str());

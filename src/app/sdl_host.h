@@ -26,6 +26,8 @@ class MenuBar;
 struct GameSound;
 class ModalBox;
 class TableInput;
+class TableMotion;
+struct FlightRect;
 
 // The table's key code for an SDL key (letters upper case, Enter 13, the arrows 37..40); 0 for
 // keys the table does not know.
@@ -120,6 +122,20 @@ public:
     // Repaints the table when something changed and shows the window.
     void Paint();
 
+    // Moving cards (sdl_host_motion.cpp): each waits, answering the window, until its sprites
+    // have landed or a resize removed them.
+    void AnimatePlay(Seat seat, int16_t slot, Card card) override;
+    void AnimateTrick(Seat winner, Card card) override;
+    void MarkTrickWinner(Seat winner) override;
+    void SpreadCut(bool gradually) override;
+    // South throws a pie at the seat's face.
+    void ThrowPie(Seat target);
+    // Pies fly only while cards do: the switch on and a pause between cards.
+    bool PiesFly() const;
+    TableMotion* Motion() const { return m_motion.get(); }
+    // Called at each animation tick while a caller waits for its sprites (tests look in here).
+    std::function<void()> onMotionTick;
+
 private:
     void SetIcon();
     void HandleEvent(const SDL_Event& event);
@@ -129,6 +145,9 @@ private:
     bool EditModalField(const SDL_KeyboardEvent& key);
     void UpdateCursor();
     void Present();
+    // Shows only that area of the table (with the sprites over it).
+    void PresentArea(const FlightRect& area);
+    void WaitForMotion(const std::string& name);
 
     GameFolders m_folders;
     SettingsStore m_settings;
@@ -153,4 +172,6 @@ private:
     Surface m_windowPicture;
     std::string m_shownCaption;
     std::string m_status;
+    std::unique_ptr<TableMotion> m_motion;
+    int m_motionResets = 0;  // counts the resizes that stopped every sprite
 };

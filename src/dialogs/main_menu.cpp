@@ -173,6 +173,7 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
         if (MenuItem* item = FindItem(menu.items, command)) change(*item);
     };
     const std::string name = menu.caption;
+    const bool piesFly = game.ViewOptions().m_viewAnimation && engine.m_settings.m_delaySecs > 0;
     if (name == "South popup menu") {
         set("Popup:HL", [&](MenuItem& i) { i.checked = engine.m_settings.m_highlight; });
         set("Dim i&nvalid cards", [&](MenuItem& i) { i.checked = game.ViewOptions().m_dimInvalid; });
@@ -198,13 +199,15 @@ void RefreshPopupMenu(MenuItem& menu, const Game& game, int seat) {
                                                              : "Play &recommended";
         });
         set("&Next jukebox selection", [&](MenuItem& i) { i.enabled = game.SoundOptions().m_musicOn; });
-        // Throwing pies comes with the card animations; until then the entries are shown disabled.
+        // A pie flies like the cards: not with the animations off or without a pause between cards.
         for (int s = 1; s < 4; ++s)
             set("Pie:" + std::to_string(s), [&](MenuItem& i) {
                 i.caption = game.Players().GetName(Seat(s));
                 i.visible = !game.Players().IsNotPlaying(Seat(s));
-                i.enabled = false;
+                i.enabled = piesFly;
             });
+    } else if (name == "Player popup menu") {
+        set("Popup:ThrowPie", [&](MenuItem& i) { i.enabled = piesFly; });
     } else if (name == "Scorepad menu") {
         set("Popup:Details",
             [&](MenuItem& i) { i.caption = "Show Details for " + game.Players().GetName(Seat(seat)); });

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/game_loop.h"
 #include "game/host.h"
+#include "game/motion_gate.h"
 #include "game/table.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -68,7 +69,8 @@ void Deck::OfferCut() {
     table.m_notSelected = true;
     m_cuttingDeck = true;
     host.Redraw(TablePart::Cut);
-    host.SetPrompt("Please select a card to cut the deck...");
+    host.SpreadCut(MotionShown(m_game));
+    if (table.m_notSelected) host.SetPrompt("Please select a card to cut the deck...");
     // Any click on the table ends the wait; the cut does not change the deal.
     while (table.m_notSelected && !engine.m_newGame && !engine.m_shuttingDown) {
         PumpMessages(m_game);

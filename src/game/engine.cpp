@@ -11,6 +11,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/motion_gate.h"
 #include "game/seat_decider.h"
 #include "game/table.h"
 #include "model/hands.h"
@@ -290,6 +291,7 @@ void Engine::PlayChosenCard(Seat seat, int16_t slot) {
 
     if (GameObserver* observer = m_game.Observer()) observer->CardChosen(m_game, seat, slot);
     const bool sounds = m_settings.m_delaySecs > 0 && !AnyPlayout();
+    if (PlayMotionShown(m_game)) host.AnimatePlay(seat, slot, card);
     field.AddCard(seat, card);
     if (!m_playoutGame) m_game.GetHost().Redraw(TablePart::Trick);
     if (card == kQueenOfSpades) {

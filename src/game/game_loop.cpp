@@ -16,6 +16,7 @@
 #include "game/game_observer.h"
 #include "game/hand_actions.h"
 #include "game/host.h"
+#include "game/motion_gate.h"
 #include "game/practice.h"
 #include "game/requests.h"
 #include "game/saved_games.h"
@@ -375,10 +376,16 @@ Seat PlayTrick(Game& game, Seat leader) {
             host.PlaySoundSlot(SoundSlot::PointsGiven);
     }
 
+    // Without the flight to the winner, the winning card is marked while the trick lies there.
+    const bool trickFlies = MotionShown(game);
+    const Card winningCard = field.GetCard(winner);
+    const bool markWinner = !trickFlies && !engine.AnyPlayout() && !engine.m_replayToRound;
+    if (markWinner) host.MarkTrickWinner(winner);
     if (engine.m_playout && !engine.m_playoutGame)
         PauseUntil(game, table.m_timePauseStart, engine.m_settings.m_delaySecs / 3.0);
     else if (!engine.m_playoutGame)
         PauseUntil(game, table.m_timePauseStart, 0.75 * engine.m_settings.m_delaySecs);
+    if (markWinner) host.MarkTrickWinner(kNoSeat);
 
     field.SetView(false);
     if (!field.TrickTaken(trickLeader, winner)) {
@@ -390,6 +397,7 @@ Seat PlayTrick(Game& game, Seat leader) {
     game.Scorecard().UpdateHandPoints();
     if (GameObserver* observer = game.Observer()) observer->TrickTaken(game, trickLeader, winner);
     if (!engine.m_playoutGame) host.Redraw(TablePart::All);
+    if (trickFlies && MotionShown(game)) host.AnimateTrick(winner, winningCard);
     players.m_taunting = kNoSeat;
     ShowTurn(game, winner);
     game.TricksTaken().AddTaken(winner);

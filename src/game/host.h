@@ -123,6 +123,22 @@ public:
     virtual void AddChat(const std::string& /*text*/) {}
 };
 
+// Cards and effects moving over the table. Each call returns once its motion has ended (or was
+// cut short by a resize); a host without a window shows nothing and returns at once.
+class Animations {
+public:
+    virtual ~Animations() = default;
+    // The card in that slot of the seat's hand flies to the seat's place in the trick.
+    virtual void AnimatePlay(Seat /*seat*/, int16_t /*slot*/, Card /*card*/) {}
+    // The trick just taken off the table goes to the winner's face, led by the winner's card.
+    virtual void AnimateTrick(Seat /*winner*/, Card /*card*/) {}
+    // Marks the winner's card in the trick on the table (kNoSeat clears the mark).
+    virtual void MarkTrickWinner(Seat /*winner*/) {}
+    // The deck is fanned out for the cut, card by card when `gradually`; ends early when the
+    // player has already chosen.
+    virtual void SpreadCut(bool /*gradually*/) {}
+};
+
 // Everything the game asks of the outside world, one service apiece. The program's host drives
 // real windows; the headless host serves tests and --simulate.
 class Host : public Waiting,
@@ -130,7 +146,8 @@ class Host : public Waiting,
              public SoundPlayer,
              public Dialogs,
              public Storage,
-             public Reactions {
+             public Reactions,
+             public Animations {
 public:
     virtual bool PicturesLoaded() const = 0;
     // The general-purpose generator: seeded from the clock in the program, by the test in tests.

@@ -18,6 +18,7 @@
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "rules/scorecard.h"
+#include "view/table_motion.h"
 #include "view/table_view.h"
 #include "view/text_helpers.h"
 
@@ -164,8 +165,10 @@ std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
 
 void TablePainter::DrawCards(Seat seat) {
     if (seat == kSouth && !m_game.Players().IsNotPlaying(seat)) DrawPassedCardsNote();
-    for (const CardPlace& place : HandPlaces(seat))
+    for (const CardPlace& place : HandPlaces(seat)) {
+        if (seat == kSouth && place.slot == m_view.m_southSlotInFlight) continue;
         DrawCard(m_view.m_windowPicture, place.card, place.x, place.y, true, place.tint, place.opacity);
+    }
 }
 
 std::vector<CardPlace> TablePainter::SouthPlaces() const {
@@ -306,6 +309,16 @@ void TablePainter::DrawTrick() {
         if (seat == kNorth) y -= layout.trickYOffset;
         if (seat == kEast) x += layout.trickXOffset;
         DrawCard(m_view.m_windowPicture, card, x, y, true, kNoTint, 255);
+    }
+    // On top of the cards after it, so the whole frame shows.
+    const Seat marked = m_view.m_markedWinner;
+    if (marked >= 0 && marked < kSeats && field.GetCard(marked) != kNoCard) {
+        int x = layout.trickLeft, y = layout.trickTop;
+        if (marked == kSouth) y += layout.trickYOffset;
+        if (marked == kWest) x -= layout.trickXOffset;
+        if (marked == kNorth) y -= layout.trickYOffset;
+        if (marked == kEast) x += layout.trickXOffset;
+        DrawWinnerMark(m_view.m_windowPicture, x, y, m_game.Deck().m_cardX, m_game.Deck().m_cardY);
     }
 }
 

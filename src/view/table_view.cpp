@@ -21,6 +21,7 @@
 #include "platform/media/text.h"
 #include "rules/scorecard.h"
 #include "view/scorepad_painter.h"
+#include "view/table_motion.h"
 #include "view/table_painter.h"
 #include "view/text_helpers.h"
 
@@ -495,6 +496,7 @@ void TableView::PaintForm() {
         PaintStatusPanes();
         CalcCaptionText();
     }
+    if (m_game.Deck().m_cuttingDeck && m_layout.valid) DrawCutFan(*this, m_cutFanShown);
     DrawPrompt();
     if (m_lastTrickShown && !engine.IsState(GameState::Startup)) DrawLastTrick();
     if (m_mainMenuVisible)

@@ -158,6 +158,12 @@ public:
     bool m_mainMenuVisible = false;
     bool m_animating = false;
     bool m_tauntEnabled = false;
+    // South's card on its way to the trick leaves a gap in the hand until it lands.
+    int m_southSlotInFlight = -1;
+    // The seat whose card won the trick on the table, marked until it is cleared.
+    Seat m_markedWinner = kNoSeat;
+    // How many backs of the cut fan are spread so far (all when negative).
+    int m_cutFanShown = -1;
 
 private:
     friend class TablePainter;

@@ -55,19 +55,20 @@ TEST_F(MenuCommands, NoMenuOrPopupItemIsEnabledWithoutWorkBehindIt) {
 }
 
 TEST(MenuCommandFilter, ASubmenuWithNothingLeftToChooseIsDisabledToo) {
-    MenuItem pies;
-    pies.caption = "&Throw pie at...";
-    for (const char* seat : {"Pie:1", "Pie:2"}) {
+    // A submenu of entries without work behind them.
+    MenuItem unbuilt;
+    unbuilt.caption = "Trick card";
+    for (const char* command : {"Popup:CombineBids", "Popup:HandPoints"}) {
         MenuItem item;
-        item.caption = seat;
-        pies.items.push_back(item);
+        item.caption = command;
+        unbuilt.items.push_back(item);
     }
     MenuItem exit;
     exit.caption = "E&xit";
     MenuItem sort;
     sort.caption = "&Hearts";
     sort.command = "SortAlgo:H";
-    std::vector<MenuItem> items = {pies, exit, sort};
+    std::vector<MenuItem> items = {unbuilt, exit, sort};
     DisableUnbuiltCommands(items);
     EXPECT_FALSE(items[0].enabled);
     EXPECT_FALSE(items[0].items[0].enabled);

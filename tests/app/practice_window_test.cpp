@@ -126,6 +126,7 @@ const std::map<std::string, bool (*)(const Game&, const TableView&)>& Effects() 
 TEST_F(PracticeWindow, EveryPracticeAndTablePopupEntryDoesWhatItSaysOrIsDisabled) {
     LateHand();
     game->Table().m_notSelected = true;
+    // Pies fly only with a pause between cards, and this table plays without one.
     const std::set<std::string> notBuilt = {"&Hearts 101 Intro Tutorial...", "Pie:1", "Pie:2", "Pie:3"};
     RefreshMainMenus(session->menu, *game);
     MenuItem* practice = session->menu.Find("&Practice");
