@@ -531,6 +531,7 @@ int SdlHost::RunModal(ModalBox& box) {
         }
         if (answer != 0) break;
         if (m_view) m_view->RunTimers(TickCountMs());
+        if (box.content && box.content->Tick(TickCountMs())) m_needsPresent = true;
         if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
         if (afterPump) afterPump();
         if (m_quitRequested) {
