@@ -263,6 +263,8 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     if (const auto method = MethodFromSetting(host.Settings().Get("Game Options", "SndPlayback")))
         SetMethod(playback, *method);
     ApplySoundSwitches(line, playback);
+    // Taunts without a recording are spoken only for a player who asked for it.
+    playback.m_speakTaunts = host.Settings().Get("Sounds", "SpeakTaunts", "N") == "Y";
     GameSound sound(game, playback.m_mutedForThisRun);
     sound.board.raiseWindow = [&host] {
         SDL_RestoreWindow(host.MainWindow());

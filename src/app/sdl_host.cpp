@@ -644,6 +644,10 @@ void SdlHost::ShowTaunt(Seat seat, const std::string& text) {
     Paint();
 }
 
+bool SdlHost::SpeakTaunt(const std::string& text, int personality) {
+    return m_sound && m_sound->speech.Say(text, personality);
+}
+
 void SdlHost::AddChat(const std::string& text) {
     if (m_view) m_view->AddChat(text);
 }
