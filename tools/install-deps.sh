@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libzip-dev
-  fonts-liberation fonts-dejavu-core fonts-comic-neue timgm6mb-soundfont espeak-ng
+  fonts-liberation fonts-dejavu-core fonts-comic-neue timgm6mb-soundfont espeak-ng libespeak-ng-dev
   libgtest-dev libbenchmark-dev xvfb xauth python3
   clang libclang-rt-14-dev llvm
 )

@@ -12,6 +12,7 @@
 #include "app/main_window_commands.h"
 #include "app/sdl_host.h"
 #include "app/splash_window.h"
+#include "app/startup_menu_run.h"
 #include "app/table_session.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/menu_bar.h"
@@ -266,6 +267,8 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     if (const auto method = MethodFromSetting(host.Settings().Get("Game Options", "SndPlayback")))
         SetMethod(playback, *method);
     ApplySoundSwitches(line, playback);
+    // Taunts without a recording are spoken only for a player who asked for it.
+    playback.m_speakTaunts = host.Settings().Get("Sounds", "SpeakTaunts", "N") == "Y";
     GameSound sound(game, playback.m_mutedForThisRun);
     sound.board.raiseWindow = [&host] {
         SDL_RestoreWindow(host.MainWindow());
@@ -347,10 +350,24 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     if (line.screenshotFile.empty() && !script && line.playerName.empty() &&
         game.Players().GetMyOfflineName() == "Guest" && !host.QuitRequested())
         session.RunCommand("Change &name/profile...");
+    // The startup menu: go on with the saved game, take the tutorial, start anew or leave.
+    StartupChoice choice = StartupChoice::Continue;
+    if (line.screenshotFile.empty() && !script && !host.QuitRequested() &&
+        StartupMenuWanted(host.Settings(), line)) {
+        log.Write("STEP 13a: Showing main menu...");
+        choice = RunStartupMenu(game, host, session);
+    }
     // The last game of this profile goes on where it was left; it is saved again at shut-down.
     if (line.screenshotFile.empty() && !script) {
         game.Engine().m_autoSave = true;
-        ResumeAutoSave(game);
+        if (choice == StartupChoice::Continue) ResumeAutoSave(game);
+    }
+    // The new game the menu asked for is the first game, not one started inside it.
+    if (choice == StartupChoice::NewGame) CarryOutRequests(game);
+    if (choice == StartupChoice::Tutorial ||
+        (line.HasSwitch("tutorial") && IsMainWindowCommandBuilt(kTutorialCommand))) {
+        log.Write("STEP 13b: Check to offer 101 tutorial...");
+        session.RunCommand(kTutorialCommand);
     }
     log.Write("STEP 14: Startup completed, entering NewGame...");
     PlayGames(game, [&host] { return host.QuitRequested(); });

@@ -41,7 +41,7 @@ void ReportProblem(Game& game, SdlHost& host, bool askFirst) {
     if (askFirst && game.Table().m_reportError.empty() &&
         host.ShowMsgBox(kReportQuestion, MsgBoxButtons::OkCancel, kReportTitle) != kAnswerOk)
         return;
-    ProblemReport report = WriteProblemReport(game);
+    ProblemReport report = WriteProblemReport(game, std::nullopt, SupportAddress(host.Folders()));
     if (report.written && SDL_SetClipboardText(report.text.c_str()) != 0)
         report.message +=
             "  (The report could not be put on the clipboard: " + std::string(SDL_GetError()) + ")";

@@ -536,6 +536,7 @@ int SdlHost::RunModal(ModalBox& box) {
         }
         if (answer != 0) break;
         if (m_view) m_view->RunTimers(TickCountMs());
+        if (box.content && box.content->Tick(TickCountMs())) m_needsPresent = true;
         if (m_needsPresent || (m_view && m_view->NeedsPaint())) Paint();
         if (afterPump) afterPump();
         if (m_quitRequested) {
@@ -647,6 +648,10 @@ void SdlHost::ShowTaunt(Seat seat, const std::string& text) {
     if (!m_view) return;
     m_view->SetTaunt(seat, text);
     Paint();
+}
+
+bool SdlHost::SpeakTaunt(const std::string& text, int personality) {
+    return m_sound && m_sound->speech.Say(text, personality);
 }
 
 void SdlHost::AddChat(const std::string& text) {

@@ -99,6 +99,7 @@ public:
     void ShowSmiles(const std::array<bool, 4>& smiles) override;
     void ShowTaunt(Seat seat, const std::string& text) override;
     void AddChat(const std::string& text) override;
+    bool SpeakTaunt(const std::string& text, int personality) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;

@@ -4,6 +4,7 @@
 // it can be checked without a window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // A body with a title band of its own is dragged by it.
     virtual bool InTitleBand(int /*x*/, int /*y*/) const { return false; }
     virtual void DragBy(int /*dx*/, int /*dy*/) {}
+    // Called on every pass of the box's loop with the clock in ms; true when what shows changed
+    // (an animation moved on).
+    virtual bool Tick(int64_t /*now*/) { return false; }
 };
 
 struct ModalButton {

@@ -120,6 +120,8 @@ public:
     virtual void ShowTaunt(Seat /*seat*/, const std::string& /*text*/) {}
     // Plays a recorded taunt of that name and kind; false when there is none, so the text is shown.
     virtual bool PlayTauntSound(const std::string& /*name*/, int /*kind*/) { return false; }
+    // Says a taunt's text aloud in the voice of the roster personality; false when it cannot.
+    virtual bool SpeakTaunt(const std::string& /*text*/, int /*personality*/) { return false; }
     virtual void AddChat(const std::string& /*text*/) {}
 };
 

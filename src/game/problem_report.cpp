@@ -4,8 +4,29 @@
 #include "game/host.h"
 #include "game/saved_games.h"
 #include "game/table.h"
+#include "platform/ascii.h"
 #include "platform/game_folders.h"
 #include "platform/text_file.h"
+
+std::string SupportAddressFromConfig(std::string_view text) {
+    for (const std::string& line : SplitLines(text)) {
+        const std::string trimmed = TrimmedText(line);
+        if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';') continue;
+        const size_t eq = trimmed.find('=');
+        if (eq == std::string::npos) continue;
+        if (EqualsIgnoringCase(TrimmedText(trimmed.substr(0, eq)), "ProEmail"))
+            return TrimmedText(trimmed.substr(eq + 1));
+    }
+    return {};
+}
+
+std::string SupportAddress(const GameFolders& folders) {
+    const std::optional<std::filesystem::path> file = folders.Find(GamePath(kConfigFolder, kConfigFile));
+    if (!file) return kSupportAddress;
+    const std::optional<std::string> text = ReadTextFile(*file);
+    const std::string address = text ? SupportAddressFromConfig(*text) : std::string();
+    return address.empty() ? std::string(kSupportAddress) : address;
+}
 
 std::string ProblemReportText(std::string_view supportAddress, std::string_view note,
                               std::string_view savedGame) {

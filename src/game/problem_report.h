@@ -9,8 +9,19 @@
 
 class Game;
 
-// Where reports are asked to be sent. There is no configuration file to read it from yet.
+class GameFolders;
+
+// Where reports are asked to be sent when the configuration file names no address.
 inline constexpr char kSupportAddress[] = "bugs@tambhearts.invalid";
+// The configuration file a packager edits: lines of "key=value", "#" or ";" starting a comment.
+inline constexpr char kConfigFolder[] = "Common Files";
+inline constexpr char kConfigFile[] = "config.txt";
+
+// The value of "ProEmail" in a configuration text (the key in any case, blanks around both
+// trimmed), "" when none.
+std::string SupportAddressFromConfig(std::string_view text);
+// The support address the game's configuration file names, else kSupportAddress.
+std::string SupportAddress(const GameFolders& folders);
 inline constexpr char kReportTitle[] = "Report a bad play";
 inline constexpr char kReportQuestion[] =
     "Did you wish to report a bug or a bad play in the current hand?  If so, press Ok.  If you didn't mean "

@@ -61,7 +61,9 @@ void PlayTaunt(Game& game, int kind, Seat seat) {
         const std::string text = TauntText(game, seat, kind, name);
         if (!text.empty()) {
             host.AddChat(name + ": " + text);
-            if (seat != kSouth) {
+            const bool spoken = seat != kSouth && game.SoundOptions().m_speakTaunts &&
+                                host.SpeakTaunt(text, SeatPersonality(players, seat));
+            if (seat != kSouth && !spoken) {
                 const std::string shown = BreakTaunt(text);
                 host.ShowTaunt(seat, shown);
                 const double seconds = std::max(

@@ -32,6 +32,8 @@ struct SoundOptions {
     bool m_tauntsOn = true;
     float m_tauntFrequency = 0.25f;
     std::string m_tauntTxtFileName = "Taunts.txt";
+    // A taunt without a recording of its own is spoken by the synthesiser instead of shown.
+    bool m_speakTaunts = false;
 
     // "/nosound" on the command line: nothing sounds in this run; never stored.
     bool m_mutedForThisRun = false;

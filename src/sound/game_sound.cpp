@@ -16,4 +16,5 @@ GameSound::GameSound(Game& game, bool disabled)
 void GameSound::Poll() {
     board.Poll();
     jukebox.Poll();
+    speech.Poll();
 }

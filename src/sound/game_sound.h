@@ -6,6 +6,7 @@
 #include "sound/jukebox.h"
 #include "sound/sound_board.h"
 #include "sound/sound_log.h"
+#include "sound/taunt_speech.h"
 
 class Game;
 
@@ -19,4 +20,5 @@ struct GameSound {
     SoundLog log;
     SoundBoard board;
     Jukebox jukebox;
+    TauntSpeech speech{device};
 };

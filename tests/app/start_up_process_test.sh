@@ -9,6 +9,9 @@ rm -rf "$out" && mkdir -p "$out"
 export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" XDG_RUNTIME_DIR="$out/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 log="$XDG_DATA_HOME/TambHearts/StartupLog.txt"
+# The startup menu waits for a choice; its own tests drive it, here it stays off.
+mkdir -p "$XDG_CONFIG_HOME/TambHearts"
+printf '[Player Options]\nMenuOnStartup=N\n' >"$XDG_CONFIG_HOME/TambHearts/settings.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -164,6 +164,34 @@ TEST(ProblemReport, AReadOnlyReportIsLeftAsItWas) {
     chmod(file.c_str(), 0644);
 }
 
+TEST(ProblemReport, TheSupportAddressComesFromTheConfigurationFile) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ProEmail=help@example.org\n", "help@example.org"},
+        {"# a comment\n; another\n  proemail =  help@example.org  \r\n", "help@example.org"},
+        {"Other=x\nProEmail=first@example.org\nProEmail=second@example.org\n", "first@example.org"},
+        {"ProEmail\nProEmail2=x\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SupportAddressFromConfig(c.text), c.expected) << c.text;
+
+    TestGame t;
+    const GameFolders& folders = t.host.Folders();
+    EXPECT_EQ(SupportAddress(folders), kSupportAddress) << "no configuration file";
+    const std::filesystem::path file = folders.UserRoot() / kConfigFolder / kConfigFile;
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(WriteTextFile(file, "ProEmail=\n"));
+    EXPECT_EQ(SupportAddress(folders), kSupportAddress) << "an empty address";
+    ASSERT_TRUE(WriteTextFile(file, "ProEmail=help@example.org\n"));
+    EXPECT_EQ(SupportAddress(folders), "help@example.org");
+    EXPECT_NE(WriteProblemReport(t.game, std::nullopt, SupportAddress(folders)).text.find("help@example.org"),
+              std::string::npos);
+}
+
 namespace {
 
 // A stand-in for lp that notes its arguments (one a line) beside itself and answers `status`.
