@@ -97,6 +97,8 @@ public:
     void ShowSmiles(const std::array<bool, 4>& smiles) override;
     void ShowTaunt(Seat seat, const std::string& text) override;
     void AddChat(const std::string& text) override;
+    void ClearChat() override;
+    void ShowChatPanel(bool on) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;

@@ -288,13 +288,13 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     Enable(bar, "&Computer playout", on.playout || engine.m_playout);
     Check(bar, "&Computer playout", engine.m_playout);
     Enable(bar, "Assi&gn cards...", on.assign);
-    // Saving needs a hand on the table; the tutorial keeps its own hand, and is not built yet.
+    // Saving needs a hand on the table; the tutorial keeps its own hand.
     const bool handOnTable = engine.IsState(GameState::NewPass) || engine.IsState(GameState::NewTrick);
     Enable(bar, "&Save hands and score...", !tutorial && handOnTable);
     Enable(bar, "&Load hands and score...", !tutorial);
     Enable(bar, "&Load duplicate hand...", !tutorial);
     Enable(bar, "&Load to round...", !tutorial);
-    Enable(bar, "&Hearts 101 Intro Tutorial...", false);
+    Check(bar, "&Hearts 101 Intro Tutorial...", tutorial);
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

@@ -23,6 +23,7 @@
 #include "game/table.h"
 #include "game/taunts.h"
 #include "game/trick_reaction.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -174,6 +175,7 @@ void PlayGame(Game& game) {
     ClearTrick(game);
     engine.m_firstGame = false;
     StartQueuedGame(game);
+    LoadTutorialHand(game);
 
     bool over = false;
     for (;;) {
@@ -440,7 +442,7 @@ void FinishHand(Game& game) {
         RestoreCards(game, false);
         if (score.m_showPointCards)
             host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
-        if (engine.m_tutorialStep > 0) ++engine.m_tutorialStep;
+        NextLesson(game);
         if (!host.IsMainWindowMinimised()) {
             ScoreDialogInfo info;
             info.caption = "Scoring results for hand #" + std::to_string(score.GetHandNumInGame());

@@ -121,6 +121,9 @@ public:
     // Plays a recorded taunt of that name and kind; false when there is none, so the text is shown.
     virtual bool PlayTauntSound(const std::string& /*name*/, int /*kind*/) { return false; }
     virtual void AddChat(const std::string& /*text*/) {}
+    virtual void ClearChat() {}
+    // The panel takes its room below the table while the tutorial shows its lessons there.
+    virtual void ShowChatPanel(bool /*on*/) {}
 };
 
 // Everything the game asks of the outside world, one service apiece. The program's host drives

@@ -13,6 +13,7 @@
 #include "game/saved_games.h"
 #include "game/shutdown.h"
 #include "game/table.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -186,6 +187,9 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::LoadDuplicateHand:
             CarryOutLoadRequest(game, 0);
+            break;
+        case RequestKind::Tutorial:
+            ToggleTutorial(game);
             break;
     }
 }
