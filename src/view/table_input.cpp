@@ -512,7 +512,12 @@ bool TableInput::EngineKeyUp(int key, int shift) {
         hand.m_highLight = hand.GetCardPopup();
         return HandKeyUp(TableKey::kUp, shift);
     }
-    if (key == TableKey::kEnter && engine.m_tutorialStep > 0) return false;
+    if (key == TableKey::kEnter && engine.m_tutorialStep > 0) {
+        // Between the tutorial's opening lessons Enter moves on to the next one.
+        if (!engine.IsState(GameState::NewHand)) return false;
+        m_game.Table().m_notSelected = false;
+        return true;
+    }
     return HandKeyUp(key, shift);
 }
 
