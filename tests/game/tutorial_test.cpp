@@ -161,6 +161,17 @@ TEST(Tutorial, EveryLessonMatchesTheCoachsPlayInThePreparedHand) {
     EXPECT_EQ(said("Sorry, you must play the Seven of Spades as shown in the tutorial!"), 1);
 }
 
+TEST(Tutorial, ThePlayersOwnRulesDoNotReachThePreparedHand) {
+    TestGame t;
+    t.game.Options().ResetOptions("");
+    // No passing and no Two of Clubs lead: the hand file brings the rules its lessons were written for.
+    t.game.Scorecard().m_passingScheme = 8;
+    t.game.Scorecard().m_twoLead = false;
+    const TutorialRun run = PlayTutorialHand(t);
+    EXPECT_EQ(run.cardAtTurn, Cards(kSouthPlays));
+    EXPECT_EQ(t.game.Scorecard().GetScore(kWest), 21);
+}
+
 TEST(Tutorial, TheCommandEndsARunningTutorial) {
     TestGame t;
     Engine& engine = t.game.Engine();
