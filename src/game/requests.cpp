@@ -57,6 +57,8 @@ void CarryOut(Game& game, const Request& request) {
     Hands& hand = game.Hands();
     switch (request.kind) {
         case RequestKind::NewGame:
+            // A new game ends the tutorial first: its prepared hand is no game to start afresh.
+            if (engine.m_tutorialStep > 0) ToggleTutorial(game);
             if (!engine.m_playoutGame) engine.m_newGame = true;
             break;
         case RequestKind::TakeBack:

@@ -188,6 +188,17 @@ TEST(Tutorial, TheCommandEndsARunningTutorial) {
     EXPECT_TRUE(t.host.chatLines.empty());
 }
 
+TEST(Tutorial, ANewGameEndsTheTutorial) {
+    TestGame t;
+    ToggleTutorial(t.game);
+    ASSERT_EQ(t.game.Engine().m_tutorialStep, 1);
+    t.game.Requests().Post({RequestKind::NewGame});
+    CarryOutRequests(t.game);
+    EXPECT_EQ(t.game.Engine().m_tutorialStep, 0);
+    EXPECT_TRUE(t.game.Engine().m_newGame);
+    EXPECT_FALSE(t.host.chatPanelShown);
+}
+
 TEST(Tutorial, PassRefusalNamesTheCoachsCards) {
     EXPECT_EQ(TutorialPassRefusal("QS,6C,QC", "QS,QC,6C"), "");
     EXPECT_EQ(TutorialPassRefusal("QS,QC", "QS,QC,6C"), "");
