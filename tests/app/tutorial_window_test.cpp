@@ -2,6 +2,8 @@
 // lessons, the menu item is checked, and the same command ends the tutorial again.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "app/table_session.h"
 #include "game/engine.h"
 #include "game/game_loop.h"
@@ -12,6 +14,11 @@
 #include "window_test.h"
 
 namespace {
+
+bool QueueEmpty() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0;
+}
 
 class TutorialWindow : public WindowTest {};
 
@@ -24,31 +31,35 @@ TEST_F(TutorialWindow, TheMenuStartsTheTutorialWithItsLessonsInTheChatPanel) {
     ASSERT_EQ(engine.m_tutorialStep, 1);
     EXPECT_TRUE(session->view.m_chatVisible);
 
-    std::vector<std::string> shown;
+    std::vector<std::string> shown;  // the panel's visible text at each opening lesson
     host->afterPump = [&] {
         Table& table = game->Table();
-        if (!table.m_notSelected || !engine.IsState(GameState::NewHand)) return;
-        const ChatHistory& history = session->view.Chat().History();
-        std::string visible;
-        for (int i : history.VisibleIndices())
-            visible += history.Line(i) + " ";
-        shown.push_back(visible);
-        if (engine.m_tutorialStep == 2) {
-            host->Paint();
-            Shot("tutorial-lesson-2.png");
-            game->Requests().Post({RequestKind::ShutDown});
-            return;
+        if (!QueueEmpty() || !table.m_notSelected || !engine.IsState(GameState::NewHand)) return;
+        if (shown.size() < size_t(engine.m_tutorialStep)) {
+            const ChatHistory& history = session->view.Chat().History();
+            std::string visible;
+            for (int i : history.VisibleIndices())
+                visible += history.Line(i) + " ";
+            shown.push_back(visible);
+            if (engine.m_tutorialStep == 2) {
+                host->Paint();
+                Shot("tutorial-lesson-2.png");
+            }
         }
-        table.m_notSelected = false;
+        // The first lesson is left with Enter, the second with a click on the panel.
+        if (engine.m_tutorialStep == 1) PushKey(*host, "Return");
+        if (engine.m_tutorialStep == 2) PushClick(*host, 100, 728);
+        if (engine.m_tutorialStep == 3) game->Requests().Post({RequestKind::ShutDown});
     };
     PlayGame(*game);
     host->afterPump = nullptr;
-    ASSERT_GE(shown.size(), 2u);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(engine.m_tutorialStep, 3);
     // The opening words of each lesson are on view when it is shown.
     const std::string first = ReadLesson(*game, 1).value_or("?");
-    const std::string second = ReadLesson(*game, 2).value_or("?");
+    const std::string third = ReadLesson(*game, 3).value_or("?");
     EXPECT_NE(shown.front().find(first.substr(0, 20)), std::string::npos) << shown.front();
-    EXPECT_NE(shown.back().find(second.substr(0, 20)), std::string::npos) << shown.back();
+    EXPECT_NE(shown.back().find(third.substr(0, 20)), std::string::npos) << shown.back();
 }
 
 TEST_F(TutorialWindow, TheSameCommandEndsIt) {
