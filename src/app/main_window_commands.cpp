@@ -223,6 +223,8 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadDuplicateHand}); }},
         {{"&Load to round..."},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadToRound}); }},
+        {{"&Hearts 101 Intro Tutorial...", "Hearts Tutorial"},
+         [](CommandContext& c) { c.game.Requests().Post({RequestKind::Tutorial}); }},
         {{"&Statistics", "Statistics"},
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();

@@ -658,6 +658,18 @@ void SdlHost::AddChat(const std::string& text) {
     if (m_view) m_view->AddChat(text);
 }
 
+void SdlHost::ClearChat() {
+    if (!m_view) return;
+    m_view->Chat().Clear();
+    m_view->RedrawTable();
+}
+
+void SdlHost::ShowChatPanel(bool on) {
+    if (!m_view) return;
+    m_view->ShowChat(on);
+    Relayout();
+}
+
 int SdlHost::ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) {
     ModalBox box;
     box.caption = title.empty() ? "TambHearts" : title;

@@ -100,6 +100,8 @@ public:
     void ShowTaunt(Seat seat, const std::string& text) override;
     void AddChat(const std::string& text) override;
     bool SpeakTaunt(const std::string& text, int personality) override;
+    void ClearChat() override;
+    void ShowChatPanel(bool on) override;
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;

@@ -99,10 +99,11 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
     forceMove.visible = false;
     MenuItem debug = Item("&Debug...");
     debug.visible = false;
-    menus.push_back(Menu("&Help", {Item("Hearts Rules..."), Item("Hearts &hints, tips, and strategy..."),
-                                   Item("&What's new in this version..."), Separator(),
-                                   Item("Report a &bug or bad play..."), Separator(), forceMove, debug,
-                                   Command("&About " + appTitle + " v" + version + "...", "&About")}));
+    menus.push_back(Menu(
+        "&Help", {Command("Hearts &Tutorial...", "Hearts Tutorial"), Separator(), Item("Hearts Rules..."),
+                  Item("Hearts &hints, tips, and strategy..."), Item("&What's new in this version..."),
+                  Separator(), Item("Report a &bug or bad play..."), Separator(), forceMove, debug,
+                  Command("&About " + appTitle + " v" + version + "...", "&About")}));
     if (MenuItem* solo = &menus[6].items[0]) solo->enabled = false;
     return menus;
 }
@@ -291,13 +292,16 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
     Enable(bar, "&Computer playout", on.playout || engine.m_playout);
     Check(bar, "&Computer playout", engine.m_playout);
     Enable(bar, "Assi&gn cards...", on.assign);
-    // Saving needs a hand on the table; the tutorial keeps its own hand, and is not built yet.
+    // Saving needs a hand on the table; the tutorial keeps its own hand.
     const bool handOnTable = engine.IsState(GameState::NewPass) || engine.IsState(GameState::NewTrick);
     Enable(bar, "&Save hands and score...", !tutorial && handOnTable);
     Enable(bar, "&Load hands and score...", !tutorial);
     Enable(bar, "&Load duplicate hand...", !tutorial);
     Enable(bar, "&Load to round...", !tutorial);
-    Enable(bar, "&Hearts 101 Intro Tutorial...", false);
+    Check(bar, "&Hearts 101 Intro Tutorial...", tutorial);
+    // The Practice menu may be off (practice not allowed, or the tutorial running): the Help
+    // menu always offers the tutorial, to start it and to end it.
+    Check(bar, "Hearts &Tutorial...", tutorial);
     Enable(bar, "&Visuals", !tutorial);
     Enable(bar, "&Practice", practice && !tutorial);
     Enable(bar, "Change &players...", !tutorial);

@@ -14,6 +14,7 @@
 #include "game/motion_gate.h"
 #include "game/seat_decider.h"
 #include "game/table.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -52,6 +53,7 @@ void Engine::NewBidBlind() {
         hand.SaveDealtHands();
     }
     m_superRebid = false;
+    if (!RunTutorialIntro(m_game)) m_newGame = true;
     for (Seat seat : AllSeats())
         m_scoresAtDeal[size_t(seat)] = m_game.Scorecard().GetScore(seat);
     if (GameObserver* observer = m_game.Observer()) observer->HandDealt(m_game);
@@ -214,7 +216,7 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
     ShowTurn(m_game, seat);
     if (m_settings.m_delaySecs > 0 && !AnyPlayout()) host.PlaySoundSlot(SoundSlot::Prompt);
     if (!m_playoutGame) host.Redraw(TablePart::All);
-    if (m_tutorialStep > 0) ++m_tutorialStep;
+    NextLesson(m_game);
     if (field.GetRound() < 2 || lowering) table.m_selected = kNone;
 
     const bool receivedShowing = host.TickCount() <= table.m_helpTimer && !m_passReceiveString.empty();
@@ -264,6 +266,15 @@ Seat Engine::ChooseForSouth(Seat seat, int16_t& slot) {
             const std::string why = table.WhyNotPlayable(chosen, seat);
             if (!why.empty()) host.SetPrompt(why);
             continue;
+        }
+        // The lessons describe the coach's plays, so no other card may be played in the tutorial.
+        if (m_tutorialStep > 0) {
+            const std::string refusal = TutorialPlayRefusal(m_game, chosen, ComputerChoice(seat));
+            if (!refusal.empty()) {
+                host.ShowMsgBox(refusal, MsgBoxButtons::Ok, "");
+                host.PlaySoundSlot(SoundSlot::BadPlay);
+                continue;
+            }
         }
         hand.SetCardPopup(kNone);
         host.Redraw(TablePart::All);

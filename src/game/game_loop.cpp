@@ -24,6 +24,7 @@
 #include "game/table.h"
 #include "game/taunts.h"
 #include "game/trick_reaction.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -175,6 +176,7 @@ void PlayGame(Game& game) {
     ClearTrick(game);
     engine.m_firstGame = false;
     StartQueuedGame(game);
+    LoadTutorialHand(game);
 
     bool over = false;
     for (;;) {
@@ -448,7 +450,7 @@ void FinishHand(Game& game) {
         RestoreCards(game, false);
         if (score.m_showPointCards)
             host.SetStatusText("The hand is complete.  Showing all point cards taken.", false);
-        if (engine.m_tutorialStep > 0) ++engine.m_tutorialStep;
+        NextLesson(game);
         if (!host.IsMainWindowMinimised()) {
             ScoreDialogInfo info;
             info.caption = "Scoring results for hand #" + std::to_string(score.GetHandNumInGame());

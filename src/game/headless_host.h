@@ -37,6 +37,8 @@ public:
         if (!text.empty()) taunts.push_back({seat, text});
     }
     void AddChat(const std::string& text) override { chatLines.push_back(text); }
+    void ClearChat() override { chatLines.clear(); }
+    void ShowChatPanel(bool on) override { chatPanelShown = on; }
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
@@ -72,6 +74,7 @@ public:
     std::vector<std::array<bool, 4>> smiles;  // after each trick
     std::vector<std::pair<Seat, std::string>> taunts;
     std::vector<std::string> chatLines;
+    bool chatPanelShown = false;
     std::vector<std::string> statusTexts;
     std::vector<std::string> prompts;
     std::vector<ScoreDialogInfo> scoreDialogs;

@@ -123,6 +123,9 @@ public:
     // Says a taunt's text aloud in the voice of the roster personality; false when it cannot.
     virtual bool SpeakTaunt(const std::string& /*text*/, int /*personality*/) { return false; }
     virtual void AddChat(const std::string& /*text*/) {}
+    virtual void ClearChat() {}
+    // The panel takes its room below the table while the tutorial shows its lessons there.
+    virtual void ShowChatPanel(bool /*on*/) {}
 };
 
 // Cards and effects moving over the table. Each call returns once its motion has ended (or was

@@ -15,6 +15,7 @@
 #include "game/host.h"
 #include "game/seat_decider.h"
 #include "game/table.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -280,7 +281,10 @@ void Engine::PassCards(Seat seat) {
         count = 0;
         ResetPassCards(m_game);
     }
-    if (seat == kSouth && m_tutorialStep == 2) m_tutorialStep = 3;
+    if (seat == kSouth && m_tutorialStep == 2) {
+        m_tutorialStep = 3;
+        ShowLesson(m_game, 3);
+    }
 
     for (int attempt = 0; attempt < 4; ++attempt) {
         const bool computer = seat != kSouth || AnyPlayout() || m_replayToRound || m_autoTestMode;
@@ -346,6 +350,18 @@ bool Engine::SouthChoosesPass(Seat receiver, int count, std::string& names) {
             continue;
         }
         // A confirmation: only a complete choice is passed; otherwise South is asked again.
-        if (int(names.size()) >= count * 3 - 1) return true;
+        if (int(names.size()) < count * 3 - 1) continue;
+        if (m_tutorialStep > 0) {
+            // The lessons go on from the coach's pass, so the tutorial takes no other.
+            const std::string refusal = TutorialPassRefusal(names, ComputerPass(kSouth, count));
+            if (!refusal.empty()) {
+                host.ShowMsgBox(refusal, MsgBoxButtons::Ok, "");
+                hand.SetPassSelectionString("");
+                refusedLast = true;
+                host.Redraw(TablePart::Hand, kSouth);
+                continue;
+            }
+        }
+        return true;
     }
 }

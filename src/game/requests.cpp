@@ -13,6 +13,7 @@
 #include "game/saved_games.h"
 #include "game/shutdown.h"
 #include "game/table.h"
+#include "game/tutorial.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -56,6 +57,8 @@ void CarryOut(Game& game, const Request& request) {
     Hands& hand = game.Hands();
     switch (request.kind) {
         case RequestKind::NewGame:
+            // A new game ends the tutorial first: its prepared hand is no game to start afresh.
+            if (engine.m_tutorialStep > 0) ToggleTutorial(game);
             if (!engine.m_playoutGame) engine.m_newGame = true;
             break;
         case RequestKind::TakeBack:
@@ -186,6 +189,9 @@ void CarryOut(Game& game, const Request& request) {
             break;
         case RequestKind::LoadDuplicateHand:
             CarryOutLoadRequest(game, 0);
+            break;
+        case RequestKind::Tutorial:
+            ToggleTutorial(game);
             break;
     }
 }

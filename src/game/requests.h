@@ -43,6 +43,7 @@ enum class RequestKind {
     LoadGame,           // every recorded trick is replayed
     LoadToRound,        // replayed up to trick `value` (0: the player is asked which)
     LoadDuplicateHand,  // the saved deal, played again from its passing
+    Tutorial,           // starts the tutorial, or ends the one running
 };
 
 struct Request {

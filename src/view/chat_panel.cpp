@@ -113,6 +113,7 @@ ChatPanel::ClickResult ChatPanel::Click(int x, int y) {
         m_history.ScrollBy(y < m_top + m_height / 2 ? -1 : 1);
         return result;
     }
+    result.onText = true;
     result.link = LinkAt(x, y);
     return result;
 }

@@ -21,6 +21,7 @@ public:
     // What a click on the panel does.
     struct ClickResult {
         bool used = false;
+        bool onText = false;              // on the lines, not on the scroll strip
         std::optional<std::string> link;  // an http, https or mailto address to open
     };
     ClickResult Click(int x, int y);

@@ -245,6 +245,9 @@ void TableInput::MouseDown(int button, int shift, int x, int y) {
     if (m_view.m_chatVisible && button == kLeftButton && m_view.Chat().Contains(x, y)) {
         const ChatPanel::ClickResult click = m_view.Chat().Click(x, y);
         if (click.link && m_view.openLink) m_view.openLink(*click.link);
+        // A click on the tutorial's opening lessons moves on to the next one.
+        if (click.onText && !click.link && engine.m_tutorialStep > 0 && engine.IsState(GameState::NewHand))
+            m_game.Table().m_notSelected = false;
         m_view.RedrawTable();
         return;
     }
@@ -512,7 +515,12 @@ bool TableInput::EngineKeyUp(int key, int shift) {
         hand.m_highLight = hand.GetCardPopup();
         return HandKeyUp(TableKey::kUp, shift);
     }
-    if (key == TableKey::kEnter && engine.m_tutorialStep > 0) return false;
+    if (key == TableKey::kEnter && engine.m_tutorialStep > 0) {
+        // Between the tutorial's opening lessons Enter moves on to the next one.
+        if (!engine.IsState(GameState::NewHand)) return false;
+        m_game.Table().m_notSelected = false;
+        return true;
+    }
     return HandKeyUp(key, shift);
 }
 

@@ -127,7 +127,7 @@ TEST_F(PracticeWindow, EveryPracticeAndTablePopupEntryDoesWhatItSaysOrIsDisabled
     LateHand();
     game->Table().m_notSelected = true;
     // Pies fly only with a pause between cards, and this table plays without one.
-    const std::set<std::string> notBuilt = {"&Hearts 101 Intro Tutorial...", "Pie:1", "Pie:2", "Pie:3"};
+    const std::set<std::string> notBuilt = {"Pie:1", "Pie:2", "Pie:3"};
     RefreshMainMenus(session->menu, *game);
     MenuItem* practice = session->menu.Find("&Practice");
     ASSERT_TRUE(practice);
@@ -150,9 +150,10 @@ TEST_F(PracticeWindow, EveryPracticeAndTablePopupEntryDoesWhatItSaysOrIsDisabled
             EXPECT_FALSE(item->enabled) << command << " is not built and must be shown disabled";
             continue;
         }
-        // Loading asks which trick and which file first, and assigning opens its own window (only
-        // before the play): their own tests run them.
+        // Loading asks which trick and which file first, assigning opens its own window (only
+        // before the play), and the tutorial ends the game: their own tests run them.
         if (command == "&Load to round..." || command == "Assi&gn cards...") continue;
+        if (command == "&Hearts 101 Intro Tutorial...") continue;
         ASSERT_TRUE(item->enabled) << command;
         const auto effect = Effects().find(command);
         ASSERT_NE(effect, Effects().end()) << command << " is enabled but nothing says what it does";

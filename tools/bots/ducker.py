@@ -104,14 +104,17 @@ class Ducker:
 
 def main():
     player = Ducker()
-    for line in sys.stdin:
-        words = line.split()
-        if not words:
-            continue
-        answer = player.handle(words)
-        if answer is not None:
-            sys.stdout.write(answer + "\n")
-            sys.stdout.flush()
+    try:
+        for line in sys.stdin:
+            words = line.split()
+            if not words:
+                continue
+            answer = player.handle(words)
+            if answer is not None:
+                sys.stdout.write(answer + "\n")
+                sys.stdout.flush()
+    except (BrokenPipeError, ConnectionResetError):
+        pass  # the game has ended the conversation
 
 
 if __name__ == "__main__":
