@@ -307,11 +307,14 @@ void ScorepadPainter::DrawIndicator() {
     const Surface* arrow = seat >= 0 && seat < 4 ? &m_arrows[size_t(seat)] : nullptr;
     const int w = arrow && !arrow->IsEmpty() ? arrow->Width() : Scaled(30);
     const int h = arrow && !arrow->IsEmpty() ? arrow->Height() : Scaled(30);
-    const int W = m_view.m_windowPicture.Width(), H = m_view.m_windowPicture.Height();
-    int x = W - m_view.m_trickCardPicture.Width() - w - 8;
-    int y = H - m_notepadHeight;
-    const int handTop = m_view.Layout().cardsTop[kSouth];
-    if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
+    // Beside the frame of the seat on turn, pointing at it; a seat not on the table has none.
+    const SeatLayout& layout = m_view.Layout();
+    if (seat < 0 || seat >= 4 || !layout.valid) {
+        m_indicator = {};
+        if (m_game.Hints().m_shown) DrawHintText();
+        return;
+    }
+    const int x = layout.arrowX[size_t(seat)], y = layout.arrowY[size_t(seat)];
     m_indicator = {x, y, w, h};
     if (m_game.Hints().m_shown) {
         DrawHintText();

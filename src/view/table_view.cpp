@@ -390,7 +390,7 @@ void TableView::LoadImageSet(bool buttonsOnly) {
 
 // --- Layout and background ---
 
-void TableView::SizeFaces() {
+SeatLayoutInput TableView::LayoutInput() const {
     const Hands& hand = m_game.Hands();
     const Players& players = m_game.Players();
     const Deck& deck = m_game.Deck();
@@ -417,6 +417,27 @@ void TableView::SizeFaces() {
     in.textHeightX = TextHeight(m_windowPicture);
     in.southCards = hand.CountCards(kSouth);
     in.cardXPercent = deck.m_cardXPercent;
+    const PadRect pad = m_scorepad->ScorepadRect();
+    in.scorepadWidth = pad.w;
+    in.scorepadHeight = pad.h;
+    const PadRect trickcard = m_scorepad->TrickcardRect();
+    in.trickcardWidth = trickcard.w;
+    in.trickcardHeight = trickcard.h;
+    in.arrowWidth = in.arrowHeight = RoundToInt(30 * m_gfxScale);
+    in.gfxScale = m_gfxScale;
+    in.cardScale = deck.m_scaleFactor;
+    return in;
+}
+
+TablePieces TableView::Pieces() const {
+    const int buttonHeight = m_drawing.GetBrassButtonHeight(4);
+    return ComputeTablePieces(LayoutInput(), m_layout, 3 * buttonHeight + 8);
+}
+
+void TableView::SizeFaces() {
+    // The side seats keep clear of the notepads, whose height follows the table's.
+    m_scorepad->Resize();
+    const SeatLayoutInput in = LayoutInput();
     m_layout = ComputeSeatLayout(in);
     Deck& mutableDeck = m_game.Deck();
     if (m_layout.valid) {

@@ -53,7 +53,11 @@ public:
 
     // --- Layout and the table background ---
     void SizeFaces();
+    // What the layout is computed from: the table's size, the pictures' sizes and the switches.
+    SeatLayoutInput LayoutInput() const;
     const SeatLayout& Layout() const { return m_layout; }
+    // The rectangles a dealt table covers, as laid out now.
+    TablePieces Pieces() const;
     void TableDraw(bool force);  // rebuilds m_tableBuffer when the size changed (or forced)
     void DrawRegion(int x, int y, int w, int h);
     int HintBarLeft() const { return 14; }
