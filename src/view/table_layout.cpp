@@ -61,12 +61,18 @@ GraphicsScale ChooseGraphicsScale(int w, int h, bool scaleGraphics) {
     if (w < 600) return {0.75f, 1.0f};
     if ((w >= 600 && w <= 750) || h < 400) return {1.0f, 1.0f};
     if ((w > 750 && w < 1000) || h < 550) return {1.0f, 1.0f};
-    if ((w >= 1000 && w < 1500) || h < 700) return {1.5f, 1.5f};
-    return {2.0f, 2.0f};
+    const float stepped = ((w >= 1000 && w < 1500) || h < 700) ? 1.5f : 2.0f;
+    // Past that, everything keeps growing with the window, a quarter at a time so a small drag
+    // does not rescale every picture.
+    const double fits = std::min(w / 682.0, h / 497.0);
+    const float grown = std::min(kLargestScale, float(std::floor(fits * 4) / 4));
+    const float scale = std::max(stepped, grown);
+    return {scale, scale};
 }
 
 float LargePictureFactor(float factor) {
-    if (factor >= 1.5f && factor <= 2.0f) return 1.0f + (factor - 1.5f) * 0.666f;
+    // The large pictures are drawn for a scale of 1.5.
+    if (factor >= 1.5f && factor <= kLargestScale) return factor / 1.5f;
     return factor;
 }
 

@@ -38,6 +38,7 @@ struct GraphicsScale {
     float gfx = 1.0f;    // GfxScale
     float cards = 1.0f;  // the card pictures' scale
 };
+inline constexpr float kLargestScale = 3.0f;
 GraphicsScale ChooseGraphicsScale(int viewWidth, int viewHeight, bool scaleGraphics);
 // The factor a picture is scaled by when it was loaded from its large ("150") variant.
 float LargePictureFactor(float factor);

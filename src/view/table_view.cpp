@@ -182,8 +182,8 @@ void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float wi
     if (heightFactor == 1 && widthFactor == 1) return;
     if (!force && !m_game.ViewOptions().m_scaleGraphics) return;
     if (picture.IsEmpty()) return;
-    int w = widthFactor > 2 ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
-    int h = heightFactor > 2 ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
+    int w = widthFactor > kLargestScale ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
+    int h = heightFactor > kLargestScale ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
     if (cardStrip) {
         w -= w % 14;
         h -= h % 4;

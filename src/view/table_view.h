@@ -46,7 +46,7 @@ public:
     // --- Pictures ---
     void LoadImageSet(bool buttonsOnly);
     bool CheckIfScalingNeeded();
-    // A factor of -2 means the graphics scale; a factor above 2 is a size in pixels.
+    // A factor of -2 means the graphics scale; a factor above the largest scale is a size in pixels.
     void ScaleBitmapBuffer(Surface& picture, float heightFactor, float widthFactor, bool force,
                            bool cardStrip = false);
     void ScaleBitmapBuffers();
