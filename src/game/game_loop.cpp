@@ -114,14 +114,14 @@ void WaitForHuman(Game& game) {
     table.m_notSelected = true;
     while (table.m_notSelected && !engine.m_undoPlay && !engine.m_playout && !engine.m_playoutGame &&
            !engine.m_autoplayMode && !engine.HandInterrupted() && !engine.m_shuttingDown) {
+        // Sleeps between looks at the window at every play delay, 0 included: a player thinking
+        // costs no processor time.
         if (host.IsMainWindowMinimised())
             PauseUntil(game, host.TickCount(), 0.15);
         else if (engine.m_settings.m_delaySecs >= 0.5f)
             PauseUntil(game, host.TickCount(), 0.1);
-        else if (engine.m_settings.m_delaySecs > 0)
-            PauseUntil(game, host.TickCount(), 0.03);
         else
-            PumpMessages(game);
+            PauseUntil(game, host.TickCount(), 0.03);
     }
 }
 

@@ -19,7 +19,9 @@ int RaisedBy(const SeatLayoutInput& in) {
 
 WindowSize DefaultWindowSize(int screenWidth, int screenHeight, bool chatVisible, int chatHeight) {
     if (screenWidth == 640) return {640, 454};
-    WindowSize size{662, 510};
+    // The size the window opens at, so "Default size" brings back what a new player first saw.
+    WindowSize size{kOpeningWindowWidth, kOpeningWindowHeight};
+    if (screenWidth > 0) size.width = std::min(size.width, screenWidth);
     if (chatVisible) {
         size.width += RoundToInt(0.6 * chatHeight);
         size.height += RoundToInt(0.6 * chatHeight);

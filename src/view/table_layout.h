@@ -12,6 +12,9 @@ inline constexpr int kMinWindowHeight = 430;
 inline constexpr int kMinClientWidth = 624;
 inline constexpr int kMinClientHeight = 360;
 
+inline constexpr int kOpeningWindowWidth = 1024;  // a new window's size
+inline constexpr int kOpeningWindowHeight = 768;
+
 struct WindowSize {
     int width = 0;
     int height = 0;

@@ -53,10 +53,9 @@ TEST(TableLayout, DefaultAndMinimumWindowSizes) {
         bool chat;
         int chatHeight, w, h;
     } cases[] = {
-        {640, 480, false, 0, 640, 454},
-        {1920, 1080, false, 0, 662, 510},
-        {1920, 1080, true, 100, 722, 570},
-        {1024, 500, false, 0, 662, 500},
+        {640, 480, false, 0, 640, 454},     {1920, 1080, false, 0, 1024, 768},
+        {1920, 1080, true, 100, 1084, 828}, {1024, 500, false, 0, 1024, 500},
+        {800, 600, false, 0, 800, 600},
     };
     for (const auto& c : cases) {
         const WindowSize size = DefaultWindowSize(c.screenW, c.screenH, c.chat, c.chatHeight);
