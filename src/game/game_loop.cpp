@@ -120,8 +120,12 @@ void WaitForHuman(Game& game) {
             PauseUntil(game, host.TickCount(), 0.15);
         else if (engine.m_settings.m_delaySecs >= 0.5f)
             PauseUntil(game, host.TickCount(), 0.1);
-        else
+        else if (engine.m_settings.m_delaySecs > 0)
             PauseUntil(game, host.TickCount(), 0.03);
+        else {
+            PumpMessages(game);
+            host.Sleep(kPumpSliceMs);
+        }
     }
 }
 

@@ -276,8 +276,8 @@ TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
     t.view->SetClientSize(600, 380, 600, 402);
     const std::optional<WindowSize> wanted = t.view->TakeRequestedWindowSize();
     ASSERT_TRUE(wanted.has_value()) << "too small without a status bar";
-    EXPECT_EQ(wanted->width, 662);
-    EXPECT_EQ(wanted->height, 510);
+    EXPECT_EQ(wanted->width, kOpeningWindowWidth);
+    EXPECT_EQ(wanted->height, kOpeningWindowHeight);
 }
 
 TEST(TableWindow, PromptsGoToTheStatusBarWhenTheTablePromptIsOff) {
