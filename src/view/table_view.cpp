@@ -553,7 +553,7 @@ void TableView::PaintStatusPanes() {
     if (m_helpPictures[0].IsEmpty()) return;
     m_helpPictures[0].Fill(m_statusContrast && !m_statusText.empty() ? kTooltipBack
                                                                      : m_helpPictures[0].backColour);
-    DrawText(m_helpPictures[0], 4, 3, m_statusText, kBlack);
+    DrawText(m_helpPictures[0], 4, 3, ReadableCardNames(m_statusText), kBlack);
     m_helpPictures[1].Fill(m_helpPictures[1].backColour);
 }
 
@@ -805,7 +805,8 @@ void TableView::DrawPrompt() {
     const int maxWidth = !players.IsNotPlaying(kWest)
                              ? m_layout.faceX[kEast] - m_layout.faceX[kWest] - m_layout.faceWidth - 24
                              : RoundToInt(400 * s);
-    const std::vector<std::string> lines = LineWrapText(view, m_prompt, std::max(50, maxWidth));
+    const std::vector<std::string> lines =
+        LineWrapText(view, ReadableCardNames(m_prompt), std::max(50, maxWidth));
     int widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, TextWidth(view, line));
