@@ -283,9 +283,15 @@ void ScorepadPainter::DrawTrickcard() {
 
 void ScorepadPainter::LoadArrows() {
     const float s = m_view.GfxScale();
-    if (m_arrowScale == s && !m_arrows[0].IsEmpty()) return;
-    m_arrowScale = s;
     const ViewOptions& options = m_game.ViewOptions();
+    // Loaded again when the scale, the chosen arrows or the skin change.
+    std::string key = m_view.Files().CurrentSkinFolder().string();
+    for (const std::string& name : options.m_arrowPicture)
+        key += "|" + name;
+    if (m_arrowScale == s && m_arrowKey == key && !m_arrows[0].IsEmpty()) return;
+    m_arrowScale = s;
+    m_arrowKey = key;
+    m_arrows = {};
     for (size_t seat = 0; seat < 4; ++seat) {
         Surface picture;
         if (!m_view.Files().SafeFindLoadPicture(picture, GamePath("Images", options.m_arrowPicture[seat]),
