@@ -146,6 +146,8 @@ void TableView::ResizePicView() {
                                  m_helpPictures[0].backColour);
         m_helpPictures[1].Resize(std::max(1, m_area.rightPaneWidth), m_area.paneHeight,
                                  m_helpPictures[1].backColour);
+        // A resized pane starts blank; its text comes back at once, not at the next full paint.
+        PaintStatusPanes();
     } else {
         m_helpPictures[0].Clear();
         m_helpPictures[1].Clear();

@@ -280,6 +280,20 @@ TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
     EXPECT_EQ(wanted->height, kOpeningWindowHeight);
 }
 
+TEST(TableWindow, TheStatusTextStaysAfterAResize) {
+    TableFixture t;
+    t.game.game.Table().m_viewStatusbar = true;
+    t.view->SetClientSize(1024, 746, 1024, 768);
+    t.view->SetStatbarText("Select the card you wish to play on this trick...", false);
+    t.view->SetClientSize(900, 700, 900, 722);
+    const Surface& pane = t.view->m_helpPictures[0];
+    int inked = 0;
+    for (int x = 0; x < std::min(pane.Width(), 200); ++x)
+        for (int y = 0; y < pane.Height(); ++y)
+            if (ColourRed(pane.ColourAt(x, y)) < 100 && ColourGreen(pane.ColourAt(x, y)) < 100) ++inked;
+    EXPECT_GT(inked, 0) << "the text is written into the resized pane";
+}
+
 TEST(TableWindow, PromptsGoToTheStatusBarWhenTheTablePromptIsOff) {
     TableFixture t;
     t.game.game.Table().m_viewPrompt = false;
