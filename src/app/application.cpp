@@ -221,8 +221,8 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
     log.Begin(std::string("STEP 0: Startup log for HEARTS TambHearts/") + TAMB_VERSION);
 
     log.Write("STEP 1: Opening the table window...");
-    const int width = line.windowWidth > 0 ? line.windowWidth : 1024;
-    const int height = line.windowHeight > 0 ? line.windowHeight : 768;
+    const int width = line.windowWidth > 0 ? line.windowWidth : kOpeningWindowWidth;
+    const int height = line.windowHeight > 0 ? line.windowHeight : kOpeningWindowHeight;
     if (!host.OpenMainWindow(&error, width, height, !lookingOnly)) {
         std::cerr << "tambhearts: cannot open the window: " << error << "\n";
         return 1;

@@ -393,7 +393,11 @@ void SdlHost::HandleModalEvent(const SDL_Event& event, int& answer) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 RequestQuit();
                 answer = m_modal->cancelAnswer;
-            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                // A window restored under a box shows the table again, not what it last held.
                 Relayout();
             }
             m_needsPresent = true;

@@ -249,6 +249,13 @@ void InputScript::Run(const std::string& line) {
         words >> n;
         const std::vector<CardPlace> places = m_session.view.Painter().HandPlaces(kSouth);
         if (n < places.size()) PushClick(m_host, places[n].x + 4, places[n].y + top + 30);
+    } else if (command == "play") {
+        // South's first card that may be played now, clicked on its visible strip.
+        for (const CardPlace& p : m_session.view.Painter().HandPlaces(kSouth)) {
+            if (!game.Table().IsValidPlay(p.slot, kSouth, false)) continue;
+            PushClick(m_host, p.x + 4, p.y + top + 30);
+            break;
+        }
     } else if (command == "wait") {
         int ms = 0;
         words >> ms;

@@ -39,8 +39,8 @@ private:
 };
 
 // A test hook: commands read, one per pump, from a file that may still be growing ("click
-// x y", "rclick x y", "move x y", "key Return", "type text", "card n", "shot file.png",
-// "state file.txt", "quit"). Coordinates are the window's.
+// x y", "rclick x y", "move x y", "key Return", "type text", "card n", "play" (South's first playable card),
+// "shot file.png", "state file.txt", "quit"). Coordinates are the window's.
 class InputScript {
 public:
     InputScript(SdlHost& host, TableSession& session, std::string file);

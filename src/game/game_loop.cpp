@@ -116,14 +116,18 @@ void WaitForHuman(Game& game) {
     table.m_notSelected = true;
     while (table.m_notSelected && !engine.m_undoPlay && !engine.m_playout && !engine.m_playoutGame &&
            !engine.m_autoplayMode && !engine.HandInterrupted() && !engine.m_shuttingDown) {
+        // Sleeps between looks at the window at every play delay, 0 included: a player thinking
+        // costs no processor time.
         if (host.IsMainWindowMinimised())
             PauseUntil(game, host.TickCount(), 0.15);
         else if (engine.m_settings.m_delaySecs >= 0.5f)
             PauseUntil(game, host.TickCount(), 0.1);
         else if (engine.m_settings.m_delaySecs > 0)
             PauseUntil(game, host.TickCount(), 0.03);
-        else
+        else {
             PumpMessages(game);
+            host.Sleep(kPumpSliceMs);
+        }
     }
 }
 

@@ -283,9 +283,15 @@ void ScorepadPainter::DrawTrickcard() {
 
 void ScorepadPainter::LoadArrows() {
     const float s = m_view.GfxScale();
-    if (m_arrowScale == s && !m_arrows[0].IsEmpty()) return;
-    m_arrowScale = s;
     const ViewOptions& options = m_game.ViewOptions();
+    // Loaded again when the scale, the chosen arrows or the skin change.
+    std::string key = m_view.Files().CurrentSkinFolder().string();
+    for (const std::string& name : options.m_arrowPicture)
+        key += "|" + name;
+    if (m_arrowScale == s && m_arrowKey == key && !m_arrows[0].IsEmpty()) return;
+    m_arrowScale = s;
+    m_arrowKey = key;
+    m_arrows = {};
     for (size_t seat = 0; seat < 4; ++seat) {
         Surface picture;
         if (!m_view.Files().SafeFindLoadPicture(picture, GamePath("Images", options.m_arrowPicture[seat]),
@@ -307,11 +313,14 @@ void ScorepadPainter::DrawIndicator() {
     const Surface* arrow = seat >= 0 && seat < 4 ? &m_arrows[size_t(seat)] : nullptr;
     const int w = arrow && !arrow->IsEmpty() ? arrow->Width() : Scaled(30);
     const int h = arrow && !arrow->IsEmpty() ? arrow->Height() : Scaled(30);
-    const int W = m_view.m_windowPicture.Width(), H = m_view.m_windowPicture.Height();
-    int x = W - m_view.m_trickCardPicture.Width() - w - 8;
-    int y = H - m_notepadHeight;
-    const int handTop = m_view.Layout().cardsTop[kSouth];
-    if (y + h > handTop - Scaled(8)) y = handTop - h - Scaled(8);
+    // Beside the frame of the seat on turn, pointing at it; a seat not on the table has none.
+    const SeatLayout& layout = m_view.Layout();
+    if (seat < 0 || seat >= 4 || !layout.valid) {
+        m_indicator = {};
+        if (m_game.Hints().m_shown) DrawHintText();
+        return;
+    }
+    const int x = layout.arrowX[size_t(seat)], y = layout.arrowY[size_t(seat)];
     m_indicator = {x, y, w, h};
     if (m_game.Hints().m_shown) {
         DrawHintText();

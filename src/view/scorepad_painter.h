@@ -61,6 +61,7 @@ private:
     PadRect m_indicator;
     std::array<Surface, 4> m_arrows;
     float m_arrowScale = 0;
+    std::string m_arrowKey;  // the skin and arrow pictures they were loaded for
     // The coach's picture beside the hint, loaded for the coach and scale it was drawn for.
     Surface m_coach;
     std::string m_coachName;

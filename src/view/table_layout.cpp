@@ -7,9 +7,21 @@ int RoundToInt(double value) {
     return int(std::nearbyint(value));
 }
 
+namespace {
+
+constexpr int kPadShadow = 8;
+
+int RaisedBy(const SeatLayoutInput& in) {
+    return RoundToInt(16 * in.cardScale);
+}
+
+}  // namespace
+
 WindowSize DefaultWindowSize(int screenWidth, int screenHeight, bool chatVisible, int chatHeight) {
     if (screenWidth == 640) return {640, 454};
-    WindowSize size{662, 510};
+    // The size the window opens at, so "Default size" brings back what a new player first saw.
+    WindowSize size{kOpeningWindowWidth, kOpeningWindowHeight};
+    if (screenWidth > 0) size.width = std::min(size.width, screenWidth);
     if (chatVisible) {
         size.width += RoundToInt(0.6 * chatHeight);
         size.height += RoundToInt(0.6 * chatHeight);
@@ -51,12 +63,18 @@ GraphicsScale ChooseGraphicsScale(int w, int h, bool scaleGraphics) {
     if (w < 600) return {0.75f, 1.0f};
     if ((w >= 600 && w <= 750) || h < 400) return {1.0f, 1.0f};
     if ((w > 750 && w < 1000) || h < 550) return {1.0f, 1.0f};
-    if ((w >= 1000 && w < 1500) || h < 700) return {1.5f, 1.5f};
-    return {2.0f, 2.0f};
+    const float stepped = ((w >= 1000 && w < 1500) || h < 700) ? 1.5f : 2.0f;
+    // Past that, everything keeps growing with the window, a quarter at a time so a small drag
+    // does not rescale every picture.
+    const double fits = std::min(w / 682.0, h / 497.0);
+    const float grown = std::min(kLargestScale, float(std::floor(fits * 4) / 4));
+    const float scale = std::max(stepped, grown);
+    return {scale, scale};
 }
 
 float LargePictureFactor(float factor) {
-    if (factor >= 1.5f && factor <= 2.0f) return 1.0f + (factor - 1.5f) * 0.666f;
+    // The large pictures are drawn for a scale of 1.5.
+    if (factor >= 1.5f && factor <= kLargestScale) return factor / 1.5f;
     return factor;
 }
 
@@ -77,6 +95,9 @@ SeatLayout ComputeSeatLayout(const SeatLayoutInput& in) {
     constexpr int S = 0, Wst = 1, N = 2, E = 3;
     out.faceX[Wst] = 24;
     out.faceY[Wst] = std::max(b, 1) - chat / 4;
+    // The side seats keep clear of the notepads in the top corners.
+    const int padBottom = std::max(in.scorepadHeight, in.trickcardHeight);
+    if (padBottom > 0) out.faceY[Wst] = std::max(out.faceY[Wst], 4 + padBottom + kPadShadow + 4);
     out.faceX[E] = W - fW - 24;
     out.faceY[E] = out.faceY[Wst];
 
@@ -120,10 +141,54 @@ SeatLayout ComputeSeatLayout(const SeatLayoutInput& in) {
     const int room = W - out.faceX[S] - 36 - (in.avatar ? fW + 12 : 0);
     out.cardXPercent = std::clamp(float(room) / float((std::max(in.southCards, 13) + 3) * cX), 0.2f, 0.8f);
 
-    out.trickTop = out.cardsTop[Wst];
     out.trickLeft = (W - cX) / 2;
     out.trickXOffset = cX / 3;
     out.trickYOffset = cY / 3;
+    // The trick sits in the middle of the felt between North's backs and South's raised cards.
+    const int bandTop = out.cardsTop[N] + cY;
+    const int bandBottom = out.cardsTop[S] - RaisedBy(in);
+    out.trickTop = (bandTop + bandBottom) / 2 - cY / 2;
+
+    // The arrow stands beside the frame of the seat it points at: right of West, left of East,
+    // under North, and over South's cards beside the trick.
+    const int gap = RoundToInt(8 * in.gfxScale);
+    const int aW = in.arrowWidth, aH = in.arrowHeight;
+    out.arrowX[Wst] = out.faceX[Wst] + fW + gap;
+    out.arrowY[Wst] = out.faceY[Wst] + gap;
+    out.arrowX[E] = out.faceX[E] - aW - gap;
+    out.arrowY[E] = out.faceY[E] + gap;
+    out.arrowX[N] = out.faceX[N] + fW / 2 - aW / 2;
+    out.arrowY[N] = out.faceY[N] + fH + gap / 2;
+    out.arrowX[S] = out.trickLeft + out.trickXOffset + cX + gap;
+    out.arrowY[S] = out.cardsTop[S] - RaisedBy(in) - aH - gap / 2;
     out.valid = true;
     return out;
+}
+
+TablePieces ComputeTablePieces(const SeatLayoutInput& in, const SeatLayout& l, int hintBarHeight) {
+    TablePieces p;
+    const int W = in.width, H = in.height, cX = in.cardX, cY = in.cardY;
+    if (in.scorepadHeight > 0)
+        p.scorepad = {14, 4, in.scorepadWidth + kPadShadow, in.scorepadHeight + kPadShadow};
+    if (in.trickcardHeight > 0)
+        // Its shadow's right edge falls beyond the table's.
+        p.trickcard = {W - in.trickcardWidth - 4, 4, in.trickcardWidth + 4, in.trickcardHeight + kPadShadow};
+    p.hintBar = {in.hintBarLeft, H - in.chatHeight - 8 - hintBarHeight, in.hintBarWidth, hintBarHeight};
+    const int backs = in.backWidth + in.backWidth / 4;
+    for (size_t seat = 0; seat < 4; ++seat) {
+        p.frames[seat] = {l.faceX[seat], l.faceY[seat], in.frameWidth, in.frameHeight};
+        p.hands[seat] = {l.cardsLeft[seat], l.cardsTop[seat], backs, cY};
+        p.arrows[seat] = {l.arrowX[seat], l.arrowY[seat], in.arrowWidth, in.arrowHeight};
+    }
+    const int raised = RaisedBy(in);
+    const int step = RoundToInt(cX * l.cardXPercent);
+    p.hands[0] = {l.cardsLeft[0], l.cardsTop[0] - raised, cX + (std::max(in.southCards, 13) - 1) * step,
+                  cY + raised};
+    if (!in.avatar) p.frames[0] = {};
+    if (!in.faces)
+        for (size_t seat = 1; seat < 4; ++seat)
+            p.frames[seat] = {};
+    p.trick = {l.trickLeft - l.trickXOffset, l.trickTop - l.trickYOffset, cX + 2 * l.trickXOffset,
+               cY + 2 * l.trickYOffset};
+    return p;
 }

@@ -12,6 +12,9 @@ inline constexpr int kMinWindowHeight = 430;
 inline constexpr int kMinClientWidth = 624;
 inline constexpr int kMinClientHeight = 360;
 
+inline constexpr int kOpeningWindowWidth = 1024;  // a new window's size
+inline constexpr int kOpeningWindowHeight = 768;
+
 struct WindowSize {
     int width = 0;
     int height = 0;
@@ -38,6 +41,7 @@ struct GraphicsScale {
     float gfx = 1.0f;    // GfxScale
     float cards = 1.0f;  // the card pictures' scale
 };
+inline constexpr float kLargestScale = 3.0f;
 GraphicsScale ChooseGraphicsScale(int viewWidth, int viewHeight, bool scaleGraphics);
 // The factor a picture is scaled by when it was loaded from its large ("150") variant.
 float LargePictureFactor(float factor);
@@ -66,6 +70,13 @@ struct SeatLayoutInput {
     int textHeightX = 0;        // height of "X" in the table font
     int southCards = 13;
     float cardXPercent = 0.25f;  // the step in force before this layout
+    // The notepads in the top corners (shadow included), 0 high when hidden: the side seats
+    // sit below them.
+    int scorepadWidth = 0, scorepadHeight = 0;
+    int trickcardWidth = 0, trickcardHeight = 0;
+    int arrowWidth = 30, arrowHeight = 30;  // the turn arrow
+    float gfxScale = 1.0f;
+    float cardScale = 1.0f;  // a chosen card is raised by 16 x this
 };
 
 struct SeatLayout {
@@ -76,8 +87,28 @@ struct SeatLayout {
     float cardXPercent = 0.25f;
     float cardYPercent = 0.25f;
     int trickTop = 0, trickLeft = 0, trickXOffset = 0, trickYOffset = 0;
+    // Where the turn arrow stands for each seat: beside the seat's frame, pointing at it.
+    std::array<int, 4> arrowX{}, arrowY{};
 };
 SeatLayout ComputeSeatLayout(const SeatLayoutInput& in);
+
+// --- What covers the table ---
+struct TableRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    bool Intersects(const TableRect& o) const {
+        return !Empty() && !o.Empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    bool Inside(int width, int height) const { return x >= 0 && y >= 0 && x + w <= width && y + h <= height; }
+};
+// The rectangles a dealt table (thirteen cards each, all four cards of a trick) covers, with
+// the hint bar's height: none of them may cover another, whatever the window's size.
+struct TablePieces {
+    TableRect scorepad, trickcard, hintBar;
+    std::array<TableRect, 4> frames, hands, arrows;
+    TableRect trick;
+};
+TablePieces ComputeTablePieces(const SeatLayoutInput& in, const SeatLayout& layout, int hintBarHeight);
 
 // A layout figure stored as an integer: to nearest, halves to even, so sizes match at every scale.
 int RoundToInt(double value);

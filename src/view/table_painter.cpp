@@ -26,6 +26,7 @@ namespace {
 
 constexpr Colour kHintTint = Rgb(255, 255, 97);
 constexpr Colour kDimFace = Rgb(64, 64, 64);
+constexpr Colour kTurnRing = Rgb(255, 236, 64);
 constexpr int kDimOpacity = 170;
 
 bool InState(const Game& game, GameState state) {
@@ -343,6 +344,23 @@ void TablePainter::DrawSeat(Seat seat) {
         drawing.DrawShadow(m_view.m_windowPicture, x, y, m_view.m_framePicture.Width(),
                            m_view.m_framePicture.Height(), 8, 0);
     DrawPlayerFrame(seat, m_view.m_windowPicture, x, y);
+    if (IsOnTurn(seat)) DrawTurnRing(x, y);
+}
+
+bool TablePainter::IsOnTurn(Seat seat) const {
+    if (!InState(m_game, GameState::NewTrick) && !InState(m_game, GameState::NewPass)) return false;
+    return seat == m_game.TurnIndicator().GetPosition();
+}
+
+void TablePainter::DrawTurnRing(int x, int y) {
+    // A bright band round the frame: whose turn it is shows at a glance, South's own included.
+    Surface& view = m_view.m_windowPicture;
+    const int w = m_view.m_framePicture.Width(), h = m_view.m_framePicture.Height();
+    const int band = std::max(2, RoundToInt(3 * m_view.GfxScale()));
+    FillRect(view, x, y, w, band, kTurnRing);
+    FillRect(view, x, y + h - band, w, band, kTurnRing);
+    FillRect(view, x, y, band, h, kTurnRing);
+    FillRect(view, x + w - band, y, band, h, kTurnRing);
 }
 
 void TablePainter::DrawTakenLabel(Seat seat) {

@@ -56,6 +56,8 @@ public:
     bool SouthCardDimmed(int slot) const;
     int SouthCardLift(int slot) const;
     bool IsHandFaceUp(Seat seat) const;
+    // The seat whose frame is ringed: the one on turn while cards are passed or played.
+    bool IsOnTurn(Seat seat) const;
 
 private:
     std::vector<CardPlace> SouthPlaces() const;
@@ -63,6 +65,7 @@ private:
     std::vector<CardPlace> HiddenPlaces(Seat seat) const;
     void DrawPassedCardsNote();
     void DrawTakenLabel(Seat seat);
+    void DrawTurnRing(int x, int y);
     void DrawTauntBalloon(Surface& surface, int d, int f);
     void DrawDealerTab(Seat seat, Surface& surface, int x, int y, int inset);
 

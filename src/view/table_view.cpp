@@ -147,6 +147,8 @@ void TableView::ResizePicView() {
                                  m_helpPictures[0].backColour);
         m_helpPictures[1].Resize(std::max(1, m_area.rightPaneWidth), m_area.paneHeight,
                                  m_helpPictures[1].backColour);
+        // A resized pane starts blank; its text comes back at once, not at the next full paint.
+        PaintStatusPanes();
     } else {
         m_helpPictures[0].Clear();
         m_helpPictures[1].Clear();
@@ -183,8 +185,8 @@ void TableView::ScaleBitmapBuffer(Surface& picture, float heightFactor, float wi
     if (heightFactor == 1 && widthFactor == 1) return;
     if (!force && !m_game.ViewOptions().m_scaleGraphics) return;
     if (picture.IsEmpty()) return;
-    int w = widthFactor > 2 ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
-    int h = heightFactor > 2 ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
+    int w = widthFactor > kLargestScale ? int(widthFactor) : RoundToInt(picture.Width() * widthFactor);
+    int h = heightFactor > kLargestScale ? int(heightFactor) : RoundToInt(picture.Height() * heightFactor);
     if (cardStrip) {
         w -= w % 14;
         h -= h % 4;
@@ -391,7 +393,7 @@ void TableView::LoadImageSet(bool buttonsOnly) {
 
 // --- Layout and background ---
 
-void TableView::SizeFaces() {
+SeatLayoutInput TableView::LayoutInput() const {
     const Hands& hand = m_game.Hands();
     const Players& players = m_game.Players();
     const Deck& deck = m_game.Deck();
@@ -418,6 +420,27 @@ void TableView::SizeFaces() {
     in.textHeightX = TextHeight(m_windowPicture);
     in.southCards = hand.CountCards(kSouth);
     in.cardXPercent = deck.m_cardXPercent;
+    const PadRect pad = m_scorepad->ScorepadRect();
+    in.scorepadWidth = pad.w;
+    in.scorepadHeight = pad.h;
+    const PadRect trickcard = m_scorepad->TrickcardRect();
+    in.trickcardWidth = trickcard.w;
+    in.trickcardHeight = trickcard.h;
+    in.arrowWidth = in.arrowHeight = RoundToInt(30 * m_gfxScale);
+    in.gfxScale = m_gfxScale;
+    in.cardScale = deck.m_scaleFactor;
+    return in;
+}
+
+TablePieces TableView::Pieces() const {
+    const int buttonHeight = m_drawing.GetBrassButtonHeight(4);
+    return ComputeTablePieces(LayoutInput(), m_layout, 3 * buttonHeight + 8);
+}
+
+void TableView::SizeFaces() {
+    // The side seats keep clear of the notepads, whose height follows the table's.
+    m_scorepad->Resize();
+    const SeatLayoutInput in = LayoutInput();
     m_layout = ComputeSeatLayout(in);
     Deck& mutableDeck = m_game.Deck();
     if (m_layout.valid) {
@@ -534,7 +557,7 @@ void TableView::PaintStatusPanes() {
     if (m_helpPictures[0].IsEmpty()) return;
     m_helpPictures[0].Fill(m_statusContrast && !m_statusText.empty() ? kTooltipBack
                                                                      : m_helpPictures[0].backColour);
-    DrawText(m_helpPictures[0], 4, 3, m_statusText, kBlack);
+    DrawText(m_helpPictures[0], 4, 3, ReadableCardNames(m_statusText), kBlack);
     m_helpPictures[1].Fill(m_helpPictures[1].backColour);
 }
 
@@ -786,7 +809,8 @@ void TableView::DrawPrompt() {
     const int maxWidth = !players.IsNotPlaying(kWest)
                              ? m_layout.faceX[kEast] - m_layout.faceX[kWest] - m_layout.faceWidth - 24
                              : RoundToInt(400 * s);
-    const std::vector<std::string> lines = LineWrapText(view, m_prompt, std::max(50, maxWidth));
+    const std::vector<std::string> lines =
+        LineWrapText(view, ReadableCardNames(m_prompt), std::max(50, maxWidth));
     int widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, TextWidth(view, line));

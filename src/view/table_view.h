@@ -46,14 +46,18 @@ public:
     // --- Pictures ---
     void LoadImageSet(bool buttonsOnly);
     bool CheckIfScalingNeeded();
-    // A factor of -2 means the graphics scale; a factor above 2 is a size in pixels.
+    // A factor of -2 means the graphics scale; a factor above the largest scale is a size in pixels.
     void ScaleBitmapBuffer(Surface& picture, float heightFactor, float widthFactor, bool force,
                            bool cardStrip = false);
     void ScaleBitmapBuffers();
 
     // --- Layout and the table background ---
     void SizeFaces();
+    // What the layout is computed from: the table's size, the pictures' sizes and the switches.
+    SeatLayoutInput LayoutInput() const;
     const SeatLayout& Layout() const { return m_layout; }
+    // The rectangles a dealt table covers, as laid out now.
+    TablePieces Pieces() const;
     void TableDraw(bool force);  // rebuilds m_tableBuffer when the size changed (or forced)
     void DrawRegion(int x, int y, int w, int h);
     int HintBarLeft() const { return 14; }

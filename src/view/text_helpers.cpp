@@ -1,5 +1,7 @@
 #include "view/text_helpers.h"
 
+#include <cctype>
+
 #include <algorithm>
 
 #include "platform/media/text.h"
@@ -53,4 +55,42 @@ int TextBlockWidth(const Surface& surface, std::string_view text) {
     for (const std::string& line : SplitLines(text))
         widest = std::max(widest, TextWidth(surface, line));
     return widest;
+}
+
+std::string ReadableCardNames(std::string_view text) {
+    static const std::string_view kRanks = "23456789TJQKA";
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool starts = i == 0 || !isWordChar(text[i - 1]);
+        const bool ends = i + 2 >= text.size() || !isWordChar(text[i + 2]);
+        if (starts && ends && i + 1 < text.size() && kRanks.find(text[i]) != std::string_view::npos) {
+            const char* suit = nullptr;
+            switch (text[i + 1]) {
+                case 'C':
+                    suit = "\u2663";
+                    break;
+                case 'D':
+                    suit = "\u2666";
+                    break;
+                case 'H':
+                    suit = "\u2665";
+                    break;
+                case 'S':
+                    suit = "\u2660";
+                    break;
+                default:
+                    break;
+            }
+            if (suit) {
+                out += text[i] == 'T' ? std::string("10") : std::string(1, text[i]);
+                out += suit;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }

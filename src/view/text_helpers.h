@@ -21,3 +21,7 @@ void DrawTextRightShadow(Surface& surface, std::string_view text, int x, int y, 
 void DrawTextLeftShadow(Surface& surface, std::string_view text, int x, int y, Colour shadowColour);
 // The widest line in pixels.
 int TextBlockWidth(const Surface& surface, std::string_view text);
+
+// A text shown on the table with its card names as a player reads them: "QH, TS" becomes
+// "Q♥, 10♠". Only a whole word of a rank and a suit letter is a card name.
+std::string ReadableCardNames(std::string_view text);

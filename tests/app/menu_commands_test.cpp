@@ -137,6 +137,9 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         const std::string options = game->Options().GetOptsString("", true);
         const std::string status = host->StatusText();
         const ViewOptions view = game->ViewOptions();
+        // The window opens at its default size: dragged to another first, so the command has
+        // something to bring back.
+        if (command == "&Default size") host->SetWindowSize(800, 600);
         int width = 0, height = 0;
         SDL_GetWindowSize(host->MainWindow(), &width, &height);
         if (command.rfind("Popup:", 0) == 0) {

@@ -109,7 +109,13 @@ TEST_P(TableScreenshot, ShowsTheSeatsAndSouthsCardsWhereTheLayoutSays) {
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2},
                               std::pair{frame.Width() - 4, frame.Height() / 3}}) {
             if (underPad(x + dx, y + dy)) continue;
-            const Colour want = frame.ColourAt(dx, dy), got = shot.ColourAt(x + dx, y + dy);
+            // South chooses the cards to pass: its frame wears the ring of the seat on turn.
+            const bool ringed = seat == kSouth;
+            // The ring is at least two pixels wide: its points lie on the frame's very edge.
+            const int rx = !ringed ? dx : dx == 3 ? 1 : dx == frame.Width() - 4 ? frame.Width() - 2 : dx;
+            const int ry = ringed && dy == 3 ? 1 : dy;
+            const Colour want = ringed ? Rgb(255, 236, 64) : frame.ColourAt(dx, dy);
+            const Colour got = shot.ColourAt(x + rx, y + ry);
             EXPECT_NEAR(ColourRed(got), ColourRed(want), 3)
                 << size << " seat " << seat << " at " << dx << "," << dy;
             EXPECT_NEAR(ColourGreen(got), ColourGreen(want), 3) << size << " seat " << seat;

@@ -11,17 +11,19 @@ TEST(TableLayout, GraphicsScaleFollowsTheTableSize) {
         bool on;
         float gfx, cards;
     } cases[] = {
-        {600, 480, true, 1, 1},        {599, 480, true, 0.75f, 1},    {1000, 700, true, 1.5f, 1.5f},
-        {1500, 700, true, 2, 2},       {1400, 650, true, 1.5f, 1.5f}, {1920, 1058, true, 2, 2},
-        {1920, 540, true, 1, 1},       {800, 600, true, 1, 1},        {1920, 1058, false, 1, 1},
-        {1024, 746, true, 1.5f, 1.5f},
+        {600, 480, true, 1, 1},        {599, 480, true, 0.75f, 1},       {1000, 700, true, 1.5f, 1.5f},
+        {1500, 700, true, 2, 2},       {1400, 650, true, 1.5f, 1.5f},    {1920, 1058, true, 2, 2},
+        {1920, 540, true, 1, 1},       {800, 600, true, 1, 1},           {1920, 1058, false, 1, 1},
+        {1024, 746, true, 1.5f, 1.5f}, {1280, 1002, true, 1.75f, 1.75f}, {2560, 1418, true, 2.75f, 2.75f},
+        {3840, 2140, true, 3, 3},      {1500, 1000, true, 2, 2},
     };
     for (const auto& c : cases) {
         const GraphicsScale s = ChooseGraphicsScale(c.w, c.h, c.on);
         EXPECT_EQ(s.gfx, c.gfx) << c.w << "x" << c.h;
         EXPECT_EQ(s.cards, c.cards) << c.w << "x" << c.h;
     }
-    EXPECT_NEAR(LargePictureFactor(2.0f), 1.333f, 1e-6);
+    EXPECT_FLOAT_EQ(LargePictureFactor(2.0f), 2.0f / 1.5f);
+    EXPECT_FLOAT_EQ(LargePictureFactor(2.75f), 2.75f / 1.5f) << "large cards keep growing";
     EXPECT_EQ(LargePictureFactor(1.5f), 1.0f);
     EXPECT_EQ(LargePictureFactor(0.75f), 0.75f);
 }
@@ -51,10 +53,9 @@ TEST(TableLayout, DefaultAndMinimumWindowSizes) {
         bool chat;
         int chatHeight, w, h;
     } cases[] = {
-        {640, 480, false, 0, 640, 454},
-        {1920, 1080, false, 0, 662, 510},
-        {1920, 1080, true, 100, 722, 570},
-        {1024, 500, false, 0, 662, 500},
+        {640, 480, false, 0, 640, 454},     {1920, 1080, false, 0, 1024, 768},
+        {1920, 1080, true, 100, 1084, 828}, {1024, 500, false, 0, 1024, 500},
+        {800, 600, false, 0, 800, 600},
     };
     for (const auto& c : cases) {
         const WindowSize size = DefaultWindowSize(c.screenW, c.screenH, c.chat, c.chatHeight);
@@ -96,7 +97,7 @@ TEST(TableLayout, SeatsAtTheMinimumAndTwoLargerSizes) {
          {310, 168, 4, 168},
          398.0f / 1136,
          276,
-         168,
+         149,
          23,
          32},
         {Table(1024, 746, 120, 144, 107, 144, 107, 108),
@@ -106,7 +107,7 @@ TEST(TableLayout, SeatsAtTheMinimumAndTwoLargerSizes) {
          {600, 313, 4, 313},
          722.0f / 1712,
          458,
-         313,
+         294,
          35,
          48},
         {Table(1920, 1058, 160, 192, 142, 192, 143, 144),
@@ -116,7 +117,7 @@ TEST(TableLayout, SeatsAtTheMinimumAndTwoLargerSizes) {
          {864, 445, 4, 445},
          1542.0f / 2272,
          889,
-         445,
+         426,
          47,
          64},
     };

@@ -78,16 +78,44 @@ TEST(TableWindow, ADealtTableShowsEverySeatWhereTheLayoutSays) {
     EXPECT_TRUE(IsFelt(view.ColourAt(south.back().x + deck.m_cardX + 3, south.back().y + 20)))
         << "nothing after the thirteenth card";
 
-    // Each frame's border shows the frame picture itself.
+    // Each frame's border shows the frame picture itself, but for the seat on turn, whose
+    // frame is ringed.
     const Surface& frame = t.view->m_framePicture;
+    const Seat onTurn = t.game.game.TurnIndicator().GetPosition();
     for (Seat seat : AllSeats()) {
         const int x = layout.faceX[size_t(seat)], y = layout.faceY[size_t(seat)];
         for (auto [dx, dy] : {std::pair{frame.Width() / 2, 3}, std::pair{3, frame.Height() / 2}}) {
-            const Colour want = frame.ColourAt(dx, dy), got = view.ColourAt(x + dx, y + dy);
+            const Colour want = seat == onTurn ? Rgb(255, 236, 64) : frame.ColourAt(dx, dy);
+            const Colour got = view.ColourAt(x + dx, y + dy);
             EXPECT_NEAR(ColourRed(got), ColourRed(want), 2) << "seat " << seat;
             EXPECT_NEAR(ColourGreen(got), ColourGreen(want), 2) << "seat " << seat;
         }
     }
+}
+
+TEST(TableWindow, TheFrameOfTheSeatOnTurnIsRingedSouthsToo) {
+    TableFixture t;
+    Deal(t, 11);
+    const SeatLayout& layout = t.view->Layout();
+    const Surface& view = t.view->m_windowPicture;
+    const Colour ring = Rgb(255, 236, 64);
+    t.game.game.Engine().SetState(GameState::NewTrick);
+    for (Seat onTurn : AllSeats()) {
+        t.game.game.TurnIndicator().SetPosition(onTurn);
+        t.view->RedrawTable();
+        ASSERT_TRUE(t.view->PaintIfNeeded());
+        for (Seat seat : AllSeats()) {
+            const Colour edge =
+                view.ColourAt(layout.faceX[size_t(seat)] + 1, layout.faceY[size_t(seat)] + 20);
+            EXPECT_EQ(edge == ring, seat == onTurn) << "seat " << seat << " with " << onTurn << " on turn";
+        }
+    }
+    t.game.game.Engine().SetState(GameState::NewHand);
+    t.view->RedrawTable();
+    ASSERT_TRUE(t.view->PaintIfNeeded());
+    for (Seat seat : AllSeats())
+        EXPECT_NE(view.ColourAt(layout.faceX[size_t(seat)] + 1, layout.faceY[size_t(seat)] + 20), ring)
+            << "no ring while the cards are dealt";
 }
 
 TEST(TableWindow, InvalidCardsAreDimmedUnlessSouthLeads) {
@@ -248,8 +276,22 @@ TEST(TableWindow, StatusBarTakesRoomAndKeepsAContrastTextUntilItsTimeIsUp) {
     t.view->SetClientSize(600, 380, 600, 402);
     const std::optional<WindowSize> wanted = t.view->TakeRequestedWindowSize();
     ASSERT_TRUE(wanted.has_value()) << "too small without a status bar";
-    EXPECT_EQ(wanted->width, 662);
-    EXPECT_EQ(wanted->height, 510);
+    EXPECT_EQ(wanted->width, kOpeningWindowWidth);
+    EXPECT_EQ(wanted->height, kOpeningWindowHeight);
+}
+
+TEST(TableWindow, TheStatusTextStaysAfterAResize) {
+    TableFixture t;
+    t.game.game.Table().m_viewStatusbar = true;
+    t.view->SetClientSize(1024, 746, 1024, 768);
+    t.view->SetStatbarText("Select the card you wish to play on this trick...", false);
+    t.view->SetClientSize(900, 700, 900, 722);
+    const Surface& pane = t.view->m_helpPictures[0];
+    int inked = 0;
+    for (int x = 0; x < std::min(pane.Width(), 200); ++x)
+        for (int y = 0; y < pane.Height(); ++y)
+            if (ColourRed(pane.ColourAt(x, y)) < 100 && ColourGreen(pane.ColourAt(x, y)) < 100) ++inked;
+    EXPECT_GT(inked, 0) << "the text is written into the resized pane";
 }
 
 TEST(TableWindow, PromptsGoToTheStatusBarWhenTheTablePromptIsOff) {

@@ -1,0 +1,97 @@
+// Nothing on the table covers anything else, from the smallest window to a large screen: the
+// notepads, the hint bar, every seat's frame, hand and turn arrow, and a full trick, with the
+// build's pictures at the scale each size chooses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/players.h"
+#include "model/tricks_taken.h"
+#include "rules/scorecard.h"
+#include "view/table_layout.h"
+#include "view_test_support.h"
+
+namespace {
+
+struct Named {
+    std::string name;
+    TableRect rect;
+    int seat;  // -1 for the pieces of no seat
+};
+
+std::vector<Named> Listed(const TablePieces& p) {
+    static const char* const kSeatNames[] = {"South", "West", "North", "East"};
+    std::vector<Named> all{{"scorepad", p.scorepad, -1},
+                           {"trick card", p.trickcard, -1},
+                           {"hint bar", p.hintBar, -1},
+                           {"trick", p.trick, -1}};
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::string who = kSeatNames[seat];
+        all.push_back({who + "'s frame", p.frames[size_t(seat)], seat});
+        all.push_back({who + "'s hand", p.hands[size_t(seat)], seat});
+        all.push_back({who + "'s arrow", p.arrows[size_t(seat)], -1});
+    }
+    return all;
+}
+
+std::string Text(const TableRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h);
+}
+
+// A hand tucks under its own frame on purpose; everything else stands apart.
+void ExpectApart(const TablePieces& pieces, int width, int height, const std::string& what) {
+    const std::vector<Named> all = Listed(pieces);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Named& a = all[i];
+        if (a.rect.Empty()) continue;
+        EXPECT_TRUE(a.rect.Inside(width, height)) << what << ": " << a.name << " " << Text(a.rect);
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const Named& b = all[j];
+            if (a.seat >= 0 && a.seat == b.seat) continue;
+            EXPECT_FALSE(a.rect.Intersects(b.rect)) << what << ": " << a.name << " " << Text(a.rect)
+                                                    << " covers " << b.name << " " << Text(b.rect);
+        }
+    }
+}
+
+// Client areas: the window less the menu bar (22) and, where noted, the status bar.
+const struct {
+    int width, height;
+} kSizes[] = {
+    {624, 408},   {640, 458},  {700, 500},  {800, 578},   {1000, 680},  {1024, 746},  {1280, 778},
+    {1280, 1002}, {1366, 746}, {1440, 878}, {1600, 1178}, {1920, 1058}, {2560, 1418}, {3000, 900},
+};
+
+TEST(TablePieces, NothingCoversAnythingElseAtAnySize) {
+    for (const auto& size : kSizes) {
+        TableFixture t(size.width, size.height);
+        TableView& view = *t.view;
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+        ExpectApart(view.Pieces(), size.width, size.height, what);
+
+        // With the trick card and the hand-points column shown as well.
+        t.game.game.TricksTaken().m_visible = true;
+        t.game.game.TricksTaken().m_viewHashes = true;
+        view.SizeFaces();
+        ExpectApart(view.Pieces(), size.width, size.height, what + " with the trick card");
+    }
+}
+
+TEST(TablePieces, TheArrowOfEachSeatStandsBesideThatSeatsFrame) {
+    TableFixture t(624, 408);
+    const TablePieces p = t.view->Pieces();
+    // West's arrow right of West's frame, East's left of East's, North's under North's, South's
+    // over South's cards.
+    EXPECT_GE(p.arrows[1].x, p.frames[1].x + p.frames[1].w);
+    EXPECT_LE(p.arrows[3].x + p.arrows[3].w, p.frames[3].x);
+    EXPECT_GE(p.arrows[2].y, p.frames[2].y + p.frames[2].h);
+    EXPECT_LE(p.arrows[0].y + p.arrows[0].h, p.hands[0].y);
+    for (int seat : {1, 3}) {
+        EXPECT_LT(p.arrows[size_t(seat)].y, p.frames[size_t(seat)].y + p.frames[size_t(seat)].h);
+        EXPECT_GT(p.arrows[size_t(seat)].y + p.arrows[size_t(seat)].h, p.frames[size_t(seat)].y);
+    }
+}
+
+}  // namespace
