@@ -23,6 +23,7 @@ constexpr std::string_view kNext = "&Next jukebox selection";
 constexpr std::string_view kRequest = "&Request jukebox selection";
 constexpr std::string_view kAutostart = "&Autostart jukebox selections";
 constexpr std::string_view kNowPlaying = "Sound:NowPlaying";
+constexpr std::string_view kSpeakTaunts = "S&peak taunts";
 
 // A jukebox command with the music off switches it on first, for this profile too.
 void SwitchMusicOn(Game& game, SdlHost& host) {
@@ -103,7 +104,7 @@ bool IsSoundCommand(std::string_view command) {
     return std::find(std::begin(kSettingsNames), std::end(kSettingsNames), command) !=
                std::end(kSettingsNames) ||
            command == kVolumes || command == kNext || command == kRequest || command == kAutostart ||
-           command == kNowPlaying;
+           command == kNowPlaying || command == kSpeakTaunts;
 }
 
 bool RunSoundCommand(std::string_view command, Game& game, SdlHost& host) {
@@ -117,6 +118,10 @@ bool RunSoundCommand(std::string_view command, Game& game, SdlHost& host) {
     } else if (command == kAutostart) {
         SoundOptions& options = game.SoundOptions();
         options.m_autoStartNextMidi = !options.m_autoStartNextMidi;
+    } else if (command == kSpeakTaunts) {
+        SoundOptions& options = game.SoundOptions();
+        options.m_speakTaunts = !options.m_speakTaunts;
+        host.Settings().Set("Sounds", "SpeakTaunts", options.m_speakTaunts ? "Y" : "N");
     } else if (command == kNext || command == kRequest) {
         SwitchMusicOn(game, host);
         if (sound && command == kNext) NextPiece(game, host, *sound);

@@ -65,10 +65,11 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
         Menu("&Options", {Item("&Settings..."), Item("&Game options..."), Item("Player pr&eferences..."),
                           Item("Change &players..."), Item("&Reset to defaults..."), Separator(),
                           Item("PlugIn and &Skin Manager..."), Item("&Customizing images and sounds...")}));
-    menus.push_back(Menu(
-        "&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
-                   Item("&Next jukebox selection", "Ctrl+S"), Item("&Request jukebox selection", "Ctrl+R"),
-                   Item("&Autostart jukebox selections"), Separator(), Command("None", "Sound:NowPlaying")}));
+    menus.push_back(
+        Menu("&Sound", {Item("&Sound options..."), Item("Adjust &volumes..."), Separator(),
+                        Item("&Next jukebox selection", "Ctrl+S"),
+                        Item("&Request jukebox selection", "Ctrl+R"), Item("&Autostart jukebox selections"),
+                        Item("S&peak taunts"), Separator(), Command("None", "Sound:NowPlaying")}));
     MenuItem lastTrick = Item("Show &last trick...");
     lastTrick.command = "&Last trick";
     menus.push_back(
@@ -260,6 +261,7 @@ void RefreshMainMenus(MenuBar& bar, const Game& game, const MenuItem*) {
 
     Check(bar, "&Scale graphics", view.m_scaleGraphics);
     Check(bar, "&Autostart jukebox selections", game.SoundOptions().m_autoStartNextMidi);
+    Check(bar, "S&peak taunts", game.SoundOptions().m_speakTaunts);
     Check(bar, "Dec&k cut selection", game.Deck().m_cutDeck);
     Check(bar, "Shado&ws", view.m_drawShadows);
     Check(bar, "&Animations", view.m_viewAnimation);

@@ -26,6 +26,11 @@ namespace {
 constexpr Colour kNavy = Rgb(0, 0, 128);
 constexpr Colour kGreen = Rgb(0, 128, 0);
 constexpr Colour kRed = Rgb(255, 0, 0);
+// Light enough to read on the pad's dark red binding.
+constexpr Colour kBindingText = Rgb(255, 240, 200);
+// The pad picture's width and where its red margin line runs, in the picture's own pixels.
+constexpr float kPadPictureWidth = 168;
+constexpr float kPadMarginX = 100;
 constexpr Colour kHintBack = Rgb(255, 255, 97);
 
 // Pixels at a graphics scale of 1.
@@ -129,7 +134,11 @@ void ScorepadPainter::DrawScorepad() {
         const int c = Scaled(kScoreLeft + (hashes ? 0 : kNoBagOffset));
         const int scoreX = L + c - Scaled(16);
         const int handX = L + Scaled(kBagsOrHandLeft) - Scaled(6);
-        TextCentred(view, scoreX, T + Scaled(kHeaderTop), "Score", kNavy);
+        // The heading ends short of the pad's margin line, whatever the font makes of it.
+        const float padScale = float(m_view.m_trickCardPicture.Width()) / kPadPictureWidth;
+        const int marginX = L + RoundToInt(kPadMarginX * padScale);
+        const int headingX = std::min(scoreX, marginX - Scaled(3) - TextWidth(view.font, "Score") / 2);
+        TextCentred(view, headingX, T + Scaled(kHeaderTop), "Score", kNavy);
         if (hashes) TextCentred(view, handX, T + Scaled(kHeaderTop), "Hnd", kNavy);
 
         const Seat leader = Seat(score.GetWinner(false));
@@ -179,14 +188,17 @@ void ScorepadPainter::DrawScorepad() {
         view.font = FontSpec{"Arial", 7 * s, false, false, false};
         const int hand = score.GetHandNumInGame();
         const int hands = score.GetMaxHands();
-        const std::string counter = hands > 98 ? "Hand #" + std::to_string(hand)
-                                               : "H" + std::to_string(hand) + " of " + std::to_string(hands);
+        // Once the game is over the counter has moved past the last hand played.
+        const std::string counter = engine.IsState(GameState::GameOver) ? "Final"
+                                    : hands > 98
+                                        ? "Hand #" + std::to_string(hand)
+                                        : "H" + std::to_string(hand) + " of " + std::to_string(hands);
         DrawText(view, L + Scaled(8), T + Scaled(kHeaderTop) + Scaled(2), counter, kNavy);
         const int32_t seed = m_game.Random().GetDealSeed();
         if (seed != 0 && !m_game.Deck().m_cuttingDeck) {
-            view.font = FontSpec{"Arial", 6, false, false, false};
+            view.font = FontSpec{"Arial", std::max(6.0f, 6 * s), true, false, false};
             const std::string dealer = SeatName(players.GetDealer()).substr(0, 1);
-            DrawText(view, L + 4, 0, "Deal #: " + std::to_string(seed) + dealer, kBlack);
+            DrawText(view, L + Scaled(6), T, "Deal #: " + std::to_string(seed) + dealer, kBindingText);
         }
         view.font = saved;
     }

@@ -7,6 +7,7 @@
 
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
+#include "model/sound_options.h"
 #include "model/view_options.h"
 #include "sound/game_sound.h"
 #include "view/scorepad_painter.h"
@@ -137,6 +138,7 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         const std::string options = game->Options().GetOptsString("", true);
         const std::string status = host->StatusText();
         const ViewOptions view = game->ViewOptions();
+        const bool speaking = game->SoundOptions().m_speakTaunts;
         // The window opens at its default size: dragged to another first, so the command has
         // something to bring back.
         if (command == "&Default size") host->SetWindowSize(800, 600);
@@ -161,6 +163,7 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         const bool requested = !game->Requests().Empty();
         game->Requests().TakeAll();
         const bool did = boxes > 0 || requested || viewChanged ||
+                         speaking != game->SoundOptions().m_speakTaunts ||
                          game->Options().GetOptsString("", true) != options || width != widthAfter ||
                          height != heightAfter || host->StatusText() != status;
         EXPECT_TRUE(did) << command << " is enabled but nothing happened";

@@ -43,4 +43,16 @@ TEST_F(SoundSettingsWindow, OpensFromTheSoundMenuAndEscapeKeepsTheSettings) {
     host->AttachSound(nullptr);
 }
 
+// A player turns spoken taunts on from the Sound menu, and the next start remembers it.
+TEST_F(SoundSettingsWindow, SpeakTauntsIsSwitchedFromTheSoundMenuAndKept) {
+    StartTable();
+    SoundOptions& options = game->SoundOptions();
+    ASSERT_FALSE(options.m_speakTaunts);
+    for (const bool on : {true, false}) {
+        session->RunCommand("S&peak taunts");
+        EXPECT_EQ(options.m_speakTaunts, on);
+        EXPECT_EQ(host->Settings().Get("Sounds", "SpeakTaunts", ""), on ? "Y" : "N");
+    }
+}
+
 }  // namespace

@@ -109,8 +109,6 @@ std::string Describe(const KeyCase& c) {
 }
 
 TEST_F(StartupMenuWindow, EachKeyLeavesItsChoice) {
-    ASSERT_FALSE(IsMainWindowCommandBuilt(kTutorialCommand)) << "the cases without a saved game expect "
-                                                                "the tutorial choice to be shown disabled";
     const KeyCase cases[] = {
         {true, {"Escape"}, StartupChoice::Continue},
         {true, {"Return"}, StartupChoice::Continue},
@@ -121,11 +119,12 @@ TEST_F(StartupMenuWindow, EachKeyLeavesItsChoice) {
         {true, {"Right", "Right", "Return"}, StartupChoice::Exit},
         {true, {"Up", "Return"}, StartupChoice::Exit},
         {true, {"Down", "Down", "Down", "Return"}, StartupChoice::Continue},
-        // Without a saved game the first choice is the tutorial, which has no work yet: Escape,
-        // its letters and the arrows pass it by.
-        {false, {"Escape", "C", "T", "Return"}, StartupChoice::NewGame},
+        // Without a saved game the first choice is the tutorial.
+        {false, {"Escape"}, StartupChoice::Tutorial},
+        {false, {"T"}, StartupChoice::Tutorial},
+        {false, {"Return"}, StartupChoice::Tutorial},
         {false, {"Up", "Return"}, StartupChoice::Exit},
-        {false, {"Down", "Down", "Return"}, StartupChoice::NewGame},
+        {false, {"Down", "Return"}, StartupChoice::NewGame},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(Describe(c));
@@ -143,7 +142,7 @@ TEST_F(StartupMenuWindow, EachKeyLeavesItsChoice) {
     }
 }
 
-TEST_F(StartupMenuWindow, TheFirstChoiceIsHighlightedWhenItHasWork) {
+TEST_F(StartupMenuWindow, TheFirstChoiceIsHighlightedContinueOrTutorial) {
     LeaveSavedGame();
     Run({[this] { Shot("startup-menu-continue.png"); }, Key("Escape")});
     ASSERT_FALSE(highlights.empty());
@@ -155,12 +154,12 @@ TEST_F(StartupMenuWindow, TheFirstChoiceIsHighlightedWhenItHasWork) {
     highlights.clear();
     Run({[this] {
              ASSERT_TRUE(Menu());
-             EXPECT_FALSE(Menu()->Enabled(kStartupContinue));
+             EXPECT_TRUE(Menu()->Enabled(kStartupContinue));
              Shot("startup-menu-tutorial.png");
          },
          Key("N")});
     ASSERT_FALSE(highlights.empty());
-    EXPECT_EQ(highlights.front(), kStartupNew);
+    EXPECT_EQ(highlights.front(), kStartupContinue);
 }
 
 TEST_F(StartupMenuWindow, EachClickLeavesItsChoice) {
@@ -174,9 +173,9 @@ TEST_F(StartupMenuWindow, EachClickLeavesItsChoice) {
     EXPECT_TRUE(host->QuitRequested());
 }
 
-TEST_F(StartupMenuWindow, AClickOnTheTutorialWithoutWorkBehindItAnswersNothing) {
-    EXPECT_EQ(Run({[this] { ClickOn(kStartupContinue); }, [this] { ClickOn(kStartupExit); }}),
-              StartupChoice::Exit);
+TEST_F(StartupMenuWindow, AClickOnTheTutorialStartsIt) {
+    EXPECT_EQ(Run({[this] { ClickOn(kStartupContinue); }}), StartupChoice::Tutorial);
+    EXPECT_FALSE(newGameAsked);
 }
 
 TEST(StartupMenuWanted, FollowsTheSettingTheTableAndTheTutorialSwitch) {
