@@ -654,6 +654,10 @@ void SdlHost::ShowTaunt(Seat seat, const std::string& text) {
     Paint();
 }
 
+bool SdlHost::PlayTauntSound(const std::string& name, int kind) {
+    return m_sound && m_sound->PlayRecordedTaunt(name, kind);
+}
+
 bool SdlHost::SpeakTaunt(const std::string& text, int personality) {
     return m_sound && m_sound->speech.Say(text, personality);
 }

@@ -100,6 +100,7 @@ public:
     void ShowTaunt(Seat seat, const std::string& text) override;
     void AddChat(const std::string& text) override;
     bool SpeakTaunt(const std::string& text, int personality) override;
+    bool PlayTauntSound(const std::string& name, int kind) override;
     void ClearChat() override;
     void ShowChatPanel(bool on) override;
 

@@ -3,9 +3,11 @@
 
 #include "game/game.h"
 #include "game/host.h"
+#include "model/sound_options.h"
+#include "platform/game_folders.h"
 
 GameSound::GameSound(Game& game, bool disabled)
-    : log(game.GetHost().Folders()), board(game, device, log), jukebox(game, device, log) {
+    : game(game), log(game.GetHost().Folders()), board(game, device, log), jukebox(game, device, log) {
     if (disabled) {
         board.Disable();
         return;
@@ -17,4 +19,17 @@ void GameSound::Poll() {
     board.Poll();
     jukebox.Poll();
     speech.Poll();
+}
+
+bool GameSound::PlayRecordedTaunt(const std::string& name, int kind) {
+    const SoundOptions& options = game.SoundOptions();
+    if (!options.m_tauntsOn || options.m_mutedForThisRun) return false;
+    // The player's name comes from outside: it only ever names a file in the taunts folder.
+    const std::string file = name + std::to_string(kind);
+    if (!IsSafeNameComponent(file)) return false;
+    const GameFolders& folders = game.GetHost().Folders();
+    for (const char* extension : {".wav", ".ogg"})
+        if (const auto path = folders.Find(GamePath("Taunts", file + extension)))
+            return board.PlayPath(*path);
+    return false;
 }

@@ -2,6 +2,8 @@
 // log they share. The program makes one; the window's pump keeps it going.
 #pragma once
 
+#include <string>
+
 #include "sound/audio_device.h"
 #include "sound/jukebox.h"
 #include "sound/sound_board.h"
@@ -15,7 +17,11 @@ struct GameSound {
     GameSound(Game& game, bool disabled);
     // Between window messages: finished sounds are let go, the jukebox looks at its piece.
     void Poll();
+    // Plays the seat's recorded taunt of that kind ("Taunts/Wes1.wav", or .ogg) when there is one
+    // and taunts are to be heard; false when nothing plays.
+    bool PlayRecordedTaunt(const std::string& name, int kind);
 
+    Game& game;
     AudioDevice device;
     SoundLog log;
     SoundBoard board;

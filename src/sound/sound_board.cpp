@@ -187,10 +187,17 @@ void SoundBoard::PlaySoundSlot(SoundSlot which) {
 }
 
 bool SoundBoard::PlayFile(const std::string& name, bool wait) {
-    if (m_disabled || !m_device.IsOpen()) return false;
     const auto path = FindSoundFile(m_game.GetHost().Folders(), name);
-    if (!path) return false;
-    Mix_Chunk* chunk = LoadOnce(*path);
+    return path && Play(*path, wait);
+}
+
+bool SoundBoard::PlayPath(const std::filesystem::path& path) {
+    return Play(path, false);
+}
+
+bool SoundBoard::Play(const std::filesystem::path& path, bool wait) {
+    if (m_disabled || !m_device.IsOpen()) return false;
+    Mix_Chunk* chunk = LoadOnce(path);
     const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
     if (channel < 0) {
         // Every channel of the pool is busy: the sound is dropped, not queued.

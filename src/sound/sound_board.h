@@ -38,6 +38,8 @@ public:
     void PlaySoundSlot(SoundSlot slot) override;
     // Plays a sound by name from its file ("PieSplat"): at once, or waiting for its end.
     bool PlayFile(const std::string& name, bool wait);
+    // Plays the sound file found at that place (a recorded taunt), at once.
+    bool PlayPath(const std::filesystem::path& path);
     // Frees file sounds that have finished; called between window messages.
     void Poll();
     // Stops every sound.
@@ -75,6 +77,7 @@ private:
     // Starts a chunk on a channel (-1: any free one of the pool); the channel or -1.
     int Start(Mix_Chunk* chunk, int channel, SoundSlot slot);
     void WaitFor(int channel, Mix_Chunk* chunk);
+    bool Play(const std::filesystem::path& path, bool wait);
     // Loads a file for one play; it is freed by Poll once it has finished.
     Mix_Chunk* LoadOnce(const std::filesystem::path& path);
     void SwitchOff(int slot, const std::string& why);

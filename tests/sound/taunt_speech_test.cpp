@@ -5,6 +5,9 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -13,6 +16,8 @@
 #include "game/taunts.h"
 #include "model/players.h"
 #include "model/sound_options.h"
+#include "platform/game_folders.h"
+#include "sound/game_sound.h"
 #include "sound/taunt_speech.h"
 #include "sound_table.h"
 
@@ -97,6 +102,52 @@ TEST(TauntSpeech, WithSpeechOffOrNoOutputATauntIsShownAsText) {
         EXPECT_TRUE(t.speech.Said().empty());
         EXPECT_EQ(t.host.taunts.size(), 1u) << "without an output the taunt still shows";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A quarter second of silence as a WAV file: 16-bit mono at 22,050 samples a second.
+void WriteWave(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    const uint32_t samples = 22050 / 4, dataBytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + dataBytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(dataBytes);
+    out << std::string(dataBytes, '\0');
+}
+
+// A seat whose player has a recording of the taunt is heard saying it; names from outside never
+// reach beyond the taunts folder, and taunts switched off stay silent.
+TEST(RecordedTaunts, ARecordingOfTheSeatsNamePlaysInsteadOfTheText) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HeadlessHost host(3);
+    Game game(host);
+    GameSound sound(game, false);
+    if (!sound.device.IsOpen()) GTEST_SKIP() << "no audio output";
+    WriteWave(host.Folders().UserRoot() / "Taunts" / "Wes1.wav");
+    WriteWave(host.Folders().UserRoot() / "Secret1.wav");
+
+    EXPECT_TRUE(sound.PlayRecordedTaunt("Wes", 1));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_FALSE(sound.PlayRecordedTaunt("Wes", 2)) << "no recording of that kind";
+    EXPECT_FALSE(sound.PlayRecordedTaunt("../Secret", 1));
+    game.SoundOptions().m_tauntsOn = false;
+    EXPECT_FALSE(sound.PlayRecordedTaunt("Wes", 1));
+    sound.board.StopAll();
 }
 
 }  // namespace
