@@ -16,12 +16,9 @@
 
 namespace {
 
-void FullRepaint(benchmark::State& state) {
-    setenv("TAMB_DATA_DIR", TAMB_BENCH_DATA_DIR, 0);
-    HeadlessHost host(1);
-    Game game(host);
+// A full-HD table in the middle of a hand, its pictures loaded.
+void SetUpTable(Game& game, TableView& view) {
     game.Options().ResetOptions("");
-    TableView view(game);
     view.SetClientSize(1920, 1058, 1920, 1080);
     view.LoadImageSet(false);
     game.Engine().SetState(GameState::StartupDone);
@@ -29,6 +26,14 @@ void FullRepaint(benchmark::State& state) {
     game.Engine().SetState(GameState::NewTrick);
     game.Deck().ShuffleCards(3);
     game.Hands().SortHands();
+}
+
+void FullRepaint(benchmark::State& state) {
+    setenv("TAMB_DATA_DIR", TAMB_BENCH_DATA_DIR, 0);
+    HeadlessHost host(1);
+    Game game(host);
+    TableView view(game);
+    SetUpTable(game, view);
     // Two cards on the table and the dimming of South's cards in play.
     TrickRecord& field = game.TrickRecord();
     field.SetView(true);
@@ -49,15 +54,8 @@ void CardFlightFrame(benchmark::State& state) {
     setenv("TAMB_DATA_DIR", TAMB_BENCH_DATA_DIR, 0);
     HeadlessHost host(1);
     Game game(host);
-    game.Options().ResetOptions("");
     TableView view(game);
-    view.SetClientSize(1920, 1058, 1920, 1080);
-    view.LoadImageSet(false);
-    game.Engine().SetState(GameState::StartupDone);
-    view.LoadImageSet(false);
-    game.Engine().SetState(GameState::NewTrick);
-    game.Deck().ShuffleCards(3);
-    game.Hands().SortHands();
+    SetUpTable(game, view);
     view.RedrawTable();
     view.PaintForm();
     constexpr int kMenuHeight = 22;
