@@ -123,6 +123,23 @@ std::function<int(ModalBox&)> ModalRunner(CommandContext& c) {
     return [&host = c.host](ModalBox& box) { return host.RunModal(box); };
 }
 
+// The rules in force, in a few lines; Help opens the rules pages and comes back to it.
+void ShowGameInfo(CommandContext& c) {
+    constexpr int kAnswerHelp = 110;
+    ModalBox box;
+    box.caption = "Current Game Variation Summary";
+    const std::string text = c.game.Options().GameInfoText();
+    for (size_t start = 0, end; start < text.size(); start = end + 2) {
+        end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        box.lines.push_back(text.substr(start, end - start));
+    }
+    box.buttons = {{"OK", kAnswerOk, 'o'}, {"&Help", kAnswerHelp, 'h'}};
+    box.defaultAnswer = box.cancelAnswer = kAnswerOk;
+    while (c.host.RunModal(box) == kAnswerHelp && !c.host.QuitRequested())
+        c.host.OpenHelp(HelpTopic::Rules);
+}
+
 void ChangeProfile(CommandContext& c) {
     if (!RunProfileWindow(c.game, ModalRunner(c))) return;
     // The new profile's portrait and name in South's seat.
@@ -225,6 +242,7 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::LoadToRound}); }},
         {{"&Hearts 101 Intro Tutorial...", "Hearts Tutorial"},
          [](CommandContext& c) { c.game.Requests().Post({RequestKind::Tutorial}); }},
+        {{"&Game info summary", "Game Info Summary"}, ShowGameInfo},
         {{"&Statistics", "Statistics"},
          [](CommandContext& c) {
              if (c.host.showStatistics) c.host.showStatistics();

@@ -7,8 +7,10 @@
 
 #include "app/main_window_commands.h"
 #include "dialogs/menu_bar.h"
+#include "dialogs/modal_box.h"
 #include "model/sound_options.h"
 #include "model/view_options.h"
+#include "rules/scorecard.h"
 #include "sound/game_sound.h"
 #include "view/scorepad_painter.h"
 #include "window_test.h"
@@ -169,4 +171,24 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         EXPECT_TRUE(did) << command << " is enabled but nothing happened";
     }
     host->AttachSound(nullptr);
+}
+
+// View › Game info summary lists the rules in force, seven lines, and closes with Escape.
+TEST_F(MenuCommands, GameInfoSummaryShowsTheRulesInForce) {
+    StartTable();
+    game->Scorecard().m_gameEndScore = 75;
+    std::string caption;
+    std::vector<std::string> lines;
+    AnswerBoxes([&](const ModalBox& box, int) {
+        caption = box.caption;
+        lines = box.lines;
+        Shot("game-info.png");
+        PushKey(*host, "Escape");
+    });
+    session->RunCommand("&Game info summary");
+    host->afterPump = nullptr;
+    EXPECT_EQ(caption, "Current Game Variation Summary");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], "Play games to: 75 points");
+    EXPECT_EQ(lines[6], "Jokers: None");
 }
