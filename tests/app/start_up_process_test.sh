@@ -15,9 +15,9 @@ printf '[Player Options]\nMenuOnStartup=N\n' >"$XDG_CONFIG_HOME/TambHearts/setti
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Waits up to 60 s for a line in the start-up log.
+# Waits up to 120 s for a line in the start-up log (a sanitised build on a busy machine is slow).
 wait_for_step() {
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     grep -q "$1" "$log" 2>/dev/null && return 0
     sleep 0.1
   done
@@ -49,9 +49,15 @@ sort -n -c "$out/steps" || fail "the steps are out of order: $(tr '\n' ' ' <"$ou
 grep -q "Processing cmdline args: tambhearts /name Tester" "$log" || fail "the command line is not logged"
 
 # 2. The lock of the killed start went with it: a new start runs, and a second start hands over.
+# The mark tells the killed start's log from the new one, which must begin afresh.
+echo "MARK: left by the killed start" >>"$log"
 "$exe" /name Tester >"$out/second.log" 2>&1 &
 second=$!
-wait_for_step "STEP 14:"
+for _ in $(seq 1200); do
+  grep -q "STEP 14:" "$log" 2>/dev/null && ! grep -q "^MARK:" "$log" && break
+  sleep 0.1
+done
+grep -q "STEP 14:" "$log" && ! grep -q "^MARK:" "$log" || fail "the new start never reached step 14 in a log of its own"
 kill -0 "$second" 2>/dev/null || fail "the new start ended at once: $(grep -v ALSA "$out/second.log" | tail -n3)"
 [ "$(grep -c '^STEP 0:' "$log")" = 1 ] || fail "the old log was not begun afresh"
 timeout 20 "$exe" /name Tester >"$out/third.log" 2>&1 || fail "the second copy did not end by itself"
