@@ -1,11 +1,11 @@
 #include "game/seat_protocol.h"
 
 #include "model/rule_set.h"
+#include "platform/ascii.h"
 #include "rules/pass_receiver.h"
 
 std::string SeatWord(Seat seat) {
-    static constexpr const char* kWords[] = {"south", "west", "north", "east"};
-    return seat >= 0 && seat < kSeats ? kWords[seat] : "none";
+    return seat >= 0 && seat < kSeats ? FoldedAscii(SeatName(seat)) : "none";
 }
 
 std::string PassDirectionWord(int direction) {
