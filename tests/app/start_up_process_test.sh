@@ -31,8 +31,9 @@ run_under_x() {
   fail "no X server on $1"
 }
 
-display=":$((90 + RANDOM % 100))"
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((90 + RANDOM % 100))"; done
+# Far above the displays xvfb-run -a hands out (from 99 up) to the window tests running alongside.
+display=":$((500 + RANDOM % 400))"
+while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((500 + RANDOM % 400))"; done
 run_under_x "$display"
 trap 'kill $(cat "$out/xvfb.pid") 2>/dev/null || true' EXIT
 export DISPLAY="$display"
