@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSkinsFolder = "Common Files/Skins";
-constexpr const char* kPluginsFolder = "Common Files/Plugins";
 constexpr const char* kPictureExtensions[] = {".gif", ".jpg", ".bmp", ".png"};
 
 // The personality number a stored or typed trait text stands for; text that is no number is 0.
@@ -145,6 +143,18 @@ std::vector<std::string> Roster::PlayerPlugins() const {
     std::sort(plugins.begin(), plugins.end(),
               [](const std::string& a, const std::string& b) { return FoldedAscii(a) < FoldedAscii(b); });
     return plugins;
+}
+
+std::string Roster::PluginNaming(std::string_view name) const {
+    if (name.empty()) return "";
+    for (const std::string& plugin : PlayerPlugins()) {
+        const std::optional<fs::path> file =
+            m_game.Folders().Find(GamePath(GamePath(kPluginsFolder, plugin), "Pers.txt"));
+        if (!file) continue;
+        for (int n = 0; n < kPersonalities; ++n)
+            if (KeyedFileValue(*file, "Name" + std::to_string(n)) == name) return plugin;
+    }
+    return "";
 }
 
 void Roster::RebuildNames() {

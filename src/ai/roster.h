@@ -22,6 +22,10 @@ inline constexpr const char* kDefaultCategory = "Default Characters";
 // and ".." replaced. Face pictures and taunt sounds are found under this form of a name.
 std::string SafeFileStem(std::string_view name);
 
+// Where the player's skins and plug-ins are unpacked, under either root.
+inline constexpr const char* kSkinsFolder = "Common Files/Skins";
+inline constexpr const char* kPluginsFolder = "Common Files/Plugins";
+
 class Roster {
 public:
     // Starts with the default roster (nothing saved) and its names list.
@@ -93,6 +97,8 @@ public:
     std::vector<std::string> PlayerPlugins() const;
     // The active skin's name; "" without one.
     std::string ActiveSkin() const;
+    // The player plugin whose personalities include the name; "" when none does.
+    std::string PluginNaming(std::string_view name) const;
 
     // The personality that coaches South (and plays for a seat that asks for the helper).
     int16_t m_helpStyle = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ai/roster.h"
 #include "game/engine.h"
@@ -22,6 +23,23 @@ int SeatPersonality(const Players& players, Seat seat) {
     return picture >= 0 && picture < 8 ? picture : players.GetStyle(seat);
 }
 
+// The taunt files to read, the first found wins. A renamed skin character speaks from the skin's
+// own file and a plug-in's player from the plug-in's; either without a file of its own falls back
+// to the game's taunts, which are also looked up under the personality's roster name.
+std::vector<std::string> TauntFiles(const Roster& roster, Seat seat, const std::string& name, int personality,
+                                    const std::string& gameFile) {
+    std::vector<std::string> files;
+    const std::string skin = roster.ActiveSkin();
+    if (seat == kSouth || skin.empty() || name == roster.GetName(personality)) {
+        const std::string plugin = roster.PluginNaming(name);
+        if (!plugin.empty()) files.push_back(GamePath(GamePath(kPluginsFolder, plugin), "Taunts/Taunts.txt"));
+    } else if (IsSafeNameComponent(skin)) {
+        files.push_back(GamePath(GamePath(kSkinsFolder, skin), "Taunts/Taunts.txt"));
+    }
+    if (IsSafeNameComponent(gameFile)) files.push_back(GamePath("Taunts", gameFile));
+    return files;
+}
+
 }  // namespace
 
 std::string TauntText(Game& game, Seat seat, int kind, std::string name) {
@@ -32,9 +50,9 @@ std::string TauntText(Game& game, Seat seat, int kind, std::string name) {
     if (name.empty()) name = roster.GetSkinnedName(personality);
     const SoundOptions& sound = game.SoundOptions();
     if (sound.m_tauntFrequency <= 0) return "";
-    if (!IsSafeNameComponent(sound.m_tauntTxtFileName)) return "";
-    const std::optional<std::filesystem::path> file =
-        game.GetHost().Folders().Find(GamePath("Taunts", sound.m_tauntTxtFileName));
+    std::optional<std::filesystem::path> file;
+    for (const std::string& candidate : TauntFiles(roster, seat, name, personality, sound.m_tauntTxtFileName))
+        if ((file = game.GetHost().Folders().Find(candidate))) break;
     if (!file) return "";
     const std::optional<std::string> text = ReadTextFile(*file);
     if (!text) return "";

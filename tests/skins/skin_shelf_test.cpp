@@ -10,6 +10,7 @@
 #include "../platform/temp_folder.h"
 #include "ai/roster.h"
 #include "game/options.h"
+#include "game/trick_reaction.h"
 #include "model/players.h"
 #include "model/sound_options.h"
 #include "model/view_options.h"
@@ -278,9 +279,13 @@ TEST_F(ShelfFixture, OurOwnSkinsApplyFromTheGamesData) {
         EXPECT_EQ(t.game.Options().GetOpt("Table"), e.table) << name;
         EXPECT_EQ(t.game.Options().GetOpt("PF"), e.frame) << name;
         EXPECT_FALSE(files.FindGameFile("Tables/" + e.table).empty()) << name;
+        const fs::path taunts = Skins() / name / "Taunts" / "Taunts.txt";
         for (const std::string& who : e.names) {
             if (who != kSkinDefault) {
                 EXPECT_FALSE(t.game.Roster().FindFacePicture(who, true).empty()) << who;
+                // A renamed character has words of its own for every kind of taunt.
+                for (int kind = 1; kind <= 3; ++kind)
+                    EXPECT_FALSE(FindTauntText(ReadBytes(taunts), who, "", kind).empty()) << who << kind;
             }
         }
         const bool contrast = name.find("Contrast") != std::string::npos;

@@ -3,11 +3,13 @@
 // poorly. Each is drawn into a scratch folder as a player would lay out a skin of their own,
 // packed into "Common Files/Skins/<name>.zip" with the game's own packer, and given its
 // description and preview beside the archive.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog.h"
@@ -255,6 +257,68 @@ void Wave(const std::vector<Tone>& tones, const fs::path& file) {
     WriteText(file, bytes);
 }
 
+// What the skin's own characters say after a trick, in the game's taunt file form: taunt 1 warns
+// of a shooter, 2 grumbles, 3 gloats. A skin that renames nobody needs none.
+std::string SkinTaunts(const SkinDesign& d) {
+    struct Lines {
+        const char* name;
+        const char* warn;
+        const char* grumble;
+        const char* gloat;
+    };
+    static const Lines kMidnight[] = {
+        {"Luna", "Is someone pulling ALL the tides their way?", "Oh dear, that was a dark one.",
+         "Did I do that? Moonstruck, I suppose!"},
+        {"Orion", "The hunter sees you. Stop that shooter!", "Noted in my star chart: avoid that.",
+         "Right on target, as the stars foretold."},
+        {"Vega", "Sure, let's all hand over the night sky.", "Lovely. Exactly what I ordered.",
+         "How tragic. For you."},
+        {"Nova", "Heads up! Someone is going supernova!", "Ouch! That one burned.",
+         "Kaboom! Bright, wasn't it?"},
+        {"Atlas", "Hold the sky, folks! A shooter!", "Well, that's heavy. I'll carry it.",
+         "Delivered to your door, no charge."},
+        {"Stella", "Darlings, must I outshine the shooter alone?", "Clouds. Always clouds on my stage.",
+         "And the brightest star is... me."},
+        {"Comet", "Whoosh! Someone's tail is getting long!", "That one hit my orbit. Hard.",
+         "Zoom! Straight past you and gone!"},
+        {"Selene", "Knock knock. Who's there? Your moon, leaving!", "Who put a crater in my trick?",
+         "Ha! Why is the Queen dark? She's with you now!"},
+    };
+    static const Lines kCasino[] = {
+        {"Lucky", "Someone's on a hot streak! Cool it!", "Well, there goes my lucky charm.",
+         "Lucky me, unlucky you!"},
+        {"Ruby", "The house says: stop that shooter!", "That cost me a pretty chip.",
+         "Cash out, darling. Mine."},
+        {"Dice", "Snake eyes on the table! Someone is rolling it all!", "Rolled a one. Again.",
+         "Seven! Pay the lady, I mean me."},
+        {"Roxy", "Heads up, high roller coming through!", "Ouch! The slots hate me tonight.",
+         "Ding ding ding! Winner!"},
+        {"Dan", "Whoa there, pardner. Rein in that roller.", "Well, shucks. House always wins.",
+         "Special delivery from the dealer."},
+        {"Goldie", "Darlings, somebody is raking the whole pot!", "Tarnished! Simply tarnished.",
+         "All that glitters is mine."},
+        {"Jackpot", "Alert! Someone's about to hit the jackpot!", "Tilt! That one jammed my reels.",
+         "Three cherries! Pay out to you!"},
+        {"Ace", "Knock knock. Who's there? Your moon, cashing out!", "Who dealt me this pie?",
+         "Ha! Why did the Queen go all in? To reach you!"},
+    };
+    const std::string name = d.name;
+    const Lines* lines = name == "Skin - Midnight Silver" ? kMidnight
+                         : name == "Skin - Bright Casino" ? kCasino
+                                                          : nullptr;
+    if (!lines) return "";
+    std::string text = "; What this skin's characters say after a trick.\n";
+    for (size_t p = 0; p < 8; ++p) {
+        const Lines& l = lines[p];
+        for (const auto& [kind, words] : {std::pair{1, l.warn}, {2, l.grumble}, {3, l.gloat}}) {
+            std::string key = "\"" + std::string(l.name) + std::to_string(kind) + "\"";
+            key.resize(std::max<size_t>(key.size(), 14), ' ');
+            text += key + "\"" + words + "\"\n";
+        }
+    }
+    return text;
+}
+
 std::string SkinFileFor(const SkinDesign& d) {
     SkinEntries e;
     for (size_t p = 0; p < e.names.size(); ++p)
@@ -318,6 +382,8 @@ void MakeSkins(const fs::path& dataRoot, const fs::path& work) {
         Wave(d.prompt, folder / "Sounds" / (std::string(d.promptSound) + ".wav"));
         Wave(d.card, folder / "Sounds" / (std::string(d.cardSound) + ".wav"));
         WriteText(folder / "Skins" / (std::string(d.name) + ".thm"), SkinFileFor(d));
+        if (const std::string taunts = SkinTaunts(d); !taunts.empty())
+            WriteText(folder / "Taunts" / "Taunts.txt", taunts);
         std::string error;
         if (!PackFolder(shelf / (std::string(d.name) + ".zip"), folder, &error))
             throw std::runtime_error(std::string(d.name) + ": " + error);
