@@ -125,7 +125,6 @@ std::function<int(ModalBox&)> ModalRunner(CommandContext& c) {
 
 // The rules in force, in a few lines; Help opens the rules pages and comes back to it.
 void ShowGameInfo(CommandContext& c) {
-    constexpr int kAnswerHelp = 110;
     ModalBox box;
     box.caption = "Current Game Variation Summary";
     const std::string text = c.game.Options().GameInfoText();
@@ -252,6 +251,8 @@ const std::vector<NamedCommand>& Commands() {
         {{"Hearts &hints, tips, and strategy..."},
          [](CommandContext& c) { c.host.OpenHelp(HelpTopic::Strategy); }},
         {{"&What's new in this version..."}, [](CommandContext& c) { c.host.OpenHelp(HelpTopic::WhatsNew); }},
+        {{"&Customizing images and sounds..."},
+         [](CommandContext& c) { c.host.OpenHelp(HelpTopic::Customizing); }},
         {{"&New Game...", "New Game", "NewGame"},
          [](CommandContext& c) {
              // Nothing the player has put into the game goes without a question.
@@ -321,6 +322,12 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) {
              c.table.m_viewStatusbar = !c.table.m_viewStatusbar;
              Refresh(c.view, c.host);
+         }},
+        {{"C&hat panel", "Chat Panel"},
+         [](CommandContext& c) {
+             const bool on = !c.view.m_chatVisible;
+             c.host.Settings().Set(kChatSection, kChatVisibleKey, on ? "Y" : "N");
+             c.host.ShowChatPanel(on);
          }},
         {{"&All cards", "All Cards"},
          [](CommandContext& c) {
@@ -446,6 +453,8 @@ const std::vector<NamedCommand>& Commands() {
          [](CommandContext& c) { PromptCoach(c.game, c.view, c.host, PictureHooks(c)); }},
         {{"Devodaz"}, [](CommandContext& c) { c.game.Options().SetOpt("Hlp", "4"); }},
         {{"Professor"}, [](CommandContext& c) { c.game.Options().SetOpt("Hlp", "7"); }},
+        {{"Champion"},
+         [](CommandContext& c) { c.game.Options().SetOpt("Hlp", std::to_string(kPersonalityChampion)); }},
         {{"Popup:Details", "View Player &Details..."},
          [](CommandContext& c) {
              const Seat who{c.seat >= 0 && c.seat < 4 ? c.seat : 0};

@@ -674,7 +674,8 @@ void SdlHost::ClearChat() {
 
 void SdlHost::ShowChatPanel(bool on) {
     if (!m_view) return;
-    m_view->ShowChat(on);
+    // The tutorial closing its panel leaves it open for a player who keeps it open.
+    m_view->ShowChat(on || Settings().Get(kChatSection, kChatVisibleKey, "N") == "Y");
     Relayout();
 }
 
@@ -712,7 +713,6 @@ bool SdlHost::AskYesNo(const std::string& question) {
 }
 
 namespace {
-constexpr int kAnswerHelp = 110;
 constexpr int kAnswerOther = 111;
 constexpr int kAnswerViewPlays = 112;
 constexpr int kAnswerReport = 113;

@@ -29,6 +29,13 @@ class TableInput;
 class TableMotion;
 struct FlightRect;
 
+// The answer of a box's Help button, beside the answers of game/host.h.
+inline constexpr int kAnswerHelp = 110;
+
+// Whether the player keeps the chat panel open outside the tutorial.
+inline constexpr const char* kChatSection = "Chat";
+inline constexpr const char* kChatVisibleKey = "Visible";
+
 // The table's key code for an SDL key (letters upper case, Enter 13, the arrows 37..40); 0 for
 // keys the table does not know.
 int TableKeyCode(SDL_Keycode key);

@@ -41,6 +41,7 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     menu.onOpen = [this](MenuItem& opening) {
         if (!opening.visible) return;
         RefreshMainMenus(menu, m_game, &opening);
+        if (MenuItem* chat = menu.Find("C&hat panel")) chat->checked = view.m_chatVisible;
         DisableUnbuiltCommands(menu.menus);
     };
     menu.onCommand = [this](const MenuItem& item) { RunCommand(item.Command()); };
@@ -51,6 +52,7 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     };
     host.showPlayHistory = [this] { ShowPlayHistory(m_game, m_host); };
     host.writeProblemReport = [this] { ReportProblem(m_game, m_host, false); };
+    if (host.Settings().Get(kChatSection, kChatVisibleKey, "N") == "Y") view.ShowChat(true);
     host.Attach(&view, &menu);
     host.AttachInput(&input);
 }

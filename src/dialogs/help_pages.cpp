@@ -10,6 +10,8 @@ const char* HelpPageName(HelpTopic topic) {
             return "strategy.html";
         case HelpTopic::WhatsNew:
             return "whats-new.html";
+        case HelpTopic::Customizing:
+            return "customizing.html";
         case HelpTopic::General:
             break;
     }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-enum class HelpTopic { General, Rules, Strategy, WhatsNew };
+enum class HelpTopic { General, Rules, Strategy, WhatsNew, Customizing };
 
 // The page's file name in the "Help" folder.
 const char* HelpPageName(HelpTopic topic);

@@ -77,12 +77,12 @@ std::vector<MenuItem> BuildMainMenus(const std::string& appTitle, const std::str
                            Item("&Replay hand", "Ctrl+Y"), Item("&Load to round..."), Separator(),
                            Item("&Computer playout", "Ctrl+P"), Item("Assi&gn cards..."), Separator(),
                            lastTrick, Separator(), Item("&Hearts 101 Intro Tutorial...")}));
-    MenuItem visuals =
-        Menu("&Visuals", {Item("&Scale graphics"), Item("Dec&k cut selection"), Item("Shado&ws"),
-                          Item("&Animations"), Item("Dim i&nvalid cards"), Item("Di&m player faces"),
-                          Separator(), Item("&Trickcard"), Item("A&vatar"), Item("&Faces"), Item("&Prompt"),
-                          Item("&Indicator"), Item("S&corepad"), Item("Status bar"), Separator(),
-                          Item("Change Decks..."), Item("Change Card Faces..."), Item("Change Tables...")});
+    MenuItem visuals = Menu(
+        "&Visuals", {Item("&Scale graphics"), Item("Dec&k cut selection"), Item("Shado&ws"),
+                     Item("&Animations"), Item("Dim i&nvalid cards"), Item("Di&m player faces"), Separator(),
+                     Item("&Trickcard"), Item("A&vatar"), Item("&Faces"), Item("&Prompt"), Item("&Indicator"),
+                     Item("S&corepad"), Item("Status bar"), Item("C&hat panel"), Separator(),
+                     Item("Change Decks..."), Item("Change Card Faces..."), Item("Change Tables...")});
     MenuItem cardCount = Item("Card Count");
     cardCount.visible = false;
     cardCount.enabled = false;

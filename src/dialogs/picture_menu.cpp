@@ -94,7 +94,7 @@ const std::vector<std::string>& GameMenuOrder() {
 }
 
 const std::vector<std::string>& CoachMenuOrder() {
-    static const std::vector<std::string> order = {"Devodaz", "Coach"};
+    static const std::vector<std::string> order = {"Devodaz", "Professor", "Champion"};
     return order;
 }
 

@@ -228,7 +228,14 @@ std::string Options::SetGeneralOpt(std::string_view key, std::string_view value)
         }
         return FormatOptionFloat(double(engine.m_settings.m_delaySecs) * 100.0);
     }
-    if (key == "Hlp") return Number(m_game.Roster().m_helpStyle, value, 0, kPersonalities - 1);
+    if (key == "Hlp") {
+        // The Champion, beyond the roster, may coach as well.
+        if (!value.empty() && OptionNumber(value) == kPersonalityChampion) {
+            m_game.Roster().m_helpStyle = kPersonalityChampion;
+            return std::to_string(kPersonalityChampion);
+        }
+        return Number(m_game.Roster().m_helpStyle, value, 0, kPersonalities - 1);
+    }
     if (key == "AP") return Number(engine.m_settings.m_autoplayModeLast, value, 0, 2);
     if (key == "Dl") return Number(table.m_showDealCards, value, 0, 13);
     if (key == "CP") {

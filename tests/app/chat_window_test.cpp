@@ -130,3 +130,22 @@ TEST_F(ChatWindow, AClickOnALinkOpensOnlyWebAndMailAddresses) {
         EXPECT_TRUE(link == "http://www.example.org" || link == "mailto:help@example.org") << link;
     EXPECT_NE(std::find(opened.begin(), opened.end(), "mailto:help@example.org"), opened.end());
 }
+
+TEST_F(ChatWindow, TheViewMenuKeepsThePanelOpenPastTheTutorialAndTheNextStart) {
+    StartTable();
+    ASSERT_FALSE(session->view.m_chatVisible);
+    session->RunCommand("C&hat panel");
+    EXPECT_TRUE(session->view.m_chatVisible);
+    // The tutorial closing its panel leaves the player's own open.
+    host->ShowChatPanel(false);
+    EXPECT_TRUE(session->view.m_chatVisible);
+    // The next start opens it again.
+    session.reset();
+    session = std::make_unique<TableSession>(*host, *game);
+    session->Start();
+    EXPECT_TRUE(session->view.m_chatVisible);
+    session->RunCommand("C&hat panel");
+    EXPECT_FALSE(session->view.m_chatVisible);
+    host->ShowChatPanel(false);
+    EXPECT_FALSE(session->view.m_chatVisible);
+}

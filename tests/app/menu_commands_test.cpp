@@ -122,9 +122,13 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
     enabled.erase(std::unique(enabled.begin(), enabled.end()), enabled.end());
     // These hand a page to the desktop's browser, which a test must not start, end the program, or
     // only paint the table again.
-    const std::vector<std::string> elsewhere = {
-        "Help",  "Hearts Rules...", "Hearts &hints, tips, and strategy...", "&What's new in this version...",
-        "E&xit", "&Refresh"};
+    const std::vector<std::string> elsewhere = {"Help",
+                                                "Hearts Rules...",
+                                                "Hearts &hints, tips, and strategy...",
+                                                "&What's new in this version...",
+                                                "&Customizing images and sounds...",
+                                                "E&xit",
+                                                "&Refresh"};
     for (const std::string& command : enabled) {
         if (std::find(elsewhere.begin(), elsewhere.end(), command) != elsewhere.end()) continue;
         int boxes = 0;
@@ -141,6 +145,7 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
         const std::string status = host->StatusText();
         const ViewOptions view = game->ViewOptions();
         const bool speaking = game->SoundOptions().m_speakTaunts;
+        const bool chatShown = session->view.m_chatVisible;
         // The window opens at its default size: dragged to another first, so the command has
         // something to bring back.
         if (command == "&Default size") host->SetWindowSize(800, 600);
@@ -164,10 +169,10 @@ TEST_F(MenuCommands, EveryEnabledCommandDoesSomething) {
             view.m_dimFaces != viewAfter.m_dimFaces || view.m_scaleGraphics != viewAfter.m_scaleGraphics;
         const bool requested = !game->Requests().Empty();
         game->Requests().TakeAll();
-        const bool did = boxes > 0 || requested || viewChanged ||
-                         speaking != game->SoundOptions().m_speakTaunts ||
-                         game->Options().GetOptsString("", true) != options || width != widthAfter ||
-                         height != heightAfter || host->StatusText() != status;
+        const bool did =
+            boxes > 0 || requested || viewChanged || speaking != game->SoundOptions().m_speakTaunts ||
+            chatShown != session->view.m_chatVisible || game->Options().GetOptsString("", true) != options ||
+            width != widthAfter || height != heightAfter || host->StatusText() != status;
         EXPECT_TRUE(did) << command << " is enabled but nothing happened";
     }
     host->AttachSound(nullptr);

@@ -191,6 +191,10 @@ TEST_F(PictureMenus, TheCoachMenuSetsWhoGivesTheHints) {
     session->RunCommand("Coach to suggest hints...");
     host->afterPump = nullptr;
     EXPECT_EQ(game->Options().GetOpt("Hlp"), "4");
+    Steps({[&] { Click(PictureIndex("Champion suggests your hints")); }});
+    session->RunCommand("Coach to suggest hints...");
+    host->afterPump = nullptr;
+    EXPECT_EQ(game->Options().GetOpt("Hlp"), "9");
 }
 
 TEST_F(PictureMenus, PickedPicturesShowAtOnceAndAreThereAfterARestart) {

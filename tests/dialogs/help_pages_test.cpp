@@ -17,7 +17,8 @@ TEST(HelpPages, AFileAddressEncodesEverythingButPlainPathCharacters) {
 TEST(HelpPages, EveryTopicHasItsPageInTheDataFolder) {
     const char* data = std::getenv("TAMB_DATA_DIR");
     if (!data) GTEST_SKIP() << "no game data";
-    for (HelpTopic topic : {HelpTopic::General, HelpTopic::Rules, HelpTopic::Strategy, HelpTopic::WhatsNew}) {
+    for (HelpTopic topic : {HelpTopic::General, HelpTopic::Rules, HelpTopic::Strategy, HelpTopic::WhatsNew,
+                            HelpTopic::Customizing}) {
         const std::filesystem::path page = std::filesystem::path(data) / "Help" / HelpPageName(topic);
         std::ifstream in(page);
         ASSERT_TRUE(in) << page;
@@ -25,7 +26,8 @@ TEST(HelpPages, EveryTopicHasItsPageInTheDataFolder) {
         text << in.rdbuf();
         EXPECT_NE(text.str().find("</html>"), std::string::npos) << page;
         // Every page links to the others, so the player can find them all from any one.
-        for (const char* other : {"index.html", "rules.html", "strategy.html", "whats-new.html"})
+        for (const char* other :
+             {"index.html", "rules.html", "strategy.html", "whats-new.html", "customizing.html"})
             EXPECT_NE(text.str().find(std::string("href=\"") + other), std::string::npos)
                 << page << " " << other;
     }

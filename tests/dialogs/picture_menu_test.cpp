@@ -58,10 +58,15 @@ TEST(PictureMenuOrder, ListedFilesComeInTheOrderOfTheNames) {
 }
 
 TEST(PictureMenuOrder, ANameWithoutAFileKeepsTheFileThatStandsThere) {
-    // The coach pictures are Devodaz and Professor; the second name finds no file of its own.
+    // The coach pictures as the folder lists them come in the menu's order.
     const std::vector<MenuPicture> coach =
-        OrderMenuPictures({"butCoachDevodaz.png", "butCoachProfessor.png"}, CoachMenuOrder(), "butCoach");
-    EXPECT_EQ(Names(coach), (std::vector<std::string>{"Devodaz", "Professor"}));
+        OrderMenuPictures({"butCoachChampion.png", "butCoachDevodaz.png", "butCoachProfessor.png"},
+                          CoachMenuOrder(), "butCoach");
+    EXPECT_EQ(Names(coach), (std::vector<std::string>{"Devodaz", "Professor", "Champion"}));
+    // A skin's coach pictures under other names: the second name finds no file of its own.
+    EXPECT_EQ(
+        Names(OrderMenuPictures({"butCoachDevodaz.png", "butCoachTutor.png"}, CoachMenuOrder(), "butCoach")),
+        (std::vector<std::string>{"Devodaz", "Tutor"}));
     // Only as many files as names, and no more than there are files.
     EXPECT_EQ(OrderMenuPictures({"a.png", "b.png", "c.png"}, {"b"}, "").size(), 1u);
     EXPECT_EQ(Names(OrderMenuPictures({"a.png", "b.png", "c.png"}, {"b"}, "")),

@@ -111,6 +111,22 @@ TEST(PlayHint, ALeadSaysLead) {
     EXPECT_EQ(t.hand().GetCardPopup(), t.hand().Card2Index(kSouth, ParseCardName(t.game.Hints().m_cards)));
 }
 
+TEST(PlayHint, TheChampionCoachesWhenChosen) {
+    SpadeTrick t;
+    t.game.Options().SetOpt("Hlp", "9");
+    EXPECT_EQ(t.game.Roster().m_helpStyle, kPersonalityChampion);
+    EXPECT_EQ(t.game.Options().GetOpt("Hlp"), "9");
+    ASSERT_TRUE(PlayHint(t.game, false));
+    // Whatever it weighs up, its card follows the spade lead and is the one raised.
+    const Card card = ParseCardName(t.game.Hints().m_cards);
+    EXPECT_EQ(CardSuit(card), kSpades) << t.game.Hints().m_cards;
+    EXPECT_EQ(t.hand().GetCardPopup(), t.hand().Card2Index(kSouth, card));
+    EXPECT_EQ(t.game.Hints().m_text.rfind("\"I suggest you ", 0), 0u) << t.game.Hints().m_text;
+    // Any other number out of the roster still clamps into it.
+    t.game.Options().SetOpt("Hlp", "8");
+    EXPECT_EQ(t.game.Roster().m_helpStyle, kPersonalities - 1);
+}
+
 TEST(PlayHint, CarriedOutTheCardIsSouthsChoice) {
     SpadeTrick t;
     t.game.Table().m_notSelected = true;

@@ -78,7 +78,7 @@ std::vector<PictureEntry> BuildCatalog() {
     for (const char* item : {"NewGame", "Practice", "Exit", "Settings", "History", "Help"}) {
         add(std::string("Images/butGameMenu") + item + ".png", 110, 90);
     }
-    for (const char* coach : {"Devodaz", "Professor"})
+    for (const char* coach : {"Devodaz", "Professor", "Champion"})
         add(std::string("Images/butCoach") + coach + ".png", 110, 120);
     for (const char* preset : {"Modern", "Classic", "Jacks", "Team", "Spot", "Custom", "Art"}) {
         add(std::string("Images/WQ_Opt") + preset + ".png", 110, 90);

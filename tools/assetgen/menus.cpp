@@ -153,6 +153,14 @@ void CoachTiles(PictureWriter& out) {
                  DrawCoach(cr, professor);
              });
     }
+    Tile(out, "butCoachChampion", 110, 120, "Champion", [](cairo_t* cr) {
+        // The portrait paints its own backdrop: a round window keeps it to the coaches' size.
+        cairo_arc(cr, 0, 0, 34, 0, 2 * M_PI);
+        cairo_clip(cr);
+        cairo_translate(cr, -36, -36);
+        cairo_scale(cr, 72.0 / kFaceSize, 72.0 / kFaceSize);
+        DrawPortrait(cr, "Champion", false);
+    });
 }
 
 void Person(cairo_t* cr, double cx, double cy, Rgb shirt) {
