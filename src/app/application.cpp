@@ -29,6 +29,7 @@
 #include "game/simulation.h"
 #include "game/startup_log.h"
 #include "game/table.h"
+#include "game/table_programs.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/sound_options.h"
@@ -369,8 +370,29 @@ int RunWindow(const CommandLine& line, const std::vector<std::string>& args, con
         log.Write("STEP 13b: Check to offer 101 tutorial...");
         session.RunCommand(kTutorialCommand);
     }
+    // Seat programs asked for at the table play from the first card; a program that cannot
+    // start leaves its seat to the personality sitting there.
+    std::optional<TablePrograms> programs;
+    if (!line.tableSeats.empty()) {
+        programs.emplace(game, line.seatPrograms, line.tableSeats, int(line.seatTimeoutMs.value_or(5000)));
+        std::string why;
+        if (programs->Start(&why)) {
+            game.SetDecider(&*programs);
+            game.SetObserver(&*programs);
+            // Who plays where, and later why a program lost its seat, are read in the chat panel.
+            host.ShowChatPanel(true);
+            for (const std::string& text : programs->Introductions())
+                host.AddChat("(" + text + ")");
+        } else {
+            std::cerr << "tambhearts: " << why << "\n";
+            host.ShowMsgBox(why + ".", MsgBoxButtons::Ok, "TambHearts");
+            programs.reset();
+        }
+    }
     log.Write("STEP 14: Startup completed, entering NewGame...");
     PlayGames(game, [&host] { return host.QuitRequested(); });
+    game.SetObserver(nullptr);
+    game.SetDecider(nullptr);
     sound.jukebox.Stop();
     // The leave-taking the shut-down started is heard out before the window goes.
     sound.board.WaitUntilQuiet(kFarewellWaitMs);

@@ -161,6 +161,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 SeatProgramSpec spec;
                 if (ParseSeatProgram(*v, spec, &line.error)) line.seatPrograms.push_back(spec);
             }
+        } else if (arg == "--table-seat") {
+            if (auto v = value("SEAT=NAME")) {
+                TableSeatSpec spec;
+                if (ParseTableSeat(*v, spec, &line.error)) line.tableSeats.push_back(spec);
+            }
         } else if (arg == "--seat-timeout") {
             number("a time in milliseconds", line.seatTimeoutMs);
             if (line.seatTimeoutMs && (*line.seatTimeoutMs < 1 || *line.seatTimeoutMs > 600'000))
@@ -198,6 +203,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.error = "--save-dir goes with --simulate";
     if (line.error.empty() && line.replayTo != 17 && line.replayFile.empty())
         line.error = "--to goes with --replay";
+    if (line.error.empty() && !line.tableSeats.empty() && line.simulateGames)
+        line.error = "--table-seat is for the table; --simulate seats programs with --seats";
+    for (size_t i = 0; line.error.empty() && i < line.tableSeats.size(); ++i) {
+        const TableSeatSpec& seat = line.tableSeats[i];
+        if (std::none_of(line.seatPrograms.begin(), line.seatPrograms.end(),
+                         [&](const SeatProgramSpec& p) { return p.name == seat.program; }))
+            line.error = "--table-seat names " + seat.program + ", which no --seat-program gives";
+        for (size_t j = 0; j < i; ++j)
+            if (line.tableSeats[j].seat == seat.seat)
+                line.error = "--table-seat gives " + SeatName(seat.seat) + " twice";
+    }
     return line;
 }
 
@@ -224,6 +240,9 @@ std::string UsageText() {
            "                         the line protocol of docs/seat-protocol.md (more than one allowed)\n"
            "      [--seat-timeout MS]\n"
            "                         the longest a seat program may take to answer (default 5000)\n"
+           "  --seat-program NAME=COMMAND --table-seat SEAT=NAME\n"
+           "                         at the table, the program NAME plays SEAT (west, north or east)\n"
+           "                         for this run; the personality sitting there takes over if it fails\n"
            "  --replay FILE [--to ROUND]\n"
            "                         replay a saved game (or each one in a folder) headless, the\n"
            "                         computer playing on from round ROUND, and print the scores\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/outside_seats.h"
+#include "game/table_programs.h"
 
 struct SoundOptions;
 
@@ -32,6 +33,7 @@ struct CommandLine {
     std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
     std::optional<int64_t> championRollouts;    // --champion-rollouts N: the Champion's budget a decision
     std::vector<SeatProgramSpec> seatPrograms;  // --seat-program NAME=COMMAND, once per program
+    std::vector<TableSeatSpec> tableSeats;      // --table-seat SEAT=NAME: a program at the table
     std::optional<int64_t> seatTimeoutMs;       // --seat-timeout MS: the longest a program may think
 
     std::string replayFile;  // --replay FILE: replay a saved game (or every one in a folder)

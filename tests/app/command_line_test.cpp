@@ -25,6 +25,13 @@ TEST(CommandLine, ReadsTheSimulationAndDealSwitches) {
     EXPECT_EQ(deal.dealer, 2);
     EXPECT_EQ(ParseCommandLine({"--deal", "1"}).dealer, 3) << "East deals by default";
 
+    const CommandLine table = ParseCommandLine({"--seat-program", "Ducker=python3 ducker.py", "--table-seat",
+                                                "north=Ducker", "--seat-timeout", "900"});
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    ASSERT_EQ(table.tableSeats.size(), 1u);
+    EXPECT_EQ(table.tableSeats[0].seat, kNorth);
+    EXPECT_EQ(table.tableSeats[0].program, "Ducker");
+
     const CommandLine shot = ParseCommandLine({"--window-size", "1920x1080", "--screenshot", "t.png"});
     ASSERT_TRUE(shot.error.empty()) << shot.error;
     EXPECT_EQ(shot.windowWidth, 1920);
@@ -103,6 +110,11 @@ TEST(CommandLine, ExplainsWhatIsMissingOrMalformed) {
         {{"--replay", "a.txt", "--to", "18"}, "from 0 to 17"},
         {{"--replay", "a.txt", "--to", "-1"}, "from 0 to 17"},
         {{"--to", "3"}, "--to goes with --replay"},
+        {{"--table-seat", "south=Bot", "--seat-program", "Bot=bot"}, "SEAT west, north or east"},
+        {{"--table-seat", "west=Bot"}, "which no --seat-program gives"},
+        {{"--seat-program", "Bot=bot", "--table-seat", "west=Bot", "--table-seat", "WEST=Bot"},
+         "gives West twice"},
+        {{"--simulate", "2", "--seat-program", "Bot=bot", "--table-seat", "west=Bot"}, "is for the table"},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
