@@ -52,7 +52,6 @@ TableSession::TableSession(SdlHost& host, Game& game) : view(game), input(view),
     };
     host.showPlayHistory = [this] { ShowPlayHistory(m_game, m_host); };
     host.writeProblemReport = [this] { ReportProblem(m_game, m_host, false); };
-    if (host.Settings().Get(kChatSection, kChatVisibleKey, "N") == "Y") view.ShowChat(true);
     host.Attach(&view, &menu);
     host.AttachInput(&input);
 }
@@ -76,6 +75,8 @@ void TableSession::Start() {
     view.LoadImageSet(false);
     SetMenuItems(menu, m_game, false);
     DisableUnbuiltCommands(menu.menus);
+    // The panel is sized from the trick card's picture, so it opens once the pictures are in.
+    if (m_host.Settings().Get(kChatSection, kChatVisibleKey, "N") == "Y") view.ShowChat(true);
     m_host.Relayout();
 }
 
