@@ -226,7 +226,9 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         const bool holdsAll = hearts == heartsLeft;
         if (!holdsAll && ai.AboveRankCount(seat, kHearts, kRankJack) == 0 && !ai.HighestNotPlayed(top))
             return false;
-        if (!(heartRounds > 0 || sure >= remaining - 1)) return SecondHeartIsBoss(m_game, seat, top);
+        // Holding the top two Hearts only keeps a shot possible; the rest of the hand decides.
+        if (!(heartRounds > 0 || sure >= remaining - 1) && !SecondHeartIsBoss(m_game, seat, top))
+            return false;
     }
 
     if (score.m_needJackOfDiamondsToShoot && ai.AboveRankCount(seat, kDiamonds, kRankTen) == 0) return false;

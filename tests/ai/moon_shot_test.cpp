@@ -213,7 +213,7 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
     }
 }
 
-TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
+TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBossAndItsHandBacksIt) {
     const struct {
         const char* west;
         const char* north;
@@ -221,6 +221,8 @@ TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
     } cases[] = {
         {"AH,KH,5H,2H,AC,KC,QC,2C,3C,4C,AD,2D,3D", "7H,8H,9H,QH,7C,8C,7D,8D,9D,7S,8S,9S,TS", true},
         {"AH,QH,5H,2H,AC,KC,QC,2C,3C,4C,AD,2D,3D", "7H,8H,9H,KH,7C,8C,7D,8D,9D,7S,8S,9S,TS", false},
+        // The top two Hearts alone are no shot: nothing else in the hand takes a trick.
+        {"AH,KH,5H,2H,2C,3C,4C,7C,8C,2D,3D,7D,8D", "7H,8H,9H,QH,AC,KC,QC,AD,9D,7S,8S,9S,TS", false},
     };
     for (const auto& c : cases) {
         AiTable t;
