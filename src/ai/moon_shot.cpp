@@ -236,7 +236,10 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int pers = ai.GetPers(seat);
     const int aggress = ai.GetAggress(pers);
     const int skill = ai.GetSkill(pers);
-    if (!(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
+    // An expert goes for the moon on material, points or Hearts in hand; a fast run of sure
+    // winners alone is tempo, which only the less skilled trust.
+    const bool onTempo = skill < 2;
+    if (onTempo && !(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
         return true;
     if (!passing && hearts >= 3 && ai.AboveRankCount(seat, kHearts, kRankTen) < 2 - heartRounds) return false;
     if (!passing && heartRounds == 0 && (hearts == 1 || hearts == 2) && !ai.HighestNotPlayed(top)) {
@@ -250,8 +253,8 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         enough = true;
     if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;
     if (hearts + 2 >= heartsLeft && hand.HighestNotPlayed(top)) return true;
-    if (!passing && sure >= remaining / 2.0) return true;
-    if (aggress == 0 && !enough) return false;
+    if (!passing && sure >= remaining / 2.0 && (onTempo || enough)) return true;
+    if ((aggress == 0 || !onTempo) && !enough) return false;
 
     if (trick > 5) {
         for (Seat other : AllSeats()) {

@@ -213,6 +213,24 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
     }
 }
 
+TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
+    // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo, an
+    // expert with the same cards only once points already sit in its tricks.
+    const struct {
+        int skill;
+        int westPoints;
+        bool appropriate;
+    } cases[] = {{1, 0, true}, {2, 0, false}, {2, 10, true}};
+    for (const auto& c : cases) {
+        AiTable t;
+        DealTrickThree(t, kSureWinners);
+        t.game.Roster().SetSkill(t.ai().GetPers(kWest), int16_t(c.skill));
+        t.score().SetHandPoints(kWest, int16_t(c.westPoints));
+        EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate)
+            << "Skill " << c.skill << " with " << c.westPoints << " points";
+    }
+}
+
 TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBossAndItsHandBacksIt) {
     const struct {
         const char* west;
