@@ -251,6 +251,11 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (p > 7 && field.TrickLeader() == seat && sure >= (13 - trick) * 0.75) return true;
     if (hearts >= 6 && holds(kRankAce) && holds(kRankKing) && holds(kRankQueen) && (sure > 3 || p > 0))
         enough = true;
+    // An expert's appetite for risk sets how little material it goes on: with aggression the
+    // Queen already taken will do, and the boldest tries from a few points with winners to spare.
+    if (!onTempo && !passing &&
+        ((aggress >= 1 && p >= 13 && sure > 1) || (aggress >= 2 && p >= 5 && sure > 2)))
+        enough = true;
     if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;
     if (hearts + 2 >= heartsLeft && hand.HighestNotPlayed(top)) return true;
     if (!passing && sure >= remaining / 2.0 && (onTempo || enough)) return true;

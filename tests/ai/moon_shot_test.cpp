@@ -215,19 +215,23 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
 
 TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
     // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo, an
-    // expert with the same cards only once points already sit in its tricks.
+    // expert with the same cards only once points already sit in its tricks; how few points
+    // will do is the expert's aggression.
     const struct {
         int skill;
+        int aggress;
         int westPoints;
         bool appropriate;
-    } cases[] = {{1, 0, true}, {2, 0, false}, {2, 10, true}};
+    } cases[] = {{1, 2, 0, true},  {2, 2, 0, false}, {2, 0, 10, true},
+                 {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
     for (const auto& c : cases) {
         AiTable t;
         DealTrickThree(t, kSureWinners);
         t.game.Roster().SetSkill(t.ai().GetPers(kWest), int16_t(c.skill));
+        t.game.Roster().SetAggress(t.ai().GetPers(kWest), int16_t(c.aggress));
         t.score().SetHandPoints(kWest, int16_t(c.westPoints));
         EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate)
-            << "Skill " << c.skill << " with " << c.westPoints << " points";
+            << "Skill " << c.skill << ", Aggression " << c.aggress << " with " << c.westPoints << " points";
     }
 }
 
