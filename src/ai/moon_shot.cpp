@@ -103,6 +103,13 @@ bool Strategy::LeadsLookLikeShoot(Seat seat) const {
     return false;
 }
 
+int Strategy::SuspicionLevel(Seat suspect) const {
+    const Seat observer = m_game.TurnIndicator().GetPosition();
+    if (!ValidSeat(observer) || observer == suspect) return 1;
+    const AiToolkit& ai = m_game.AiToolkit();
+    return ai.GetPredict(ai.GetPers(observer));
+}
+
 bool Strategy::IsSeatShooting(Seat seat) {
     if (!ValidSeat(seat) || IsPointsSplit()) return false;
     const bool leads = LeadsLookLikeShoot(seat);
@@ -114,7 +121,9 @@ bool Strategy::IsSeatShooting(Seat seat) {
         const int pers = ai.GetPers(seat);
         const int aggress = ai.GetAggress(pers);
         if (aggress == 0 && ai.GetSkill(pers) != 2) return false;
-        if (leads) {
+        // A seat that reads the play well is not fooled by a high lead from a seat that has
+        // taken no points.
+        if (leads && !(p <= 1 && SuspicionLevel(seat) >= 2)) {
             const Seat leader = m_game.Scorecard().GetPointLeader();
             return leader == kNoSeat || leader == seat;
         }

@@ -127,6 +127,28 @@ TEST(MoonShot, WhoIsSuspectedDependsOnPointsAndPersonality) {
     }
 }
 
+TEST(MoonShot, AKeenReaderIsNotFooledByHighLeadsWithoutPoints) {
+    // West (Amber) has led a high Club and a Diamond and taken no points. South decides, coached
+    // by Wes; how much Wes reads into the leads is his Predict.
+    const struct {
+        int predict;
+        int westPoints;
+        bool suspected;
+    } cases[] = {{1, 0, true}, {2, 0, false}, {2, 2, true}};
+    for (const auto& c : cases) {
+        AiTable t;
+        t.RecordTrick(kSouth, "2C,3C,4C,5C");
+        t.RecordTrick(kWest, "QC,6C,7C,8C");
+        t.RecordTrick(kWest, "9D,2D,3D,4D");
+        t.score().SetHandPoints(kWest, int16_t(c.westPoints));
+        t.OnTurn(kSouth);
+        t.game.Roster().SetPredict(t.ai().GetPers(kSouth), int16_t(c.predict));
+        ASSERT_TRUE(t.hearts().LeadsLookLikeShoot(kWest));
+        EXPECT_EQ(t.hearts().IsSeatShooting(kWest), c.suspected)
+            << "Predict " << c.predict << ", West with " << c.westPoints << " points";
+    }
+}
+
 // --- Whether to try ---
 
 // Trick 3, West on lead after winning trick 2 with the Ace of Diamonds; no Heart played yet.
