@@ -117,10 +117,10 @@ bool Strategy::IsSeatShooting(Seat seat) {
     if (p <= 1 && !leads) return false;
 
     if (p < 15) {
+        // A shy seat is no safer than another: whoever holds a run of points may be shooting.
         const AiToolkit& ai = m_game.AiToolkit();
         const int pers = ai.GetPers(seat);
         const int aggress = ai.GetAggress(pers);
-        if (aggress == 0 && ai.GetSkill(pers) != 2) return false;
         // A seat that reads the play well is not fooled by a high lead from a seat that has
         // taken no points.
         if (leads && !(p <= 1 && SuspicionLevel(seat) >= 2)) {

@@ -110,6 +110,7 @@ struct SuspectCase {
 const SuspectCase kSuspects[] = {
     {"a shy average player with 3 points", kEast, 3, false},
     {"a shy average player with 15 points", kEast, 15, true},
+    {"a shy average player with 9 points", kEast, 9, true},
     {"a forceful player with 5 points", kWest, 5, true},
     {"a forceful player with 3 points", kWest, 3, false},
     {"an average player with 5 points", kNorth, 5, false},
