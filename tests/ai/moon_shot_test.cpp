@@ -208,9 +208,10 @@ const ShotCase kShots[] = {
     {"a clean shot: the top five Hearts and the Queen", &kTopHearts, 0, false, true},
     {"the top Hearts without the Queen or points", &kTopHeartsNoQueen, 0, false, false},
     {"the top Hearts without the Queen but with 13 points", &kTopHeartsNoQueen, 13, false, true},
-    {"enough sure winners to take half the tricks", &kSureWinners, 0, false, true},
-    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 0, true, false},
-    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 0, true, true},
+    {"enough sure winners to take half the tricks, with points in hand", &kSureWinners, 2, false, true},
+    {"sure winners alone, no points in hand", &kSureWinners, 0, false, false},
+    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 2, true, false},
+    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 2, true, true},
 };
 
 void DealTrickThree(AiTable& t, const ShotDeal& d) {
@@ -237,16 +238,16 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
 }
 
 TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
-    // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo, an
-    // expert with the same cards only once points already sit in its tricks; how few points
-    // will do is the expert's aggression.
+    // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo once
+    // a point sits in its tricks, an expert with the same cards only on more material; how
+    // little will do is the expert's aggression.
     const struct {
         int skill;
         int aggress;
         int westPoints;
         bool appropriate;
-    } cases[] = {{1, 2, 0, true},  {2, 2, 0, false}, {2, 0, 10, true},
-                 {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
+    } cases[] = {{1, 2, 0, false}, {1, 2, 2, true},  {2, 2, 0, false}, {2, 2, 2, false},
+                 {2, 0, 10, true}, {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
     for (const auto& c : cases) {
         AiTable t;
         DealTrickThree(t, kSureWinners);
