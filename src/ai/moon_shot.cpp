@@ -246,9 +246,9 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int aggress = ai.GetAggress(pers);
     const int skill = ai.GetSkill(pers);
     // An expert goes for the moon on material, points or Hearts in hand; a fast run of sure
-    // winners alone is tempo, which only the less skilled trust, and only once a point sits in
-    // their tricks.
-    const bool onTempo = skill < 2 && (passing || p > 0);
+    // winners alone is tempo, which only the less skilled with an appetite for risk trust, and
+    // only once a point sits in their tricks.
+    const bool onTempo = skill < 2 && aggress >= 1 && (passing || p > 0);
     if (onTempo && !(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
         return true;
     if (!passing && hearts >= 3 && ai.AboveRankCount(seat, kHearts, kRankTen) < 2 - heartRounds) return false;

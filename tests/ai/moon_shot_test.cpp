@@ -239,14 +239,14 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
 
 TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
     // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo once
-    // a point sits in its tricks, an expert with the same cards only on more material; how
-    // little will do is the expert's aggression.
+    // a point sits in its tricks, though not without aggression; an expert with the same cards
+    // only on more material, and how little will do is its aggression.
     const struct {
         int skill;
         int aggress;
         int westPoints;
         bool appropriate;
-    } cases[] = {{1, 2, 0, false}, {1, 2, 2, true},  {2, 2, 0, false}, {2, 2, 2, false},
+    } cases[] = {{1, 2, 0, false}, {1, 2, 2, true},  {1, 0, 2, false}, {2, 2, 0, false}, {2, 2, 2, false},
                  {2, 0, 10, true}, {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
     for (const auto& c : cases) {
         AiTable t;
