@@ -300,7 +300,11 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
             if (IsQSStillOut() && !IsQSInHand(seat)) {
                 Seat holder = hand.WhoHasCardValue(kQueenOfSpades);
                 if (holder == kNoSeat) holder = field.IsCardInTrick(kQueenOfSpades);
-                if (holder != kNoSeat && field.GetCard(holder) != kNoCard) stop();
+                // Stopping early risks taking the Queen from a seat still to play; a seat that
+                // reads the shot with confidence stops at once, the others wait until the Queen's
+                // holder has played to the trick.
+                if ((holder != kNoSeat && field.GetCard(holder) != kNoCard) || ai.GetPredict(pers) >= 2)
+                    stop();
                 continue;
             }
             const Seat lowman = score.GetWinner(false);

@@ -103,6 +103,13 @@ bool Strategy::LeadsLookLikeShoot(Seat seat) const {
     return false;
 }
 
+int Strategy::SuspicionLevel(Seat suspect) const {
+    const Seat observer = m_game.TurnIndicator().GetPosition();
+    if (!ValidSeat(observer) || observer == suspect) return 1;
+    const AiToolkit& ai = m_game.AiToolkit();
+    return ai.GetPredict(ai.GetPers(observer));
+}
+
 bool Strategy::IsSeatShooting(Seat seat) {
     if (!ValidSeat(seat) || IsPointsSplit()) return false;
     const bool leads = LeadsLookLikeShoot(seat);
@@ -110,11 +117,13 @@ bool Strategy::IsSeatShooting(Seat seat) {
     if (p <= 1 && !leads) return false;
 
     if (p < 15) {
+        // A shy seat is no safer than another: whoever holds a run of points may be shooting.
         const AiToolkit& ai = m_game.AiToolkit();
         const int pers = ai.GetPers(seat);
         const int aggress = ai.GetAggress(pers);
-        if (aggress == 0 && ai.GetSkill(pers) != 2) return false;
-        if (leads) {
+        // A seat that reads the play well is not fooled by a high lead from a seat that has
+        // taken no points.
+        if (leads && !(p <= 1 && SuspicionLevel(seat) >= 2)) {
             const Seat leader = m_game.Scorecard().GetPointLeader();
             return leader == kNoSeat || leader == seat;
         }
@@ -226,7 +235,9 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         const bool holdsAll = hearts == heartsLeft;
         if (!holdsAll && ai.AboveRankCount(seat, kHearts, kRankJack) == 0 && !ai.HighestNotPlayed(top))
             return false;
-        if (!(heartRounds > 0 || sure >= remaining - 1)) return SecondHeartIsBoss(m_game, seat, top);
+        // Holding the top two Hearts only keeps a shot possible; the rest of the hand decides.
+        if (!(heartRounds > 0 || sure >= remaining - 1) && !SecondHeartIsBoss(m_game, seat, top))
+            return false;
     }
 
     if (score.m_needJackOfDiamondsToShoot && ai.AboveRankCount(seat, kDiamonds, kRankTen) == 0) return false;
@@ -234,7 +245,11 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int pers = ai.GetPers(seat);
     const int aggress = ai.GetAggress(pers);
     const int skill = ai.GetSkill(pers);
-    if (!(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
+    // An expert goes for the moon on material, points or Hearts in hand; a fast run of sure
+    // winners alone is tempo, which only the less skilled with an appetite for risk trust, and
+    // only once a point sits in their tricks.
+    const bool onTempo = skill < 2 && aggress >= 1 && (passing || p > 0);
+    if (onTempo && !(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
         return true;
     if (!passing && hearts >= 3 && ai.AboveRankCount(seat, kHearts, kRankTen) < 2 - heartRounds) return false;
     if (!passing && heartRounds == 0 && (hearts == 1 || hearts == 2) && !ai.HighestNotPlayed(top)) {
@@ -246,10 +261,15 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (p > 7 && field.TrickLeader() == seat && sure >= (13 - trick) * 0.75) return true;
     if (hearts >= 6 && holds(kRankAce) && holds(kRankKing) && holds(kRankQueen) && (sure > 3 || p > 0))
         enough = true;
+    // An expert's appetite for risk sets how little material it goes on: with aggression the
+    // Queen already taken will do, and the boldest tries from a few points with winners to spare.
+    if (!onTempo && !passing &&
+        ((aggress >= 1 && p >= 13 && sure > 1) || (aggress >= 2 && p >= 5 && sure > 2)))
+        enough = true;
     if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;
     if (hearts + 2 >= heartsLeft && hand.HighestNotPlayed(top)) return true;
-    if (!passing && sure >= remaining / 2.0) return true;
-    if (aggress == 0 && !enough) return false;
+    if (!passing && sure >= remaining / 2.0 && (onTempo || enough)) return true;
+    if ((aggress == 0 || !onTempo) && !enough) return false;
 
     if (trick > 5) {
         for (Seat other : AllSeats()) {

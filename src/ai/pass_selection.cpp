@@ -287,21 +287,6 @@ Card Strategy::PickPassCard(Seat seat, int e) {
         }
     }
 
-    hearts = hand.SuitCount(seat, kHearts);
-    if (skill == 2 && hearts >= 2) {
-        const Card top = highest(kHearts);
-        if (CardRank(top) >= kRankTen) {
-            const Card second = ai.PickClosestLoser(seat, kHearts, Card(top - 1));
-            if (InRange(second, kRankSix, kRankKing)) {
-                ai.AddHintText("pass the ", second, ", your 2nd highest Heart as moonshot insurance");
-                return second;
-            }
-        } else if (InRange(top, kRankSix, kRankQueen)) {
-            ai.AddHintText("pass the ", top, ", your highest Heart");
-            return top;
-        }
-    }
-
     // Voiding a minor suit.
     if (skill >= 1 && e == 3) {
         for (int suit : {kClubs, kDiamonds}) {
@@ -324,6 +309,23 @@ Card Strategy::PickPassCard(Seat seat, int e) {
             }
         }
     }
+    // An expert's Heart pick comes after the voids: a void to throw points on is worth more
+    // than the Heart it would give away.
+    hearts = hand.SuitCount(seat, kHearts);
+    if (skill == 2 && hearts >= 2) {
+        const Card top = highest(kHearts);
+        if (CardRank(top) >= kRankTen) {
+            const Card second = ai.PickClosestLoser(seat, kHearts, Card(top - 1));
+            if (InRange(second, kRankSix, kRankKing)) {
+                ai.AddHintText("pass the ", second, ", your 2nd highest Heart as moonshot insurance");
+                return second;
+            }
+        } else if (InRange(top, kRankSix, kRankQueen)) {
+            ai.AddHintText("pass the ", top, ", your highest Heart");
+            return top;
+        }
+    }
+
     if (hand.SuitCount(seat, kHearts) == 1) {
         const Card top = highest(kHearts);
         if (InRange(top, kRankSix, kRankKing)) {

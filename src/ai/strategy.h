@@ -116,6 +116,9 @@ private:
     int HandPointsForShot(Seat seat) const;
     bool HasPointsForShot(Seat seat) const;
     bool ShootingAppropriate(Seat seat);
+    // How well the seat deciding now reads another's play: its Predict trait (0..2); 1 when a
+    // seat asks about itself or nobody is deciding.
+    int SuspicionLevel(Seat suspect) const;
 
     const AiContext& m_game;
     std::array<bool, 4> m_heartPlayOk{};

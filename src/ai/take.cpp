@@ -18,13 +18,13 @@ int HeldSpades(const Decision& d) {
 Card PlayLow(Decision& d, bool shooting, Seat shooter, int suit) {
     Strategy& hearts = d.hearts;
     // A Queen kept back from a shooter who is winning stays back; otherwise a seat stopping the
-    // shot may throw it even when an earlier rule set it aside.
+    // shot may throw it even when an earlier rule set it aside. It never goes to the shooter.
     bool queenKept = false;
     if (d.Void() && (shooting || d.TrickWinner() == shooter) && d.QSVisible() && d.Total() >= 2) {
         d.Hide(kQueenOfSpades);
         queenKept = true;
     }
-    const bool queen = d.HoldsQS() && !queenKept;
+    const bool queen = d.HoldsQS() && !queenKept && d.TrickWinner() != shooter;
     if (d.score.m_jodBonus < 0 && suit != kDiamonds) d.HideSuit(kDiamonds);
     if (suit != kHearts &&
         !(d.ai.IsOnlySuitLeft(d.seat, kHearts) || (d.QSOut() && !hearts.IsShootingAppropriate(d.seat))))
@@ -110,7 +110,11 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
         const Card c = DiscardHigh(seat);
         if (c != kNoCard) return d.Play(c, "dump the high ", " since non-shooter is currently winning trick");
     }
-    if (d.field.IsCardInTrick(kQueenOfSpades) != kNoSeat && GuaranteedWinCards(seat) < d.RoundsLeft() - 2) {
+    // The shooter is about to take the Queen: an expert stopping the shot takes it instead.
+    const bool queenInTrick = d.field.IsCardInTrick(kQueenOfSpades) != kNoSeat;
+    const bool takeQueen = !shooting && queenInTrick && shooter != kNoSeat && d.TrickWinner() == shooter &&
+                           d.Skill() == 2 && !IsShootingAppropriate(seat);
+    if (queenInTrick && !takeQueen && GuaranteedWinCards(seat) < d.RoundsLeft() - 2) {
         const Card c = d.ClosestLoser(led);
         if (c != kNoCard)
             return d.Play(c, "slide the ", " under current trick winner since shoot not guaranteed yet");
@@ -141,14 +145,10 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
             prefix = "save your high Spade and play the ";
         }
     }
-    if (d.field.IsCardInTrick(kQueenOfSpades) != kNoSeat && !IsShootingAppropriate(seat) && d.Skill() == 2 &&
-        d.Aggress() > 0) {
-        if (shooter != kNoSeat && shooter == d.score.GetWinner(false)) {
-            prefix = "sacrifice yourself (taking the QS) to stop lowman shooter by playing the ";
-        } else {
-            d.Say("not sacrifice yourself (taking the QS) since lowman is not shooter and ");
-            r = kNoCard;
-        }
+    if (takeQueen) {
+        d.Restore();
+        if (const Card c = d.ClosestWinner(led); c != kNoCard)
+            return d.Play(c, "sacrifice yourself (taking the QS) to stop the moonshot by playing the ");
     }
     if (r == kNoCard) return PlayLow(d, shooting, shooter, led);
     return d.Play(r, prefix);

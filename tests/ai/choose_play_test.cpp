@@ -130,6 +130,26 @@ TEST(ChoosePlay, ASeatThatMayShootTriesTo) {
     EXPECT_TRUE(t.Snapshot() == before);
 }
 
+TEST(ChoosePlay, AKeenReaderStopsAShotBeforeTheQueensHolderHasPlayed) {
+    // West has taken 16 points; East led, North (holding the Queen) plays after South.
+    for (int predict : {1, 2}) {
+        AiTable t;
+        t.RecordTrick(kWest, "2C,3C,4C,5C");
+        t.SetHand(kSouth, "7C,9C,8D,JD");
+        t.SetHand(kWest, "KC,2D,3D,4D");
+        t.SetHand(kNorth, "QS,TC,5D,6D");
+        t.SetHand(kEast, "8C,2S,3S,4S");
+        t.score().SetHandPoints(kWest, 16);
+        t.field().m_heartsBroken = true;
+        t.SetTrick(kEast, "8C");
+        t.OnTurn(kSouth);
+        t.game.Roster().SetPredict(4, int16_t(predict));
+        ASSERT_TRUE(t.hearts().IsSeatShooting(kWest));
+        EXPECT_EQ(t.hearts().ChoosePlayMood(4, kSouth), predict == 2 ? MoodStop : MoodNormal)
+            << "Predict " << predict;
+    }
+}
+
 TEST(ChoosePlay, OnlySouthsDecisionsAreExplained) {
     AiTable t;
     t.SetHand(kWest, "3D,9D,AH");

@@ -110,6 +110,7 @@ struct SuspectCase {
 const SuspectCase kSuspects[] = {
     {"a shy average player with 3 points", kEast, 3, false},
     {"a shy average player with 15 points", kEast, 15, true},
+    {"a shy average player with 9 points", kEast, 9, true},
     {"a forceful player with 5 points", kWest, 5, true},
     {"a forceful player with 3 points", kWest, 3, false},
     {"an average player with 5 points", kNorth, 5, false},
@@ -124,6 +125,28 @@ TEST(MoonShot, WhoIsSuspectedDependsOnPointsAndPersonality) {
         t.score().SetHandPoints(c.seat, int16_t(c.points));
         EXPECT_EQ(t.hearts().IsSeatShooting(c.seat), c.suspected) << c.what;
         EXPECT_EQ(t.hearts().WhoIsShooting(), c.suspected ? c.seat : kNoSeat) << c.what;
+    }
+}
+
+TEST(MoonShot, AKeenReaderIsNotFooledByHighLeadsWithoutPoints) {
+    // West (Amber) has led a high Club and a Diamond and taken no points. South decides, coached
+    // by Wes; how much Wes reads into the leads is his Predict.
+    const struct {
+        int predict;
+        int westPoints;
+        bool suspected;
+    } cases[] = {{1, 0, true}, {2, 0, false}, {2, 2, true}};
+    for (const auto& c : cases) {
+        AiTable t;
+        t.RecordTrick(kSouth, "2C,3C,4C,5C");
+        t.RecordTrick(kWest, "QC,6C,7C,8C");
+        t.RecordTrick(kWest, "9D,2D,3D,4D");
+        t.score().SetHandPoints(kWest, int16_t(c.westPoints));
+        t.OnTurn(kSouth);
+        t.game.Roster().SetPredict(t.ai().GetPers(kSouth), int16_t(c.predict));
+        ASSERT_TRUE(t.hearts().LeadsLookLikeShoot(kWest));
+        EXPECT_EQ(t.hearts().IsSeatShooting(kWest), c.suspected)
+            << "Predict " << c.predict << ", West with " << c.westPoints << " points";
     }
 }
 
@@ -185,9 +208,10 @@ const ShotCase kShots[] = {
     {"a clean shot: the top five Hearts and the Queen", &kTopHearts, 0, false, true},
     {"the top Hearts without the Queen or points", &kTopHeartsNoQueen, 0, false, false},
     {"the top Hearts without the Queen but with 13 points", &kTopHeartsNoQueen, 13, false, true},
-    {"enough sure winners to take half the tricks", &kSureWinners, 0, false, true},
-    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 0, true, false},
-    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 0, true, true},
+    {"enough sure winners to take half the tricks, with points in hand", &kSureWinners, 2, false, true},
+    {"sure winners alone, no points in hand", &kSureWinners, 0, false, false},
+    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 2, true, false},
+    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 2, true, true},
 };
 
 void DealTrickThree(AiTable& t, const ShotDeal& d) {
@@ -213,7 +237,29 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
     }
 }
 
-TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
+TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
+    // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo once
+    // a point sits in its tricks, though not without aggression; an expert with the same cards
+    // only on more material, and how little will do is its aggression.
+    const struct {
+        int skill;
+        int aggress;
+        int westPoints;
+        bool appropriate;
+    } cases[] = {{1, 2, 0, false}, {1, 2, 2, true},  {1, 0, 2, false}, {2, 2, 0, false}, {2, 2, 2, false},
+                 {2, 0, 10, true}, {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
+    for (const auto& c : cases) {
+        AiTable t;
+        DealTrickThree(t, kSureWinners);
+        t.game.Roster().SetSkill(t.ai().GetPers(kWest), int16_t(c.skill));
+        t.game.Roster().SetAggress(t.ai().GetPers(kWest), int16_t(c.aggress));
+        t.score().SetHandPoints(kWest, int16_t(c.westPoints));
+        EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate)
+            << "Skill " << c.skill << ", Aggression " << c.aggress << " with " << c.westPoints << " points";
+    }
+}
+
+TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBossAndItsHandBacksIt) {
     const struct {
         const char* west;
         const char* north;
@@ -221,6 +267,8 @@ TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBoss) {
     } cases[] = {
         {"AH,KH,5H,2H,AC,KC,QC,2C,3C,4C,AD,2D,3D", "7H,8H,9H,QH,7C,8C,7D,8D,9D,7S,8S,9S,TS", true},
         {"AH,QH,5H,2H,AC,KC,QC,2C,3C,4C,AD,2D,3D", "7H,8H,9H,KH,7C,8C,7D,8D,9D,7S,8S,9S,TS", false},
+        // The top two Hearts alone are no shot: nothing else in the hand takes a trick.
+        {"AH,KH,5H,2H,2C,3C,4C,7C,8C,2D,3D,7D,8D", "7H,8H,9H,QH,AC,KC,QC,AD,9D,7S,8S,9S,TS", false},
     };
     for (const auto& c : cases) {
         AiTable t;

@@ -72,6 +72,8 @@ const PassCase kCases[] = {
      ""},
     {"three clubs are voided", "TC,8C,6C,2S,3S,4S,5S,6S,2D,3D,4D,2H,3H", 4, 0, "TC", "8C", "6C",
      "discard the TC, 8C, and 6C to void Clubs."},
+    {"an expert voids a suit before it passes a Heart", "TC,8C,6C,KH,9H,3H,2S,3S,4S,5S,2D,3D,4D", 5, 0, "TC",
+     "8C", "6C", "discard the TC, 8C, and 6C to void Clubs."},
 };
 
 TEST(ChoosePass, PassesTheDangerousCards) {

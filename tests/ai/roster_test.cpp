@@ -515,7 +515,8 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
     }
 }
 
-TEST(Roster, AWholeGameIsTheSameWhateverThePredictability) {
+// Predict is how well a seat reads the others' play, so a whole game goes differently.
+TEST(Roster, PredictabilityChangesHowAWholeGameGoes) {
     std::string history[2];
     for (int version = 0; version < 2; ++version) {
         TestGame t(7);
@@ -527,7 +528,7 @@ TEST(Roster, AWholeGameIsTheSameWhateverThePredictability) {
         PlayGame(t.game);
         history[version] = t.game.Scorecard().ScoreHistoryText();
     }
-    EXPECT_EQ(history[0], history[1]);
+    EXPECT_NE(history[0], history[1]);
     EXPECT_FALSE(history[0].empty());
 }
 
