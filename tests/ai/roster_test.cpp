@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteUserFile(TestGame& t, const std::string& relative, const std::string& text) {
-    const fs::path file = t.host.Folders().UserRoot() / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 bool UserFileExists(TestGame& t, const std::string& relative) {
     return fs::exists(t.host.Folders().UserRoot() / relative);
 }

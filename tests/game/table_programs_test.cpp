@@ -41,6 +41,16 @@ bool Has(const std::vector<std::string>& lines, const std::string& part) {
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
+// Plays a whole game with the programs seated; the game is left over.
+void PlayGameWith(TestGame& t, TablePrograms& programs) {
+    t.game.SetDecider(&programs);
+    t.game.SetObserver(&programs);
+    PlayGame(t.game);
+    t.game.SetObserver(nullptr);
+    t.game.SetDecider(nullptr);
+    EXPECT_TRUE(t.game.Engine().IsState(GameState::GameOver));
+}
+
 }  // namespace
 
 TEST(TablePrograms, AProgramPlaysItsSeatForAWholeGame) {
@@ -55,18 +65,11 @@ TEST(TablePrograms, AProgramPlaysItsSeatForAWholeGame) {
     ASSERT_TRUE(programs.Start(&error)) << error;
     EXPECT_EQ(programs.Introductions().front(),
               "West is played by the program First; " + west + " takes over if it fails.");
-    t.game.SetDecider(&programs);
-    t.game.SetObserver(&programs);
-    PlayGame(t.game);
-    t.game.SetObserver(nullptr);
-    t.game.SetDecider(nullptr);
-
-    EXPECT_TRUE(t.game.Engine().IsState(GameState::GameOver));
+    PlayGameWith(t, programs);
     // Thirteen plays a hand, every one of them asked of the program.
     const int hands = t.game.Scorecard().GetHandNumInGame();
     EXPECT_GE(Lines(log), 13 * (hands - 1)) << ::testing::PrintToString(t.host.chatLines);
-    EXPECT_TRUE(t.host.transcript.empty() || !Has(t.host.transcript, "seat program"))
-        << t.host.transcript.front();
+    EXPECT_FALSE(Has(t.host.transcript, "seat program")) << ::testing::PrintToString(t.host.transcript);
     // Nothing of the program is kept: the seat is still its personality's.
     EXPECT_EQ(t.game.Players().GetName(kWest), west);
     fs::remove(log);
@@ -79,12 +82,7 @@ TEST(TablePrograms, AProgramThatDiesHandsItsSeatBackWithAMessage) {
     TablePrograms programs(t.game, {{"Quitter", "sh -c 'read l; exit 3'"}}, {{kNorth, "Quitter"}}, 3000);
     std::string error;
     ASSERT_TRUE(programs.Start(&error)) << error;
-    t.game.SetDecider(&programs);
-    t.game.SetObserver(&programs);
-    PlayGame(t.game);
-    t.game.SetObserver(nullptr);
-    t.game.SetDecider(nullptr);
-    EXPECT_TRUE(t.game.Engine().IsState(GameState::GameOver));
+    PlayGameWith(t, programs);
     EXPECT_TRUE(Has(t.host.transcript, "The seat program Quitter (North)"))
         << ::testing::PrintToString(t.host.transcript);
     EXPECT_TRUE(Has(t.host.chatLines, "the built-in player takes its seat"));

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/engine.h"
 #include "model/hands.h"
 #include "model/trick_record.h"
 #include "model/tricks_taken.h"
+#include "platform/game_folders.h"
 
 std::vector<Card> Cards(std::string_view list) {
     std::vector<Card> cards;
@@ -71,4 +75,10 @@ void TestGame::ComputerPlaysEverySeat() {
     engine.m_firstGame = false;
     engine.m_settings.m_delaySecs = 0;
     host.recordTranscript = false;
+}
+
+void WriteUserFile(TestGame& t, const std::string& relative, const std::string& text) {
+    const std::filesystem::path file = t.host.Folders().UserRoot() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
 }

@@ -28,3 +28,6 @@ struct TestGame {
     // Plays every seat by computer and skips all pauses: whole games headless.
     void ComputerPlaysEverySeat();
 };
+
+// Writes a file of the player's own folder (the user root), making its folders.
+void WriteUserFile(TestGame& t, const std::string& relative, const std::string& text);
