@@ -102,6 +102,25 @@ bool TableMotion::StartZoomToFace(Seat winner, int64_t nowMs, double delaySecs) 
     return Start(std::move(sprite), 1.5 * deck.m_cardX, delaySecs, nowMs);
 }
 
+bool TableMotion::StartDeal(Seat dealer, Seat seat, int pass, int passes, int64_t startMs, int64_t flightMs) {
+    const Deck& deck = m_view.GetGame().Deck();
+    if (int(m_sprites.size()) >= kMaxRunning || !m_view.Layout().valid || dealer < 0 || dealer >= kSeats ||
+        seat < 0 || seat >= kSeats || flightMs <= 0)
+        return false;
+    // The dealer holds the deck in front of its hand, where its cards go into a trick.
+    const FanPoint from = TrickPlace(dealer), to = DealLanding(m_view, seat, pass, passes);
+    Sprite sprite;
+    sprite.name = "Deal";
+    sprite.card = kNoCard;
+    sprite.flight.from = {from.x, from.y, deck.m_cardX, deck.m_cardY};
+    sprite.flight.to = {to.x, to.y, deck.m_cardX, deck.m_cardY};
+    sprite.flight.startMs = startMs;
+    sprite.flight.durationMs = flightMs;
+    sprite.shown = sprite.flight.from;
+    m_sprites.push_back(std::move(sprite));
+    return true;
+}
+
 bool TableMotion::LoadPies() {
     if (!m_piesTried) {
         m_piesTried = true;
@@ -217,6 +236,17 @@ void TableMotion::DropFinished() {
 
 void TableMotion::RemoveAll() {
     m_sprites.clear();
+}
+
+FanPoint DealLanding(const TableView& view, Seat seat, int pass, int passes) {
+    const SeatLayout& layout = view.Layout();
+    const size_t s = size_t(WrapSeat(seat));
+    const int cardWidth = view.GetGame().Deck().m_cardX;
+    const int shift = DealPileShift(cardWidth, pass, passes);
+    // East's hand lies against the right edge: its pile grows inwards from where a hidden
+    // hand's second back lies.
+    if (seat == kEast) return {layout.cardsLeft[s] + cardWidth / 4 - shift, layout.cardsTop[s]};
+    return {layout.cardsLeft[s] + shift, layout.cardsTop[s]};
 }
 
 std::vector<FanPoint> CutFanOf(const TableView& view) {

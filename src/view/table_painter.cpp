@@ -160,6 +160,7 @@ bool TablePainter::SouthCardDimmed(int slot) const {
 
 std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
     if (m_game.Players().IsNotPlaying(seat) || m_game.Engine().m_replayToRound) return {};
+    if (m_view.m_dealPasses > 0) return DealPlaces(seat);
     if (seat == kSouth) return SouthPlaces();
     return IsHandFaceUp(seat) ? FaceUpPlaces(seat) : HiddenPlaces(seat);
 }
@@ -266,6 +267,17 @@ std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
     } else {
         if (n >= 1) places.push_back(first);
         if (n >= 2) places.push_back(second);
+    }
+    return places;
+}
+
+std::vector<CardPlace> TablePainter::DealPlaces(Seat seat) const {
+    std::vector<CardPlace> places;
+    const int passes = m_view.m_dealPasses;
+    const int landed = std::min(m_view.m_dealLanded[size_t(WrapSeat(seat))], passes);
+    for (int pass = 0; pass < landed; ++pass) {
+        const FanPoint at = DealLanding(m_view, seat, pass, passes);
+        places.push_back({kNoCard, -2, at.x, at.y, kNoTint, 255});
     }
     return places;
 }

@@ -63,6 +63,7 @@ private:
     std::vector<CardPlace> SouthPlaces() const;
     std::vector<CardPlace> FaceUpPlaces(Seat seat) const;
     std::vector<CardPlace> HiddenPlaces(Seat seat) const;
+    std::vector<CardPlace> DealPlaces(Seat seat) const;
     void DrawPassedCardsNote();
     void DrawTakenLabel(Seat seat);
     void DrawTurnRing(int x, int y);

@@ -168,6 +168,10 @@ public:
     Seat m_markedWinner = kNoSeat;
     // How many backs of the cut fan are spread so far (all when negative).
     int m_cutFanShown = -1;
+    // While the deal is shown going out: the passes it shows (0 when no deal is shown), and how
+    // many backs have landed at each seat. The hands are drawn as those backs meanwhile.
+    int m_dealPasses = 0;
+    std::array<int, 4> m_dealLanded{};
 
 private:
     friend class TablePainter;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +32,7 @@
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
 #include "view/table_motion.h"
+#include "view/table_painter.h"
 #include "view/table_view.h"
 #include "window_test.h"
 
@@ -276,6 +279,117 @@ TEST_F(AnimationWindow, APieFliesSplatsAndLeavesTheTableAsItWas) {
 
     game->ViewOptions().m_viewAnimation = false;
     EXPECT_FALSE(pieEnabled()) << "no pie without the animations";
+}
+
+}  // namespace
+
+namespace {
+
+class DealWindow : public AnimationWindow {
+protected:
+    // The seats in the order their piles grew, and the most backs seen in the air at once.
+    struct Seen {
+        std::vector<Seat> landings;
+        size_t mostInAir = 0;
+        int ticks = 0;
+        bool southHidden = true;  // South's hand showed only the backs that had landed
+    };
+
+    // Deals a fresh hand with `passes` backs to each seat; `atTick` runs at each tick after the
+    // checks.
+    Seen Deal(int passes, const std::function<void(const Seen&)>& atTick = {}) {
+        game->Table().m_showDealCards = int16_t(passes);
+        game->Players().SetDealer(kWest);
+        game->Engine().SetState(GameState::NewHand);
+        game->Hands().ClearCards();
+        host->Paint();
+        Seen seen;
+        std::array<int, 4> before{};
+        host->onMotionTick = [&] {
+            ++seen.ticks;
+            const TableView& view = session->view;
+            seen.mostInAir = std::max(seen.mostInAir, host->Motion()->Shown("Deal").size());
+            for (Seat seat : AllSeats())
+                for (int n = before[size_t(seat)]; n < view.m_dealLanded[size_t(seat)]; ++n)
+                    seen.landings.push_back(seat);
+            before = view.m_dealLanded;
+            const std::vector<CardPlace> south = session->view.Painter().HandPlaces(kSouth);
+            if (int(south.size()) != view.m_dealLanded[kSouth] ||
+                std::any_of(south.begin(), south.end(), [](const CardPlace& p) { return p.card != kNoCard; }))
+                seen.southHidden = false;
+            if (atTick) atTick(seen);
+        };
+        game->Engine().NewBidBlind();
+        host->onMotionTick = nullptr;
+        return seen;
+    }
+
+    // The state the engine expects after any deal: whole hands, shown as hands.
+    void ExpectHandsShown() {
+        EXPECT_EQ(session->view.m_dealPasses, 0);
+        EXPECT_FALSE(host->Motion()->AnyRunning());
+        EXPECT_TRUE(host->Motion()->Shown("Deal").empty());
+        for (Seat seat : AllSeats())
+            EXPECT_EQ(game->Hands().CountCards(seat), 13) << "seat " << int(seat);
+        const std::vector<CardPlace> south = session->view.Painter().HandPlaces(kSouth);
+        ASSERT_EQ(south.size(), 13u);
+        for (const CardPlace& place : south)
+            EXPECT_NE(place.card, kNoCard) << "South's cards face up";
+        EXPECT_EQ(session->view.Painter().HandPlaces(kNorth).size(), 2u) << "a hidden hand again";
+    }
+};
+
+TEST_F(DealWindow, BacksGoRoundFromTheDealersLeftAndTheHandsAppearAtTheEnd) {
+    if (!m_shots.empty()) game->Engine().m_settings.m_delaySecs = 2.0f;
+    int frames = 0;
+    const Seen seen = Deal(2, [&](const Seen&) {
+        if (m_shots.empty() || host->Motion()->Shown("Deal").empty() || frames >= 40) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "deal-%02d.png", ++frames);
+        Shot(name);
+    });
+    // West deals: North first, West last, twice round.
+    EXPECT_EQ(seen.landings, (std::vector<Seat>{kNorth, kEast, kSouth, kWest, kNorth, kEast, kSouth, kWest}));
+    EXPECT_GE(seen.mostInAir, 1u);
+    EXPECT_GT(seen.ticks, 8) << "each back was seen on its way";
+    EXPECT_TRUE(seen.southHidden) << "South's cards stay face down until the deal ends";
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, EveryCardDealtStaysQuickWithSeveralInTheAir) {
+    game->Engine().m_settings.m_delaySecs = 0.5f;
+    const Seen seen = Deal(13);
+    EXPECT_EQ(seen.landings.size(), 52u);
+    EXPECT_GT(seen.mostInAir, 1u) << "a flight outlasts the pause between backs";
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, AResizeMidDealShowsTheHandsAtOnce) {
+    bool resized = false;
+    size_t landedAtResize = 0;
+    const Seen seen = Deal(2, [&](const Seen& s) {
+        if (resized || s.landings.size() < 3) return;
+        resized = true;
+        landedAtResize = s.landings.size();
+        host->SetWindowSize(1100, 700);
+        EXPECT_FALSE(host->Motion()->AnyRunning()) << "a resize removes every sprite";
+    });
+    EXPECT_TRUE(resized);
+    EXPECT_LT(landedAtResize, 8u);
+    EXPECT_EQ(seen.landings.size(), landedAtResize) << "no back landed after the resize";
+    EXPECT_EQ(session->view.ClientWidth(), 1100);
+    ExpectHandsShown();
+    // The next deal still goes out.
+    const Seen again = Deal(1);
+    EXPECT_EQ(again.landings.size(), 4u);
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, WithAnimationsOffTheHandsJustAppear) {
+    game->ViewOptions().m_viewAnimation = false;
+    const Seen seen = Deal(2);
+    EXPECT_EQ(seen.ticks, 0);
+    ExpectHandsShown();
 }
 
 }  // namespace
