@@ -178,13 +178,17 @@ void SdlHost::AnimateDeal(Seat dealer, int passes) {
             break;
         const int64_t now = TickCountMs();
         FlightRect changed;
-        // A back that landed joins its seat's pile on the still table, as a repaint draws it.
+        // A back that landed joins its seat's pile on the still table, under the seat's frame.
+        const int landedBefore = landed;
         for (const int upTo = DealCardsLanded(timing, cards, now - start); landed < upTo; ++landed) {
             const Seat seat = order[size_t(landed % seats)];
             const FanPoint at = DealLanding(*m_view, seat, landed / seats, passes);
             ++m_view->m_dealLanded[size_t(seat)];
-            m_view->Painter().DrawCard(m_view->m_windowPicture, kNoCard, at.x, at.y, true, kNoTint, 255);
             changed = UnionRect(changed, {at.x, at.y, cardWidth, cardHeight}, 10);
+        }
+        if (landed != landedBefore) {
+            m_view->RedrawTable();
+            m_view->PaintIfNeeded();
         }
         // One that cannot fly (too many in the air) just lands on time.
         for (const int upTo = DealCardsLeft(timing, cards, now - start); left < upTo; ++left) {
