@@ -65,7 +65,9 @@ private:
         FlightRect shown;
         Card card = kNoCard;
         const Surface* picture = nullptr;
-        bool keepLast = false;  // stays at the destination until the table below shows it
+        const Surface* shadow = nullptr;  // drawn first, offset from the picture
+        int reach = 0;                    // how far the shadow lies outside the sprite
+        bool keepLast = false;            // stays at the destination until the table below shows it
         bool finished = false;
     };
     bool Start(Sprite sprite, double speed, double delaySecs, int64_t nowMs);
@@ -77,6 +79,10 @@ private:
     std::vector<Sprite> m_sprites;
     Surface m_pie;
     Surface m_splat;
+    Surface m_pieShadow;
+    Surface m_splatShadow;
+    int m_shadowBlur = 0;
+    int m_shadowOffset = 0;
     bool m_piesTried = false;
 };
 
