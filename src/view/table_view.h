@@ -128,6 +128,9 @@ public:
     ScorepadPainter& Scorepad() { return *m_scorepad; }
     const ScorepadPainter& Scorepad() const { return *m_scorepad; }
     // The prompt box as last drawn (empty when none).
+    // What the table prompt must leave uncovered now, and the tops it may take, best first.
+    std::vector<TableRect> PromptKeepClear() const;
+    std::vector<int> PromptTops(int preferred, int x, int w, int h) const;
     int PromptX() const { return m_promptX; }
     int PromptY() const { return m_promptY; }
     int PromptWidth() const { return m_promptW; }
