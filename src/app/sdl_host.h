@@ -139,6 +139,7 @@ public:
     void AnimateTrick(Seat winner, Card card) override;
     void MarkTrickWinner(Seat winner) override;
     void SpreadCut(bool gradually) override;
+    void AnimateDeal(Seat dealer, int passes) override;
     // South throws a pie at the seat's face.
     void ThrowPie(Seat target);
     // Pies fly only while cards do: the switch on and a pause between cards.

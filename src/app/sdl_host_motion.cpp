@@ -8,6 +8,7 @@
 #include "game/engine.h"
 #include "game/game.h"
 #include "game/table.h"
+#include "model/players.h"
 #include "model/sound_options.h"
 #include "model/view_options.h"
 #include "platform/clock.h"
@@ -140,6 +141,77 @@ void SdlHost::SpreadCut(bool gradually) {
         }
     }
     m_view->m_cutFanShown = -1;
+    m_view->RedrawTable();
+    Paint();
+}
+
+void SdlHost::AnimateDeal(Seat dealer, int passes) {
+    if (!m_view || !m_motion || m_motion->AnyRunning() || IsMainWindowMinimised() || passes <= 0) return;
+    const Game& game = m_view->GetGame();
+    const Engine& engine = game.Engine();
+    const Players& players = game.Players();
+    // Round the table from the dealer's left, the dealer last.
+    std::vector<Seat> order;
+    for (Seat seat = players.NextPlayer(dealer); int(order.size()) < players.GetNumPlaying();
+         seat = players.NextPlayer(seat))
+        order.push_back(seat);
+    if (order.empty()) return;
+    const int seats = int(order.size());
+    const int cards = passes * seats;
+    const DealTiming timing = DealTimingFor(passes, seats, engine.m_settings.m_delaySecs);
+    const int cardWidth = game.Deck().m_cardX, cardHeight = game.Deck().m_cardY;
+    const int resets = m_motionResets;
+
+    m_view->PaintIfNeeded();
+    m_view->m_dealPasses = passes;
+    m_view->m_dealLanded.fill(0);
+    m_view->RedrawTable();
+    Paint();
+    const int64_t start = TickCountMs();
+    int64_t nextTick = start;
+    int left = 0, landed = 0;
+    while (landed < cards) {
+        PumpMessages();
+        // A resize, a new game or the end of the program: the hands simply appear.
+        if (resets != m_motionResets || m_quitRequested || engine.m_newGame || engine.m_redealHand ||
+            engine.m_shuttingDown)
+            break;
+        const int64_t now = TickCountMs();
+        FlightRect changed;
+        // A back that landed joins its seat's pile on the still table, under the seat's frame.
+        const int landedBefore = landed;
+        for (const int upTo = DealCardsLanded(timing, cards, now - start); landed < upTo; ++landed) {
+            const Seat seat = order[size_t(landed % seats)];
+            const FanPoint at = DealLanding(*m_view, seat, landed / seats, passes);
+            ++m_view->m_dealLanded[size_t(seat)];
+            changed = UnionRect(changed, {at.x, at.y, cardWidth, cardHeight}, 10);
+        }
+        if (landed != landedBefore) {
+            m_view->RedrawTable();
+            m_view->PaintIfNeeded();
+        }
+        // One that cannot fly (too many in the air) just lands on time.
+        for (const int upTo = DealCardsLeft(timing, cards, now - start); left < upTo; ++left) {
+            if (left < landed) continue;
+            m_motion->StartDeal(dealer, order[size_t(left % seats)], left / seats, passes,
+                                start + left * timing.intervalMs, timing.flightMs);
+        }
+        changed = UnionRect(changed, m_motion->Tick(now));
+        if (m_needsPresent || m_view->NeedsPaint())
+            Paint();
+        else if (changed.width > 0)
+            PresentArea(changed);
+        if (onMotionTick) onMotionTick();
+        nextTick += kMotionTickMs;
+        const int64_t wait = nextTick - TickCountMs();
+        if (wait > 0)
+            SleepMs(wait);
+        else
+            nextTick = TickCountMs();
+    }
+    if (m_motion) m_motion->RemoveAll();
+    m_view->m_dealPasses = 0;
+    m_view->m_dealLanded.fill(0);
     m_view->RedrawTable();
     Paint();
 }

@@ -51,6 +51,9 @@ void Engine::NewBidBlind() {
         m_game.Deck().ShuffleCards(seed);
         hand.SortHands();
         hand.SaveDealtHands();
+        const int passes = table.m_showDealCards;
+        if (passes > 0 && !m_newGame && !m_redealHand && MotionShown(m_game))
+            m_game.GetHost().AnimateDeal(m_game.Players().GetDealer(), passes);
     }
     m_superRebid = false;
     if (!RunTutorialIntro(m_game)) m_newGame = true;

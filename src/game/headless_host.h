@@ -39,6 +39,7 @@ public:
     void AddChat(const std::string& text) override { chatLines.push_back(text); }
     void ClearChat() override { chatLines.clear(); }
     void ShowChatPanel(bool on) override { chatPanelShown = on; }
+    void AnimateDeal(Seat dealer, int passes) override { dealsShown.push_back({dealer, passes}); }
 
     int ShowMsgBox(const std::string& text, MsgBoxButtons buttons, const std::string& title) override;
     bool AskYesNo(const std::string& question) override;
@@ -75,6 +76,12 @@ public:
     std::vector<std::pair<Seat, std::string>> taunts;
     std::vector<std::string> chatLines;
     bool chatPanelShown = false;
+    struct DealShown {
+        Seat dealer = kNoSeat;
+        int passes = 0;
+        bool operator==(const DealShown&) const = default;
+    };
+    std::vector<DealShown> dealsShown;
     std::vector<std::string> statusTexts;
     std::vector<std::string> prompts;
     std::vector<ScoreDialogInfo> scoreDialogs;

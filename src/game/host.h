@@ -142,6 +142,9 @@ public:
     // The deck is fanned out for the cut, card by card when `gradually`; ends early when the
     // player has already chosen.
     virtual void SpreadCut(bool /*gradually*/) {}
+    // The hands just dealt are shown going out from the dealer, `passes` backs to each seat in
+    // turn round the table; the hands themselves are already complete.
+    virtual void AnimateDeal(Seat /*dealer*/, int /*passes*/) {}
 };
 
 // Everything the game asks of the outside world, one service apiece. The program's host drives

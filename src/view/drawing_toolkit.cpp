@@ -440,3 +440,49 @@ void DrawingToolkit::DecorateControl(const ButtonControl& control, Surface* back
     if (control.name == "butSpecial" || control.name == "butGame1" || control.name == "butGame2") return;
     DrawShadow(*background, control.left, control.top, control.width, control.height, 8, 0);
 }
+
+namespace {
+
+// One pass of a box blur of `cover` (w x h) along rows or columns, `radius` either side.
+std::vector<int> BoxBlur(const std::vector<int>& cover, int w, int h, int radius, bool rows) {
+    std::vector<int> out(cover.size(), 0);
+    const int lines = rows ? h : w, length = rows ? w : h, span = 2 * radius + 1;
+    for (int line = 0; line < lines; ++line) {
+        const auto at = [&](int i) {
+            return rows ? size_t(line) * size_t(w) + size_t(i) : size_t(i) * size_t(w) + size_t(line);
+        };
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            if (i >= 0 && i < length) sum += cover[at(i)];
+        for (int i = 0; i < length; ++i) {
+            out[at(i)] = sum / span;
+            const int leaving = i - radius, entering = i + radius + 1;
+            if (leaving >= 0) sum -= cover[at(leaving)];
+            if (entering < length) sum += cover[at(entering)];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Surface SoftShadowOf(const Surface& picture, int radius, int opacity) {
+    radius = std::max(0, radius);
+    opacity = std::clamp(opacity, 0, 255);
+    const int w = picture.Width() + 2 * radius, h = picture.Height() + 2 * radius;
+    Surface shadow(std::max(0, w), std::max(0, h), kTransparent);
+    if (picture.IsEmpty()) return shadow;
+    std::vector<int> cover(size_t(w) * size_t(h), 0);
+    for (int j = 0; j < picture.Height(); ++j)
+        for (int i = 0; i < picture.Width(); ++i)
+            cover[size_t(j + radius) * size_t(w) + size_t(i + radius)] =
+                picture.HasAlpha() ? int(picture.Pixel(i, j) >> 24) : 255;
+    if (radius > 0) cover = BoxBlur(BoxBlur(cover, w, h, radius, true), w, h, radius, false);
+    for (int j = 0; j < h; ++j) {
+        uint32_t* row = shadow.Row(j);
+        for (int i = 0; i < w; ++i)
+            row[i] = uint32_t(cover[size_t(j) * size_t(w) + size_t(i)] * opacity / 255) << 24;
+    }
+    shadow.SetHasAlpha(true);
+    return shadow;
+}

@@ -30,6 +30,10 @@ void RoundedOutline(Surface& dest, int x, int y, int w, int h, Colour colour, in
 
 // points x 90 / the screen's vertical pixels per inch.
 double ScaleFontSize(double points, double dpi);
+// A soft black silhouette of a picture with an alpha channel, for a drop shadow: its cover
+// blurred over `radius` pixels, at most `opacity`. It is `radius` pixels larger on every side
+// than the picture, so it is drawn at (x - radius, y - radius) plus the shadow's offset.
+Surface SoftShadowOf(const Surface& picture, int radius, int opacity);
 // The display colour count: 16, 256, 65536, 100000 for anything deeper, 65535 for the unusual.
 int32_t ColorCount(int bitsPerPixel, int planes = 1);
 

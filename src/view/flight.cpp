@@ -70,3 +70,27 @@ int CutFanCardAt(const std::vector<FanPoint>& fan, int cardWidth, int cardHeight
     }
     return -1;
 }
+
+DealTiming DealTimingFor(int passes, int seats, double delaySecs) {
+    const int cards = std::max(1, passes * seats);
+    DealTiming timing;
+    timing.intervalMs = std::max<int64_t>(0, std::llround(std::max(0.0, delaySecs) * 1000.0 / cards));
+    timing.flightMs = std::max(timing.intervalMs, kMinDealFlightMs);
+    return timing;
+}
+
+int DealCardsLeft(const DealTiming& timing, int cards, int64_t elapsedMs) {
+    if (cards <= 0 || elapsedMs < 0) return 0;
+    if (timing.intervalMs <= 0) return cards;
+    return int(std::min<int64_t>(cards, elapsedMs / timing.intervalMs + 1));
+}
+
+int DealCardsLanded(const DealTiming& timing, int cards, int64_t elapsedMs) {
+    return DealCardsLeft(timing, cards, elapsedMs - timing.flightMs);
+}
+
+int DealPileShift(int cardWidth, int pass, int passes) {
+    const int quarter = cardWidth / 4;
+    if (pass <= 0) return 0;
+    return passes >= 6 ? quarter : quarter * pass;
+}

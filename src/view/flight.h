@@ -49,3 +49,22 @@ struct FanPoint {
 std::vector<FanPoint> CutFan(int tableWidth, int cardWidth, int baseY, int count, int arcHeight = 100);
 // The back under a point of the fan (the one on top where they overlap); -1 for none.
 int CutFanCardAt(const std::vector<FanPoint>& fan, int cardWidth, int cardHeight, int x, int y);
+
+// The deal shown going out from the dealer: `passes` rounds of one back to each of `seats`
+// seats, the whole taking about the engine's delay. Back k (from 0) leaves at k × interval and
+// lands `flightMs` later; a flight never takes less than kMinDealFlightMs, so that it can be
+// seen, and quick deals then have several backs in the air at once.
+inline constexpr int64_t kMinDealFlightMs = 60;
+struct DealTiming {
+    int64_t intervalMs = 0;
+    int64_t flightMs = 0;
+    bool operator==(const DealTiming&) const = default;
+};
+DealTiming DealTimingFor(int passes, int seats, double delaySecs);
+// How many of the deal's `cards` backs have left the dealer, and how many have landed,
+// `elapsedMs` after the first one left.
+int DealCardsLeft(const DealTiming& timing, int cards, int64_t elapsedMs);
+int DealCardsLanded(const DealTiming& timing, int cards, int64_t elapsedMs);
+// How far from the hand's anchor the back of pass `pass` (from 0) lies: a quarter card further
+// each pass, but from six passes on only the first and the rest, as a hidden hand is drawn.
+int DealPileShift(int cardWidth, int pass, int passes);

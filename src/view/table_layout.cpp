@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 int RoundToInt(double value) {
     return int(std::nearbyint(value));
@@ -191,4 +193,36 @@ TablePieces ComputeTablePieces(const SeatLayoutInput& in, const SeatLayout& l, i
     p.trick = {l.trickLeft - l.trickXOffset, l.trickTop - l.trickYOffset, cX + 2 * l.trickXOffset,
                cY + 2 * l.trickYOffset};
     return p;
+}
+
+std::optional<TableRect> PlacePrompt(int x, int w, int h, const std::vector<int>& tops,
+                                     const std::vector<TableRect>& keepClear, int tableWidth, int tableHeight,
+                                     int step) {
+    const auto clear = [&](const TableRect& box) {
+        return box.Inside(tableWidth, tableHeight) &&
+               std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const TableRect& r) { return box.Intersects(r); });
+    };
+    for (int top : tops)
+        if (clear({x, top, w, h})) return TableRect{x, top, w, h};
+    if (tops.empty() || w > tableWidth || h > tableHeight) return std::nullopt;
+    step = std::max(1, step);
+    // Rings of growing distance round the first choice; on each ring the straightest moves first.
+    const int y = tops.front();
+    const int reach = std::max(tableWidth, tableHeight) / step + 1;
+    std::vector<std::pair<int, int>> ring;
+    for (int d = 1; d <= reach; ++d) {
+        ring.clear();
+        for (int j = -d; j <= d; ++j)
+            for (int i = -d; i <= d; ++i)
+                if (std::abs(i) == d || std::abs(j) == d) ring.emplace_back(i, j);
+        std::stable_sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
+        for (const auto& [i, j] : ring) {
+            const TableRect box{x + i * step, y + j * step, w, h};
+            if (clear(box)) return box;
+        }
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // --- Window size ---
 inline constexpr int kMinWindowWidth = 624;  // the window cannot be dragged smaller
@@ -109,6 +111,14 @@ struct TablePieces {
     TableRect trick;
 };
 TablePieces ComputeTablePieces(const SeatLayoutInput& in, const SeatLayout& layout, int hintBarHeight);
+
+// Where the table prompt, a box `w` x `h`, goes: at its left edge `x` and the first of `tops` (in
+// order of preference) where it lies on the table clear of everything in `keepClear`; failing
+// that, the free place nearest to (x, first top), looked for in steps of `step` pixels. Empty
+// when the table has no such place.
+std::optional<TableRect> PlacePrompt(int x, int w, int h, const std::vector<int>& tops,
+                                     const std::vector<TableRect>& keepClear, int tableWidth, int tableHeight,
+                                     int step = 4);
 
 // A layout figure stored as an integer: to nearest, halves to even, so sizes match at every scale.
 int RoundToInt(double value);

@@ -8,6 +8,7 @@
 #include "game/table.h"
 #include "platform/game_folders.h"
 #include "platform/media/draw.h"
+#include "view/drawing_toolkit.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -19,6 +20,10 @@ constexpr Colour kZoomColour = Rgb(255, 255, 255);
 constexpr Colour kWinnerMark = Rgb(255, 215, 0);
 // How long a splat stays on the face.
 constexpr int64_t kSplatMs = 1000;
+// The pie's shadow: a little below and to the left, as the cards' shadows fall, soft-edged.
+constexpr double kPieShadowOffset = 5;
+constexpr double kPieShadowBlur = 3;
+constexpr int kPieShadowOpacity = 110;
 
 }  // namespace
 
@@ -102,6 +107,25 @@ bool TableMotion::StartZoomToFace(Seat winner, int64_t nowMs, double delaySecs) 
     return Start(std::move(sprite), 1.5 * deck.m_cardX, delaySecs, nowMs);
 }
 
+bool TableMotion::StartDeal(Seat dealer, Seat seat, int pass, int passes, int64_t startMs, int64_t flightMs) {
+    const Deck& deck = m_view.GetGame().Deck();
+    if (int(m_sprites.size()) >= kMaxRunning || !m_view.Layout().valid || dealer < 0 || dealer >= kSeats ||
+        seat < 0 || seat >= kSeats || flightMs <= 0)
+        return false;
+    // The dealer holds the deck in front of its hand, where its cards go into a trick.
+    const FanPoint from = TrickPlace(dealer), to = DealLanding(m_view, seat, pass, passes);
+    Sprite sprite;
+    sprite.name = "Deal";
+    sprite.card = kNoCard;
+    sprite.flight.from = {from.x, from.y, deck.m_cardX, deck.m_cardY};
+    sprite.flight.to = {to.x, to.y, deck.m_cardX, deck.m_cardY};
+    sprite.flight.startMs = startMs;
+    sprite.flight.durationMs = flightMs;
+    sprite.shown = sprite.flight.from;
+    m_sprites.push_back(std::move(sprite));
+    return true;
+}
+
 bool TableMotion::LoadPies() {
     if (!m_piesTried) {
         m_piesTried = true;
@@ -110,6 +134,11 @@ bool TableMotion::LoadPies() {
             m_view.ScaleBitmapBuffer(m_pie, -2, -2, false);
         if (m_view.Files().SafeFindLoadPicture(m_splat, GamePath("Images", table.m_picPieSplatFname), true))
             m_view.ScaleBitmapBuffer(m_splat, -2, -2, false);
+        const double scale = m_view.GfxScale();
+        m_shadowBlur = std::max(1, int(std::lround(kPieShadowBlur * scale)));
+        m_shadowOffset = std::max(1, int(std::lround(kPieShadowOffset * scale)));
+        m_pieShadow = SoftShadowOf(m_pie, m_shadowBlur, kPieShadowOpacity);
+        m_splatShadow = SoftShadowOf(m_splat, m_shadowBlur, kPieShadowOpacity);
     }
     return !m_pie.IsEmpty() && !m_splat.IsEmpty();
 }
@@ -130,6 +159,8 @@ bool TableMotion::StartPie(Seat target, Seat thrower, int64_t nowMs, double dela
     sprite.name = "Pie";
     sprite.kind = Kind::Picture;
     sprite.picture = &m_pie;
+    sprite.shadow = &m_pieShadow;
+    sprite.reach = m_shadowBlur + m_shadowOffset + 1;
     sprite.flight.from = {from.x, from.y, m_pie.Width(), m_pie.Height()};
     sprite.flight.to = {to.x, to.y, m_pie.Width(), m_pie.Height()};
     return Start(std::move(sprite), 4.0 * m_pie.Width(), delaySecs, nowMs);
@@ -144,6 +175,8 @@ bool TableMotion::StartSplat(Seat target, int64_t nowMs) {
     sprite.name = "Splat";
     sprite.kind = Kind::Picture;
     sprite.picture = &m_splat;
+    sprite.shadow = &m_splatShadow;
+    sprite.reach = m_shadowBlur + m_shadowOffset + 1;
     // It stays where it landed: a flight of no length that takes a second.
     sprite.flight.from =
         sprite.flight.to = {to.x, to.y - m_splat.Height() / 2, m_splat.Width(), m_splat.Height()};
@@ -164,13 +197,14 @@ FlightRect TableMotion::Tick(int64_t nowMs) {
         }
         const bool done = FlightDone(sprite.flight, nowMs);
         const FlightRect now = FlightAt(sprite.flight, nowMs);
+        const int margin = std::max(kDirtyMargin, sprite.reach);
         if (done && !sprite.keepLast) {
-            dirty = UnionRect(dirty, sprite.shown, kDirtyMargin);
+            dirty = UnionRect(dirty, sprite.shown, margin);
             it = m_sprites.erase(it);
             continue;
         }
         if (done || MovedEnough(sprite.shown, now, 1)) {
-            dirty = UnionRect(dirty, UnionRect(sprite.shown, now, kDirtyMargin));
+            dirty = UnionRect(dirty, UnionRect(sprite.shown, now, margin));
             sprite.shown = now;
         }
         sprite.finished = done;
@@ -185,6 +219,10 @@ void TableMotion::Draw(Surface& window, int top) {
         if (sprite.kind == Kind::Card) {
             m_view.Painter().DrawCard(window, sprite.card, r.x, r.y + top, true, kNoTint, 255);
         } else if (sprite.kind == Kind::Picture) {
+            const DrawingToolkit& drawing = m_view.Drawing();
+            if (sprite.shadow && !sprite.shadow->IsEmpty() && drawing.shadowsOn && !drawing.playoutGame)
+                BlendRect(window, r.x - m_shadowBlur - m_shadowOffset,
+                          r.y + top - m_shadowBlur + m_shadowOffset, *sprite.shadow);
             if (sprite.picture) BlendRect(window, r.x, r.y + top, *sprite.picture);
         } else {
             FillRect(window, r.x, r.y + top, r.width, 1, kZoomColour);
@@ -217,6 +255,17 @@ void TableMotion::DropFinished() {
 
 void TableMotion::RemoveAll() {
     m_sprites.clear();
+}
+
+FanPoint DealLanding(const TableView& view, Seat seat, int pass, int passes) {
+    const SeatLayout& layout = view.Layout();
+    const size_t s = size_t(WrapSeat(seat));
+    const int cardWidth = view.GetGame().Deck().m_cardX;
+    const int shift = DealPileShift(cardWidth, pass, passes);
+    // East's hand lies against the right edge: its pile grows inwards from where a hidden
+    // hand's second back lies.
+    if (seat == kEast) return {layout.cardsLeft[s] + cardWidth / 4 - shift, layout.cardsTop[s]};
+    return {layout.cardsLeft[s] + shift, layout.cardsTop[s]};
 }
 
 std::vector<FanPoint> CutFanOf(const TableView& view) {

@@ -29,6 +29,9 @@ public:
     // ...then a white box shrinks from there onto the face.
     bool StartZoomToFace(Seat winner, int64_t nowMs, double delaySecs);
 
+    // A back of the deal from the dealer's side to the seat's pile, leaving at `startMs`.
+    bool StartDeal(Seat dealer, Seat seat, int pass, int passes, int64_t startMs, int64_t flightMs);
+
     // A pie from the thrower's frame to the target's; then its splat, held a second on the face.
     bool StartPie(Seat target, Seat thrower, int64_t nowMs, double delaySecs);
     bool StartSplat(Seat target, int64_t nowMs);
@@ -62,7 +65,9 @@ private:
         FlightRect shown;
         Card card = kNoCard;
         const Surface* picture = nullptr;
-        bool keepLast = false;  // stays at the destination until the table below shows it
+        const Surface* shadow = nullptr;  // drawn first, offset from the picture
+        int reach = 0;                    // how far the shadow lies outside the sprite
+        bool keepLast = false;            // stays at the destination until the table below shows it
         bool finished = false;
     };
     bool Start(Sprite sprite, double speed, double delaySecs, int64_t nowMs);
@@ -74,9 +79,15 @@ private:
     std::vector<Sprite> m_sprites;
     Surface m_pie;
     Surface m_splat;
+    Surface m_pieShadow;
+    Surface m_splatShadow;
+    int m_shadowBlur = 0;
+    int m_shadowOffset = 0;
     bool m_piesTried = false;
 };
 
+// Where the back of that pass of the deal lands on the seat's pile.
+FanPoint DealLanding(const TableView& view, Seat seat, int pass, int passes);
 // The fan of backs offered for the cut, as it lies on the table now.
 std::vector<FanPoint> CutFanOf(const TableView& view);
 // Draws the first `shown` backs of the fan (all when negative).

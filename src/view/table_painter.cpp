@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ai/toolkit.h"
 #include "game/deck.h"
@@ -18,6 +19,7 @@
 #include "platform/media/draw.h"
 #include "platform/media/text.h"
 #include "rules/scorecard.h"
+#include "view/table_layout.h"
 #include "view/table_motion.h"
 #include "view/table_view.h"
 #include "view/text_helpers.h"
@@ -160,6 +162,7 @@ bool TablePainter::SouthCardDimmed(int slot) const {
 
 std::vector<CardPlace> TablePainter::HandPlaces(Seat seat) const {
     if (m_game.Players().IsNotPlaying(seat) || m_game.Engine().m_replayToRound) return {};
+    if (m_view.m_dealPasses > 0) return DealPlaces(seat);
     if (seat == kSouth) return SouthPlaces();
     return IsHandFaceUp(seat) ? FaceUpPlaces(seat) : HiddenPlaces(seat);
 }
@@ -270,25 +273,70 @@ std::vector<CardPlace> TablePainter::HiddenPlaces(Seat seat) const {
     return places;
 }
 
-void TablePainter::DrawPassedCardsNote() {
+std::vector<CardPlace> TablePainter::DealPlaces(Seat seat) const {
+    std::vector<CardPlace> places;
+    const int passes = m_view.m_dealPasses;
+    const int landed = std::min(m_view.m_dealLanded[size_t(WrapSeat(seat))], passes);
+    for (int pass = 0; pass < landed; ++pass) {
+        const FanPoint at = DealLanding(m_view, seat, pass, passes);
+        places.push_back({kNoCard, -2, at.x, at.y, kNoTint, 255});
+    }
+    return places;
+}
+
+TablePainter::PassedNote TablePainter::PassedCardsNote() const {
+    PassedNote note;
     const Hands& hand = m_game.Hands();
     const Engine& engine = m_game.Engine();
-    if (!hand.m_viewCards && !hand.m_viewPartnersCards) return;
+    if (!hand.m_viewCards && !hand.m_viewPartnersCards) return note;
     std::string first = engine.m_passedCards, second = engine.m_passedCards2;
     if (first.empty()) std::swap(first, second);
-    if (first.empty()) return;
+    if (first.empty()) return note;
     Surface& view = m_view.m_windowPicture;
     const FontSpec saved = view.font;
     view.font.size = std::max(4.0, view.font.size - 3);
-    const int lineHeight = TextHeight(view);
-    const int top = 4 + m_view.m_trickCardPicture.Height();
-    int line = 0;
+    note.lineHeight = TextHeight(view);
+    const SeatLayout& layout = m_view.Layout();
+    const TablePieces pieces = m_view.Pieces();
+    note.x = 4;
+    note.y = std::max(4 + m_view.m_trickCardPicture.Height(), pieces.scorepad.y + pieces.scorepad.h) + 5;
+    const int room = std::max(60, layout.faceX[kNorth] - note.x - 6);
     for (const std::string& text : {first, second}) {
         if (text.empty()) continue;
-        const int y = line * lineHeight + 5 + top;
-        DrawText(view, 5, y, text, Rgb(0, 0, 128));
-        DrawText(view, 4, y - 1, text, Rgb(255, 255, 0));
-        ++line;
+        for (const std::string& line : LineWrapText(view, text, room)) {
+            note.lines.push_back(line);
+            note.width = std::max(note.width, TextWidth(view, line) + 1);
+        }
+    }
+    view.font = saved;
+    // Under the scorepad when the felt is free there, else in the nearest free felt: never over
+    // a seat's cards or frame.
+    std::vector<TableRect> keepClear{pieces.scorepad, pieces.trickcard, pieces.hintBar};
+    const Deck& deck = m_game.Deck();
+    for (Seat seat : AllSeats()) {
+        keepClear.push_back(pieces.frames[size_t(seat)]);
+        for (const CardPlace& place : HandPlaces(seat))
+            keepClear.push_back({place.x, place.y, deck.m_cardX, deck.m_cardY});
+    }
+    const int W = view.Width(), H = view.Height();
+    if (const std::optional<TableRect> place =
+            PlacePrompt(note.x, note.width, note.Height(), {note.y}, keepClear, W, H, std::max(4, W / 160))) {
+        note.x = place->x;
+        note.y = place->y;
+    }
+    return note;
+}
+
+void TablePainter::DrawPassedCardsNote() {
+    const PassedNote note = PassedCardsNote();
+    if (note.lines.empty()) return;
+    Surface& view = m_view.m_windowPicture;
+    const FontSpec saved = view.font;
+    view.font.size = std::max(4.0, view.font.size - 3);
+    for (size_t i = 0; i < note.lines.size(); ++i) {
+        const int y = note.y + int(i) * note.lineHeight;
+        DrawText(view, note.x + 1, y, note.lines[i], Rgb(0, 0, 128));
+        DrawText(view, note.x, y - 1, note.lines[i], Rgb(255, 255, 0));
     }
     view.font = saved;
 }

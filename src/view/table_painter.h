@@ -53,6 +53,14 @@ public:
 
     // The cards of a hand in drawing order, where the layout puts them.
     std::vector<CardPlace> HandPlaces(Seat seat) const;
+    // Where the note of the cards passed this hand lies while the hands are shown face up, with
+    // its lines; empty when there is none.
+    struct PassedNote {
+        std::vector<std::string> lines;
+        int x = 0, y = 0, width = 0, lineHeight = 0;
+        int Height() const { return int(lines.size()) * lineHeight; }
+    };
+    PassedNote PassedCardsNote() const;
     bool SouthCardDimmed(int slot) const;
     int SouthCardLift(int slot) const;
     bool IsHandFaceUp(Seat seat) const;
@@ -63,6 +71,7 @@ private:
     std::vector<CardPlace> SouthPlaces() const;
     std::vector<CardPlace> FaceUpPlaces(Seat seat) const;
     std::vector<CardPlace> HiddenPlaces(Seat seat) const;
+    std::vector<CardPlace> DealPlaces(Seat seat) const;
     void DrawPassedCardsNote();
     void DrawTakenLabel(Seat seat);
     void DrawTurnRing(int x, int y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "game/deck.h"
 #include "game/engine.h"
@@ -761,41 +762,52 @@ void TableView::Smile(Seat seat) {
 
 // --- The prompt on the table ---
 
-namespace {
-
-std::vector<std::string> LineWrapText(const Surface& surface, const std::string& text, int maxWidth) {
-    std::vector<std::string> lines;
-    std::string rest = text;
-    std::vector<std::string> pieces;
-    for (size_t at; (at = rest.find("\\n")) != std::string::npos;) {
-        pieces.push_back(rest.substr(0, at));
-        rest = rest.substr(at + 2);
+std::vector<TableRect> TableView::PromptKeepClear() const {
+    const TablePieces p = Pieces();
+    std::vector<TableRect> clear{p.scorepad, p.trickcard, p.hintBar};
+    for (size_t seat = 0; seat < 4; ++seat) {
+        if (m_game.Players().IsNotPlaying(Seat(seat))) continue;
+        clear.push_back(p.frames[seat]);
+        clear.push_back(p.hands[seat]);
+        clear.push_back(p.arrows[seat]);
     }
-    pieces.push_back(rest);
-    for (std::string piece : pieces) {
-        if (!piece.empty() && piece[0] == '\n') piece.erase(0, 1);
-        std::string line;
-        size_t start = 0;
-        while (start <= piece.size()) {
-            size_t blank = piece.find(' ', start);
-            const std::string word =
-                piece.substr(start, blank == std::string::npos ? std::string::npos : blank - start + 1);
-            if (!line.empty() && TextWidth(surface, line) + TextWidth(surface, word) >= maxWidth) {
-                lines.push_back(line);
-                line.clear();
-            }
-            line += word;
-            if (blank == std::string::npos) break;
-            start = blank + 1;
-        }
-        lines.push_back(line);
+    const TrickRecord& field = m_game.TrickRecord();
+    if (m_game.Deck().m_cuttingDeck) {
+        const int cw = m_game.Deck().m_cardX, ch = m_game.Deck().m_cardY;
+        for (const FanPoint& back : CutFanOf(*this))
+            clear.push_back({back.x, back.y, cw, ch});
+    } else if (field.GetView() && field.PlayedCards() > 0) {
+        clear.push_back(p.trick);
     }
-    for (std::string& line : lines)
-        line.erase(line.find_last_not_of(' ') + 1);
-    return lines;
+    return clear;
 }
 
-}  // namespace
+std::vector<int> TableView::PromptTops(int preferred, int x, int w, int h) const {
+    std::vector<int> tops{preferred};
+    const TablePieces p = Pieces();
+    const int cw = m_game.Deck().m_cardX, ch = m_game.Deck().m_cardY;
+    if (m_game.Deck().m_cuttingDeck) {
+        // Under the arc of the fan where the box lies, or above its top.
+        int lowest = -1, highest = std::numeric_limits<int>::max();
+        for (const FanPoint& back : CutFanOf(*this)) {
+            if (back.x + cw <= x || back.x >= x + w) continue;
+            lowest = std::max(lowest, back.y + ch);
+            highest = std::min(highest, back.y);
+        }
+        if (lowest >= 0) tops.push_back(lowest + 4);
+        if (highest != std::numeric_limits<int>::max()) tops.push_back(highest - h - 4);
+    } else {
+        // Above North's card of the trick, or below the trick.
+        const int northBottom = m_layout.faceY[kNorth] + m_layout.faceHeight;
+        tops.push_back(std::max(northBottom + 4, p.trick.y - h - 6));
+        tops.push_back(p.trick.y + p.trick.h + 6);
+    }
+    // Just over South's cards, then just under North's seat.
+    tops.push_back(p.hands[kSouth].y - h - 6);
+    tops.push_back(
+        std::max(p.frames[kNorth].y + p.frames[kNorth].h, p.arrows[kNorth].y + p.arrows[kNorth].h) + 4);
+    return tops;
+}
 
 void TableView::DrawPrompt() {
     m_promptW = m_promptH = 0;
@@ -809,29 +821,33 @@ void TableView::DrawPrompt() {
     const int maxWidth = !players.IsNotPlaying(kWest)
                              ? m_layout.faceX[kEast] - m_layout.faceX[kWest] - m_layout.faceWidth - 24
                              : RoundToInt(400 * s);
-    const std::vector<std::string> lines =
-        LineWrapText(view, ReadableCardNames(m_prompt), std::max(50, maxWidth));
-    int widest = 0;
-    for (const std::string& line : lines)
-        widest = std::max(widest, TextWidth(view, line));
     const int lineHeight = TextHeight(view);
-    const int n = int(lines.size());
-    const int drawnWidth = widest + 8;
-    const int boxHeight = RoundToInt(lineHeight * n * 1.1 + 4);
     const int chat = m_chatVisible ? m_chatHeight : 0;
-    int y = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
-    // Large cards reach up to the box: while cards lie in the middle it moves above North's
-    // card of the trick, never over the trick itself (nor over North's frame).
-    const int trickTop = m_layout.trickTop - m_layout.trickYOffset;
-    const int trickBottom = m_layout.trickTop + m_layout.trickYOffset + m_game.Deck().m_cardY;
-    const TrickRecord& field = m_game.TrickRecord();
-    const bool trickShown = field.GetView() && field.PlayedCards() > 0;
-    if (trickShown && !m_game.Deck().m_cuttingDeck && y + boxHeight > trickTop && y < trickBottom) {
-        const int northBottom = m_layout.faceY[kNorth] + m_layout.faceHeight;
-        y = std::max(northBottom + 4, trickTop - boxHeight - 6);
+    const int preferredY = std::max(0, view.Height() / 2 - RoundToInt(60 * s) - chat / 4 + 20);
+    const std::vector<TableRect> keepClear = PromptKeepClear();
+    const int step = std::max(4, view.Width() / 160);
+    std::vector<std::string> lines;
+    int n = 0, x = 0, y = 0, w = 0, boxHeight = 0;
+    // On a crowded table a narrower box of more lines may still find room.
+    for (const int wrapAt : {maxWidth, maxWidth / 2}) {
+        lines = LineWrapText(view, ReadableCardNames(m_prompt), std::max(50, wrapAt));
+        int widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, TextWidth(view, line));
+        n = int(lines.size());
+        const int drawnWidth = widest + 8;
+        boxHeight = RoundToInt(lineHeight * n * 1.1 + 4);
+        x = view.Width() / 2 - drawnWidth / 2;
+        w = drawnWidth + 4;
+        const std::vector<int> tops = PromptTops(preferredY, x, w, boxHeight);
+        y = tops.front();
+        if (const std::optional<TableRect> place =
+                PlacePrompt(x, w, boxHeight, tops, keepClear, view.Width(), view.Height(), step)) {
+            x = place->x;
+            y = place->y;
+            break;
+        }
     }
-    const int x = view.Width() / 2 - drawnWidth / 2;
-    const int w = drawnWidth + 4;
     m_promptX = x;
     m_promptY = y;
     m_promptW = w;

@@ -128,6 +128,9 @@ public:
     ScorepadPainter& Scorepad() { return *m_scorepad; }
     const ScorepadPainter& Scorepad() const { return *m_scorepad; }
     // The prompt box as last drawn (empty when none).
+    // What the table prompt must leave uncovered now, and the tops it may take, best first.
+    std::vector<TableRect> PromptKeepClear() const;
+    std::vector<int> PromptTops(int preferred, int x, int w, int h) const;
     int PromptX() const { return m_promptX; }
     int PromptY() const { return m_promptY; }
     int PromptWidth() const { return m_promptW; }
@@ -168,6 +171,10 @@ public:
     Seat m_markedWinner = kNoSeat;
     // How many backs of the cut fan are spread so far (all when negative).
     int m_cutFanShown = -1;
+    // While the deal is shown going out: the passes it shows (0 when no deal is shown), and how
+    // many backs have landed at each seat. The hands are drawn as those backs meanwhile.
+    int m_dealPasses = 0;
+    std::array<int, 4> m_dealLanded{};
 
 private:
     friend class TablePainter;

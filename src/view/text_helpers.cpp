@@ -94,3 +94,35 @@ std::string ReadableCardNames(std::string_view text) {
     }
     return out;
 }
+
+std::vector<std::string> LineWrapText(const Surface& surface, const std::string& text, int maxWidth) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    std::vector<std::string> pieces;
+    for (size_t at; (at = rest.find("\\n")) != std::string::npos;) {
+        pieces.push_back(rest.substr(0, at));
+        rest = rest.substr(at + 2);
+    }
+    pieces.push_back(rest);
+    for (std::string piece : pieces) {
+        if (!piece.empty() && piece[0] == '\n') piece.erase(0, 1);
+        std::string line;
+        size_t start = 0;
+        while (start <= piece.size()) {
+            size_t blank = piece.find(' ', start);
+            const std::string word =
+                piece.substr(start, blank == std::string::npos ? std::string::npos : blank - start + 1);
+            if (!line.empty() && TextWidth(surface, line) + TextWidth(surface, word) >= maxWidth) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += word;
+            if (blank == std::string::npos) break;
+            start = blank + 1;
+        }
+        lines.push_back(line);
+    }
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}

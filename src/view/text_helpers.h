@@ -25,3 +25,7 @@ int TextBlockWidth(const Surface& surface, std::string_view text);
 // A text shown on the table with its card names as a player reads them: "QH, TS" becomes
 // "Q♥, 10♠". Only a whole word of a rank and a suit letter is a card name.
 std::string ReadableCardNames(std::string_view text);
+
+// The text broken into lines no wider than maxWidth at the surface's font, at blanks and at
+// the two-character "\\n" marks.
+std::vector<std::string> LineWrapText(const Surface& surface, const std::string& text, int maxWidth);

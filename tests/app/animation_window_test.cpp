@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,9 +29,11 @@
 #include "model/tricks_taken.h"
 #include "model/turn_indicator.h"
 #include "model/view_options.h"
+#include "platform/media/draw.h"
 #include "platform/media/picture_file.h"
 #include "rules/scorecard.h"
 #include "view/table_motion.h"
+#include "view/table_painter.h"
 #include "view/table_view.h"
 #include "window_test.h"
 
@@ -276,6 +280,145 @@ TEST_F(AnimationWindow, APieFliesSplatsAndLeavesTheTableAsItWas) {
 
     game->ViewOptions().m_viewAnimation = false;
     EXPECT_FALSE(pieEnabled()) << "no pie without the animations";
+}
+
+}  // namespace
+
+namespace {
+
+class DealWindow : public AnimationWindow {
+protected:
+    // The piles at each tick where they grew, and the most backs seen in the air at once.
+    struct Seen {
+        std::vector<std::array<int, 4>> piles;
+        int landed = 0;
+        size_t mostInAir = 0;
+        int ticks = 0;
+        bool southHidden = true;  // South's hand showed only the backs that had landed
+    };
+
+    // Deals a fresh hand with `passes` backs to each seat; `atTick` runs at each tick after the
+    // checks.
+    Seen Deal(int passes, const std::function<void(const Seen&)>& atTick = {}) {
+        game->Table().m_showDealCards = int16_t(passes);
+        game->Players().SetDealer(kWest);
+        game->Engine().SetState(GameState::NewHand);
+        game->Hands().ClearCards();
+        host->Paint();
+        Seen seen;
+        host->onMotionTick = [&] {
+            ++seen.ticks;
+            const TableView& view = session->view;
+            seen.mostInAir = std::max(seen.mostInAir, host->Motion()->Shown("Deal").size());
+            if (seen.piles.empty() || seen.piles.back() != view.m_dealLanded) {
+                seen.piles.push_back(view.m_dealLanded);
+                seen.landed = 0;
+                for (int n : view.m_dealLanded)
+                    seen.landed += n;
+            }
+            const std::vector<CardPlace> south = session->view.Painter().HandPlaces(kSouth);
+            if (int(south.size()) != view.m_dealLanded[kSouth] ||
+                std::any_of(south.begin(), south.end(), [](const CardPlace& p) { return p.card != kNoCard; }))
+                seen.southHidden = false;
+            if (atTick) atTick(seen);
+        };
+        game->Engine().NewBidBlind();
+        host->onMotionTick = nullptr;
+        return seen;
+    }
+
+    // The piles after the first `landed` backs of a deal round the table from the dealer's left.
+    static std::array<int, 4> PilesAfter(Seat dealer, int landed) {
+        std::array<int, 4> piles{};
+        Seat seat = dealer;
+        for (int n = 0; n < landed; ++n) {
+            seat = Seat((seat + 1) % 4);
+            ++piles[size_t(seat)];
+        }
+        return piles;
+    }
+
+    // The state the engine expects after any deal: whole hands, shown as hands.
+    void ExpectHandsShown() {
+        EXPECT_EQ(session->view.m_dealPasses, 0);
+        EXPECT_FALSE(host->Motion()->AnyRunning());
+        EXPECT_TRUE(host->Motion()->Shown("Deal").empty());
+        for (Seat seat : AllSeats())
+            EXPECT_EQ(game->Hands().CountCards(seat), 13) << "seat " << int(seat);
+        const std::vector<CardPlace> south = session->view.Painter().HandPlaces(kSouth);
+        ASSERT_EQ(south.size(), 13u);
+        for (const CardPlace& place : south)
+            EXPECT_NE(place.card, kNoCard) << "South's cards face up";
+        EXPECT_EQ(session->view.Painter().HandPlaces(kNorth).size(), 2u) << "a hidden hand again";
+    }
+};
+
+TEST_F(DealWindow, BacksGoRoundFromTheDealersLeftAndTheHandsAppearAtTheEnd) {
+    // The window as it is at each tick with backs in the air, kept for the record.
+    std::vector<Surface> frames;
+    if (!m_shots.empty()) game->Engine().m_settings.m_delaySecs = 1.0f;  // the usual pace
+    const Seen seen = Deal(2, [&](const Seen&) {
+        if (!m_shots.empty() && !host->Motion()->Shown("Deal").empty())
+            frames.push_back(host->WindowPicture());
+    });
+    if (!frames.empty()) {
+        // Four frames side by side, evenly through the deal.
+        const int w = frames[0].Width(), h = frames[0].Height();
+        Surface strip(4 * w, h);
+        for (int i = 0; i < 4; ++i)
+            CopyRect(strip, i * w, 0, frames[size_t(i) * (frames.size() - 1) / 3]);
+        SavePng(strip, (m_shots / "deal-strip.png").string());
+    }
+    // West deals: North first, West last, twice round; however many land between two ticks,
+    // the piles always hold a beginning of that round.
+    EXPECT_EQ(seen.landed, 8);
+    EXPECT_GE(seen.piles.size(), 4u) << "the piles grew in several steps";
+    for (const std::array<int, 4>& piles : seen.piles) {
+        int landed = 0;
+        for (int n : piles)
+            landed += n;
+        EXPECT_EQ(piles, PilesAfter(kWest, landed));
+    }
+    EXPECT_GE(seen.mostInAir, 1u);
+    EXPECT_GT(seen.ticks, 8) << "each back was seen on its way";
+    EXPECT_TRUE(seen.southHidden) << "South's cards stay face down until the deal ends";
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, EveryCardDealtStaysQuickWithSeveralInTheAir) {
+    game->Engine().m_settings.m_delaySecs = 0.5f;
+    const Seen seen = Deal(13);
+    EXPECT_EQ(seen.landed, 52);
+    EXPECT_GT(seen.mostInAir, 1u) << "a flight outlasts the pause between backs";
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, AResizeMidDealShowsTheHandsAtOnce) {
+    bool resized = false;
+    int landedAtResize = 0;
+    const Seen seen = Deal(2, [&](const Seen& s) {
+        if (resized || s.landed < 3) return;
+        resized = true;
+        landedAtResize = s.landed;
+        host->SetWindowSize(1100, 700);
+        EXPECT_FALSE(host->Motion()->AnyRunning()) << "a resize removes every sprite";
+    });
+    EXPECT_TRUE(resized);
+    EXPECT_LT(landedAtResize, 8);
+    EXPECT_EQ(seen.landed, landedAtResize) << "no back landed after the resize";
+    EXPECT_EQ(session->view.ClientWidth(), 1100);
+    ExpectHandsShown();
+    // The next deal still goes out.
+    const Seen again = Deal(1);
+    EXPECT_EQ(again.landed, 4);
+    ExpectHandsShown();
+}
+
+TEST_F(DealWindow, WithAnimationsOffTheHandsJustAppear) {
+    game->ViewOptions().m_viewAnimation = false;
+    const Seen seen = Deal(2);
+    EXPECT_EQ(seen.ticks, 0);
+    ExpectHandsShown();
 }
 
 }  // namespace

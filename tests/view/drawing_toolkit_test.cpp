@@ -29,6 +29,29 @@ TEST(DrawingToolkit, DropShadowFadesOutOverItsDepth) {
     EXPECT_EQ(Grey(off, 40, 60), 255);
 }
 
+TEST(DrawingToolkit, SoftShadowBlursTheSilhouetteOverItsRadius) {
+    // An opaque 20 x 20 square in a picture with a transparent margin of 10.
+    Surface picture(40, 40, kTransparent);
+    FillRect(picture, 10, 10, 20, 20, kWhite);
+    picture.SetHasAlpha(true);
+    const Surface shadow = SoftShadowOf(picture, 3, 120);
+    ASSERT_EQ(shadow.Width(), 46);
+    ASSERT_EQ(shadow.Height(), 46);
+    const auto alpha = [&](int x, int y) { return int(shadow.Pixel(x, y) >> 24); };
+    EXPECT_EQ(alpha(23, 23), 120) << "full opacity well inside the square";
+    EXPECT_EQ(ColourRed(shadow.ColourAt(23, 23)), 0) << "black";
+    // Across the square's left edge (x 13 in the shadow) it fades out over the radius.
+    EXPECT_GT(alpha(13, 23), 0);
+    EXPECT_LT(alpha(13, 23), 120);
+    EXPECT_GT(alpha(13, 23), alpha(11, 23));
+    EXPECT_EQ(alpha(9, 23), 0) << "nothing beyond the radius";
+    EXPECT_EQ(alpha(0, 0), 0);
+    // No blur: the bare silhouette.
+    const Surface sharp = SoftShadowOf(picture, 0, 255);
+    EXPECT_EQ(sharp.Pixel(10, 10) >> 24, 255u);
+    EXPECT_EQ(sharp.Pixel(9, 10) >> 24, 0u);
+}
+
 TEST(DrawingToolkit, CardRoundnessIsMeasuredFromTheTopRow) {
     Surface card(30, 40, kWhite);
     for (int x = 0; x < 5; ++x)
@@ -130,7 +153,8 @@ TEST(DrawingToolkit, ButtonControlsCarryTheirLookInTheirTag) {
     EXPECT_EQ(drawing.CalcSmallBrassButtonConst(1000), 9);
     Surface table(10, 10);
     EXPECT_EQ(drawing.GetSmallBrassButtonWidth(table, "OK"), 60);
-    EXPECT_EQ(drawing.GetSmallBrassButtonWidth(table, std::string(80, 'W')), 220) << "the widest small button";
+    EXPECT_EQ(drawing.GetSmallBrassButtonWidth(table, std::string(80, 'W')), 220)
+        << "the widest small button";
 }
 
 TEST(DrawingToolkit, FontScalingAndColourCount) {

@@ -122,3 +122,72 @@ TEST(CutFan, APointFindsTheBackOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DealTimingCase {
+    int passes, seats;
+    double delay;
+    DealTiming timing;
+};
+
+TEST(DealFlight, TheWholeDealTakesAboutTheDelay) {
+    const DealTimingCase kCases[] = {
+        {2, 4, 1.0, {125, 125}},  // the usual deal: eight backs, an eighth of a second each
+        {1, 4, 1.0, {250, 250}},  // one back to each seat
+        {2, 3, 1.0, {167, 167}},  // three seats play
+        {13, 4, 1.0, {19, 60}},   // every card: each still flies long enough to be seen
+        {2, 4, 3.0, {375, 375}},  // a slower game deals slower
+        {4, 4, 0.1, {6, 60}},      {2, 4, 0.0, {0, 60}},  // no pause: every back leaves at once
+        {0, 4, 1.0, {1000, 1000}},                        // nothing to deal divides by nothing
+    };
+    for (const DealTimingCase& c : kCases)
+        EXPECT_EQ(DealTimingFor(c.passes, c.seats, c.delay), c.timing)
+            << c.passes << " passes, " << c.seats << " seats, delay " << c.delay;
+}
+
+struct DealCountCase {
+    int64_t elapsed;
+    int left, landed;
+};
+
+TEST(DealFlight, BacksLeaveOneByOneAndLandAFlightLater) {
+    // Eight backs an eighth of a second apart, each in the air for 125 ms.
+    const DealTiming usual{125, 125};
+    const DealCountCase kUsual[] = {
+        {-1, 0, 0},  {0, 1, 0},   {124, 1, 0}, {125, 2, 1},  {500, 5, 4},
+        {874, 7, 6}, {875, 8, 7}, {999, 8, 7}, {1000, 8, 8}, {5000, 8, 8},
+    };
+    for (const DealCountCase& c : kUsual) {
+        EXPECT_EQ(DealCardsLeft(usual, 8, c.elapsed), c.left) << c.elapsed;
+        EXPECT_EQ(DealCardsLanded(usual, 8, c.elapsed), c.landed) << c.elapsed;
+    }
+    // Quicker than a flight: several backs in the air at once, the last lands a flight after it left.
+    const DealTiming quick{19, 60};
+    EXPECT_EQ(DealCardsLeft(quick, 52, 59), 4);
+    EXPECT_EQ(DealCardsLanded(quick, 52, 59), 0);
+    EXPECT_EQ(DealCardsLanded(quick, 52, 60), 1);
+    EXPECT_EQ(DealCardsLanded(quick, 52, 51 * 19 + 59), 51);
+    EXPECT_EQ(DealCardsLanded(quick, 52, 51 * 19 + 60), 52);
+    // No interval: everything leaves at once and lands together.
+    EXPECT_EQ(DealCardsLeft({0, 60}, 8, 0), 8);
+    EXPECT_EQ(DealCardsLanded({0, 60}, 8, 59), 0);
+    EXPECT_EQ(DealCardsLanded({0, 60}, 8, 60), 8);
+    EXPECT_EQ(DealCardsLeft(usual, 0, 500), 0);
+}
+
+TEST(DealFlight, PilesGrowAQuarterCardAPassUpToFivePasses) {
+    const int kShifts2[] = {0, 17};
+    const int kShifts4[] = {0, 17, 34, 51};
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(DealPileShift(71, pass, 2), kShifts2[pass]);
+    for (int pass = 0; pass < 4; ++pass)
+        EXPECT_EQ(DealPileShift(71, pass, 4), kShifts4[pass]);
+    // Six passes and more lie like a hidden hand: the first back, and the rest a quarter over.
+    for (int pass = 1; pass < 13; ++pass)
+        EXPECT_EQ(DealPileShift(71, pass, 13), 17) << pass;
+    EXPECT_EQ(DealPileShift(71, 0, 13), 0);
+    EXPECT_EQ(DealPileShift(71, 0, 1), 0);
+}
+
+}  // namespace

@@ -198,3 +198,24 @@ TEST(TableLayout, CardStepIsClampedAndCountsAtLeastThirteenCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlacePrompt, FirstClearTopThenTheNearestFreePlace) {
+    const std::vector<TableRect> pieces{{0, 40, 100, 20}, {0, 80, 100, 20}};
+    // The first top is taken, the second is clear.
+    EXPECT_EQ(PlacePrompt(10, 50, 10, {45, 65}, pieces, 100, 120)->y, 65);
+    // No top is clear: the nearest free place round the first one.
+    const std::optional<TableRect> near = PlacePrompt(10, 50, 10, {45, 85}, pieces, 100, 120, 5);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_EQ(near->y, 30);
+    EXPECT_EQ(near->x, 10);
+    EXPECT_FALSE(near->Intersects(pieces[0]));
+    // A top off the table is skipped.
+    EXPECT_EQ(PlacePrompt(10, 50, 10, {115, 65}, pieces, 100, 120)->y, 65);
+    // Nowhere to go.
+    EXPECT_FALSE(PlacePrompt(0, 100, 60, {0}, pieces, 100, 120).has_value());
+    EXPECT_FALSE(PlacePrompt(0, 200, 10, {0}, {}, 100, 120).has_value());
+}
+
+}  // namespace

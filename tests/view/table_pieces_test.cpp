@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/deck.h"
+#include "game/engine.h"
+#include "model/hands.h"
 #include "model/players.h"
+#include "model/trick_record.h"
 #include "model/tricks_taken.h"
 #include "rules/scorecard.h"
+#include "view/flight.h"
 #include "view/table_layout.h"
+#include "view/table_motion.h"
+#include "view/table_painter.h"
 #include "view_test_support.h"
 
 namespace {
@@ -91,6 +98,118 @@ TEST(TablePieces, TheArrowOfEachSeatStandsBesideThatSeatsFrame) {
     for (int seat : {1, 3}) {
         EXPECT_LT(p.arrows[size_t(seat)].y, p.frames[size_t(seat)].y + p.frames[size_t(seat)].h);
         EXPECT_GT(p.arrows[size_t(seat)].y + p.arrows[size_t(seat)].h, p.frames[size_t(seat)].y);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct PromptCase {
+    const char* what;
+    const char* prompt;
+    bool trick;    // four cards on the table
+    bool cutting;  // the fan of backs for the cut is out
+};
+
+// The prompt box as last drawn.
+TableRect PromptBox(const TableView& view) {
+    return {view.PromptX(), view.PromptY(), view.PromptWidth(), view.PromptHeight()};
+}
+
+TEST(TablePieces, ThePromptStaysClearOfTheSeatsTheNotepadsTheTrickAndTheFan) {
+    const PromptCase kCases[] = {
+        {"pass", "Select 3 cards to pass to Amber...", false, false},
+        {"trick", "Select the card you wish to play on this trick...", true, false},
+        {"cut", "Please select a card to cut the deck...", false, true},
+    };
+    for (const auto& size : kSizes) {
+        for (const PromptCase& c : kCases) {
+            TableFixture t(size.width, size.height);
+            TableView& view = *t.view;
+            const std::string what =
+                std::to_string(size.width) + "x" + std::to_string(size.height) + " " + c.what;
+            if (c.trick) {
+                t.game.SetTrick(kWest, "2C,3C,4C,5C");
+                t.game.game.TrickRecord().SetView(true);
+            }
+            t.game.game.Deck().m_cuttingDeck = c.cutting;
+            view.SetStatusPrompt(c.prompt);
+            view.PaintForm();
+            const TableRect box = PromptBox(view);
+            ASSERT_FALSE(box.Empty()) << what;
+            EXPECT_TRUE(box.Inside(size.width, size.height)) << what << ": " << Text(box);
+
+            std::vector<Named> clear;
+            for (const Named& piece : Listed(view.Pieces()))
+                if (piece.name != "trick" || c.trick) clear.push_back(piece);
+            if (c.cutting) {
+                const int cw = t.game.game.Deck().m_cardX, ch = t.game.game.Deck().m_cardY;
+                for (const FanPoint& back : CutFanOf(view))
+                    clear.push_back({"a back of the fan", {back.x, back.y, cw, ch}, -1});
+            }
+            for (const Named& piece : clear)
+                EXPECT_FALSE(box.Intersects(piece.rect)) << what << ": the prompt " << Text(box) << " covers "
+                                                         << piece.name << " " << Text(piece.rect);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a hand: every hand face up, the trick card shown, and the note of the passes.
+TEST(TablePieces, OpenHandsAndThePassNoteStayClearOfTheNotepadsAndEachOther) {
+    for (const auto& size : kSizes) {
+        TableFixture t(size.width, size.height);
+        TableView& view = *t.view;
+        Game& game = t.game.game;
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+        game.Deck().ShuffleCards(7);
+        game.Hands().SortHands();
+        game.Hands().m_viewCards = true;
+        game.TricksTaken().m_visible = true;
+        game.Engine().m_passedCards = "Guest passed AH KH QH to Amber. Amber passed 2C 3C 4C to Wes. ";
+        game.Engine().m_passedCards2 = "Wes passed 5D 6D 7D to Nicole. Nicole passed JS QS KS to Guest. ";
+        view.SizeFaces();
+        view.PaintForm();
+        const TablePieces pieces = view.Pieces();
+        const int cw = game.Deck().m_cardX, ch = game.Deck().m_cardY;
+
+        std::vector<TableRect> north;
+        for (const CardPlace& place : view.Painter().HandPlaces(kNorth))
+            north.push_back({place.x, place.y, cw, ch});
+        ASSERT_EQ(north.size(), 13u) << what;
+        for (const TableRect& card : north) {
+            EXPECT_TRUE(card.Inside(size.width, size.height)) << what << ": North's card " << Text(card);
+            EXPECT_FALSE(card.Intersects(pieces.trickcard))
+                << what << ": the trick card " << Text(pieces.trickcard) << " clips North's card "
+                << Text(card);
+            EXPECT_FALSE(card.Intersects(pieces.scorepad))
+                << what << ": the scorepad " << Text(pieces.scorepad) << " clips North's card " << Text(card);
+        }
+
+        const TablePainter::PassedNote note = view.Painter().PassedCardsNote();
+        ASSERT_FALSE(note.lines.empty()) << what;
+        const TableRect box{note.x, note.y, note.width, note.Height()};
+        EXPECT_TRUE(box.Inside(size.width, size.height)) << what << ": the pass note " << Text(box);
+        EXPECT_FALSE(box.Intersects(pieces.scorepad))
+            << what << ": the pass note " << Text(box) << " under the scorepad";
+        for (const TableRect& card : north)
+            EXPECT_FALSE(box.Intersects(card))
+                << what << ": the pass note " << Text(box) << " runs into North's card " << Text(card);
+        for (int seat = 0; seat < 4; ++seat) {
+            for (const CardPlace& place : view.Painter().HandPlaces(Seat(seat)))
+                EXPECT_FALSE(box.Intersects({place.x, place.y, cw, ch}))
+                    << what << ": the pass note " << Text(box) << " runs into the cards of seat " << seat;
+            EXPECT_FALSE(box.Intersects(pieces.frames[size_t(seat)]))
+                << what << ": the pass note " << Text(box) << " covers the frame of seat " << seat;
+        }
+        EXPECT_FALSE(box.Intersects(pieces.trickcard))
+            << what << ": the pass note " << Text(box) << " under the trick card";
+        EXPECT_FALSE(box.Intersects(pieces.hintBar))
+            << what << ": the pass note " << Text(box) << " under the hint bar";
     }
 }
 
