@@ -159,6 +159,8 @@ private:
     void Present();
     // Shows only that area of the table (with the sprites over it).
     void PresentArea(const FlightRect& area);
+    // Shows what one tick of the sprites changed and sleeps until the next tick is due.
+    void EndMotionTick(const FlightRect& changed, int64_t& nextTick);
     void WaitForMotion(const std::string& name);
 
     GameFolders m_folders;

@@ -59,23 +59,27 @@ void SdlHost::PresentArea(const FlightRect& area) {
     SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
 }
 
+void SdlHost::EndMotionTick(const FlightRect& changed, int64_t& nextTick) {
+    if (m_needsPresent || m_view->NeedsPaint())
+        Paint();
+    else if (changed.width > 0)
+        PresentArea(changed);
+    if (onMotionTick) onMotionTick();
+    nextTick += kMotionTickMs;
+    const int64_t wait = nextTick - TickCountMs();
+    if (wait > 0)
+        SleepMs(wait);
+    else
+        nextTick = TickCountMs();
+}
+
 void SdlHost::WaitForMotion(const std::string& name) {
     int64_t nextTick = TickCountMs();
     while (m_motion && m_motion->IsRunning(name) && !m_quitRequested) {
         PumpMessages();
         if (!m_motion || !m_motion->IsRunning(name)) break;
         const FlightRect changed = m_motion->Tick(TickCountMs());
-        if (m_needsPresent || m_view->NeedsPaint())
-            Paint();
-        else if (changed.width > 0)
-            PresentArea(changed);
-        if (onMotionTick) onMotionTick();
-        nextTick += kMotionTickMs;
-        const int64_t wait = nextTick - TickCountMs();
-        if (wait > 0)
-            SleepMs(wait);
-        else
-            nextTick = TickCountMs();
+        EndMotionTick(changed, nextTick);
     }
     // What was left at its destination is drawn by the table from now on.
     if (m_motion) m_motion->DropFinished();
@@ -197,17 +201,7 @@ void SdlHost::AnimateDeal(Seat dealer, int passes) {
                                 start + left * timing.intervalMs, timing.flightMs);
         }
         changed = UnionRect(changed, m_motion->Tick(now));
-        if (m_needsPresent || m_view->NeedsPaint())
-            Paint();
-        else if (changed.width > 0)
-            PresentArea(changed);
-        if (onMotionTick) onMotionTick();
-        nextTick += kMotionTickMs;
-        const int64_t wait = nextTick - TickCountMs();
-        if (wait > 0)
-            SleepMs(wait);
-        else
-            nextTick = TickCountMs();
+        EndMotionTick(changed, nextTick);
     }
     if (m_motion) m_motion->RemoveAll();
     m_view->m_dealPasses = 0;
