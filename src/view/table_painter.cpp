@@ -315,6 +315,7 @@ TablePainter::PassedNote TablePainter::PassedCardsNote() const {
     const Deck& deck = m_game.Deck();
     for (Seat seat : AllSeats()) {
         keepClear.push_back(pieces.frames[size_t(seat)]);
+        keepClear.push_back(TakenLabelRect(seat));
         for (const CardPlace& place : HandPlaces(seat))
             keepClear.push_back({place.x, place.y, deck.m_cardX, deck.m_cardY});
     }
@@ -411,12 +412,15 @@ void TablePainter::DrawTurnRing(int x, int y) {
     FillRect(view, x + w - band, y, band, h, kTurnRing);
 }
 
-void TablePainter::DrawTakenLabel(Seat seat) {
+TableRect TablePainter::TakenLabelRect(Seat seat) const {
+    const Players& players = m_game.Players();
+    const Hands& hand = m_game.Hands();
+    const bool frameOn = seat == kSouth ? players.m_viewAvatar : players.m_viewFaces;
+    const bool faceUp = (seat != kSouth && hand.m_viewCards) || (seat == kNorth && hand.m_viewPartnersCards);
+    if (players.IsNotPlaying(seat) || !frameOn || !faceUp) return {};
     const Deck& deck = m_game.Deck();
     const SeatLayout& layout = m_view.Layout();
     DrawingToolkit& drawing = m_view.Drawing();
-    const std::string text =
-        TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
     const int labelHeight = drawing.GetBrassButtonHeight(7);
     const int labelWidth = drawing.GetBrassButtonWidth(7);
     const int step = RoundToInt(deck.m_cardY * deck.m_cardYPercent);
@@ -429,8 +433,16 @@ void TablePainter::DrawTakenLabel(Seat seat) {
         left = seat == kEast ? m_view.m_windowPicture.Width() - 12 - labelWidth
                              : layout.cardsLeft[size_t(seat)] + 1;
     }
-    drawing.DrawBrassButton(m_view.m_windowPicture, left, bottom - 4 - labelHeight, text, 7, -2, false, -2,
-                            "Arial");
+    return {left, bottom - 4 - labelHeight, labelWidth, labelHeight};
+}
+
+void TablePainter::DrawTakenLabel(Seat seat) {
+    const TableRect label = TakenLabelRect(seat);
+    if (label.Empty()) return;
+    const std::string text =
+        TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
+    m_view.Drawing().DrawBrassButton(m_view.m_windowPicture, label.x, label.y, text, 7, -2, false, -2,
+                                     "Arial");
 }
 
 void TablePainter::DrawPlayerFrame(Seat seat, Surface& surface, int x, int y, int,

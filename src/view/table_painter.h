@@ -9,6 +9,7 @@
 
 #include "cards/card.h"
 #include "platform/media/surface.h"
+#include "view/table_layout.h"
 
 class TableView;
 class Game;
@@ -61,6 +62,9 @@ public:
         int Height() const { return int(lines.size()) * lineHeight; }
     };
     PassedNote PassedCardsNote() const;
+    // Where a seat's "took N points" label lies while the hands are shown face up; empty when the
+    // seat shows its frame instead.
+    TableRect TakenLabelRect(Seat seat) const;
     bool SouthCardDimmed(int slot) const;
     int SouthCardLift(int slot) const;
     bool IsHandFaceUp(Seat seat) const;

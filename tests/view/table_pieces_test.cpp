@@ -205,6 +205,9 @@ TEST(TablePieces, OpenHandsAndThePassNoteStayClearOfTheNotepadsAndEachOther) {
                     << what << ": the pass note " << Text(box) << " runs into the cards of seat " << seat;
             EXPECT_FALSE(box.Intersects(pieces.frames[size_t(seat)]))
                 << what << ": the pass note " << Text(box) << " covers the frame of seat " << seat;
+            const TableRect label = view.Painter().TakenLabelRect(Seat(seat));
+            EXPECT_FALSE(box.Intersects(label))
+                << what << ": the pass note " << Text(box) << " covers the points label " << Text(label);
         }
         EXPECT_FALSE(box.Intersects(pieces.trickcard))
             << what << ": the pass note " << Text(box) << " under the trick card";
