@@ -54,11 +54,18 @@ grep -q "Processing cmdline args: tambhearts /name Tester" "$log" || fail "the c
 echo "MARK: left by the killed start" >>"$log"
 "$exe" /name Tester >"$out/second.log" 2>&1 &
 second=$!
+# Both questions are asked of one reading of the log: the new start removes the old log before it
+# writes its own, so two readings could see the old log's step 14 and then no mark at all.
+own_log_at_step_14() {
+  local text
+  text=$(cat "$log" 2>/dev/null) || return 1
+  grep -q "STEP 14:" <<<"$text" && ! grep -q "^MARK:" <<<"$text"
+}
 for _ in $(seq 1200); do
-  grep -q "STEP 14:" "$log" 2>/dev/null && ! grep -q "^MARK:" "$log" && break
+  own_log_at_step_14 && break
   sleep 0.1
 done
-grep -q "STEP 14:" "$log" && ! grep -q "^MARK:" "$log" || fail "the new start never reached step 14 in a log of its own"
+own_log_at_step_14 || fail "the new start never reached step 14 in a log of its own"
 kill -0 "$second" 2>/dev/null || fail "the new start ended at once: $(grep -v ALSA "$out/second.log" | tail -n3)"
 [ "$(grep -c '^STEP 0:' "$log")" = 1 ] || fail "the old log was not begun afresh"
 timeout 20 "$exe" /name Tester >"$out/third.log" 2>&1 || fail "the second copy did not end by itself"
