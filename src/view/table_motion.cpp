@@ -273,7 +273,9 @@ std::vector<FanPoint> CutFanOf(const TableView& view) {
     const Deck& deck = game.Deck();
     const SeatLayout& layout = view.Layout();
     const int baseY = layout.cardsTop[kSouth] - deck.m_cardY - int(std::lround(30 * view.GfxScale()));
-    return CutFan(view.m_windowPicture.Width(), deck.m_cardX, baseY, deck.GetCutCount());
+    // The arc grows with the cards, so the fan keeps its shape on a large table.
+    const int arc = int(std::lround(100 * view.GfxScale()));
+    return CutFan(view.m_windowPicture.Width(), deck.m_cardX, baseY, deck.GetCutCount(), arc);
 }
 
 void DrawCutFan(TableView& view, int shown) {

@@ -3,6 +3,8 @@
 // build's pictures at the scale each size chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -152,6 +154,22 @@ TEST(TablePieces, ThePromptStaysClearOfTheSeatsTheNotepadsTheTrickAndTheFan) {
                 EXPECT_FALSE(box.Intersects(piece.rect)) << what << ": the prompt " << Text(box) << " covers "
                                                          << piece.name << " " << Text(piece.rect);
         }
+    }
+}
+
+TEST(TablePieces, TheCutFanRisesWithTheCardsAndStaysOnTheTable) {
+    for (const auto& size : kSizes) {
+        TableFixture t(size.width, size.height);
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::vector<FanPoint> fan = CutFanOf(*t.view);
+        ASSERT_FALSE(fan.empty()) << what;
+        const auto [top, bottom] = std::minmax_element(
+            fan.begin(), fan.end(), [](const FanPoint& a, const FanPoint& b) { return a.y < b.y; });
+        EXPECT_NEAR(bottom->y - top->y, 100 * t.view->GfxScale(), 3) << what;
+        const int cw = t.game.game.Deck().m_cardX, ch = t.game.game.Deck().m_cardY;
+        for (const FanPoint& back : fan)
+            EXPECT_TRUE(TableRect({back.x, back.y, cw, ch}).Inside(size.width, size.height))
+                << what << ": a back at " << back.x << "," << back.y;
     }
 }
 
