@@ -336,7 +336,8 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
 
     SearchRandom random(Mix(Mix(settings.seed, hand), uint64_t(seat) * 8 + uint64_t(direction + 2)));
     // A whole hand costs about four rollouts of a mid-hand decision.
-    const int worlds = settings.passRollouts / (n * 3) > 1 ? settings.passRollouts / (n * 3) : 1;
+    const int budget = settings.rollouts * ChampionSettings::kPassFactor;
+    const int worlds = budget / (n * 3) > 1 ? budget / (n * 3) : 1;
     LeanPosition deal;
     for (int w = 0; w < worlds; ++w) {
         SampleDeal(k, random, deal);

@@ -18,7 +18,7 @@ struct ChampionSettings {
     // default keeps the median decision near 10 ms on one core.
     int rollouts = 5000;
     // The pass comes once a hand and weighs dozens of choices: it is given four times as many.
-    int passRollouts = 20000;
+    static constexpr int kPassFactor = 4;
     uint64_t seed = 1;
     // How much the opponents' points count against the seat's own (their average, or the other
     // side's in team play).

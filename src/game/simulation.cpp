@@ -199,10 +199,7 @@ void PrepareGame(Game& game, const SimulationOptions& options) {
     engine.m_firstGame = false;
     engine.m_settings.m_delaySecs = 0;
     ChampionSettings& champion = game.Strategy().m_champion.m_settings;
-    if (options.championRollouts > 0) {
-        champion.rollouts = options.championRollouts;
-        champion.passRollouts = 4 * options.championRollouts;
-    }
+    if (options.championRollouts > 0) champion.rollouts = options.championRollouts;
     champion.seed = uint64_t(options.seed);
 }
 
