@@ -381,9 +381,9 @@ void TablePainter::DrawSeat(Seat seat) {
     if (players.IsNotPlaying(seat)) return;
     const bool frameOn = seat == kSouth ? players.m_viewAvatar : players.m_viewFaces;
     if (!frameOn) return;
-    const Hands& hand = m_game.Hands();
-    if ((seat != kSouth && hand.m_viewCards) || (seat == kNorth && hand.m_viewPartnersCards)) {
-        DrawTakenLabel(seat);
+    // With the hands face up the seat is named by its points label instead of its frame.
+    if (const TableRect label = TakenLabelRect(seat); !label.Empty()) {
+        DrawTakenLabel(seat, label);
         return;
     }
     const SeatLayout& layout = m_view.Layout();
@@ -436,9 +436,7 @@ TableRect TablePainter::TakenLabelRect(Seat seat) const {
     return {left, bottom - 4 - labelHeight, labelWidth, labelHeight};
 }
 
-void TablePainter::DrawTakenLabel(Seat seat) {
-    const TableRect label = TakenLabelRect(seat);
-    if (label.Empty()) return;
+void TablePainter::DrawTakenLabel(Seat seat, const TableRect& label) {
     const std::string text =
         TakenLabelText(m_game.Players().GetName(seat), m_game.Scorecard().GetHandPoints(seat));
     m_view.Drawing().DrawBrassButton(m_view.m_windowPicture, label.x, label.y, text, 7, -2, false, -2,

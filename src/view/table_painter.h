@@ -77,7 +77,7 @@ private:
     std::vector<CardPlace> HiddenPlaces(Seat seat) const;
     std::vector<CardPlace> DealPlaces(Seat seat) const;
     void DrawPassedCardsNote();
-    void DrawTakenLabel(Seat seat);
+    void DrawTakenLabel(Seat seat, const TableRect& label);
     void DrawTurnRing(int x, int y);
     void DrawTauntBalloon(Surface& surface, int d, int f);
     void DrawDealerTab(Seat seat, Surface& surface, int x, int y, int inset);
