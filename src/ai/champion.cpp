@@ -1,5 +1,7 @@
 #include "ai/champion.h"
 
+#include <algorithm>
+
 #include "ai/ai_context.h"
 #include "model/hands.h"
 #include "model/players.h"
@@ -69,72 +71,53 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
-// The seat the rollouts take for a shooter: the only one that has taken points, with enough of
-// them that the others must stop it. -1 when nobody looks like one.
-int ApparentShooter(const LeanPosition& p) {
-    int shooter = -1;
-    for (int s = 0; s < 4; ++s) {
-        if (!(p.won[size_t(s)] & kPointCards)) continue;
-        if (shooter >= 0) return -1;
-        shooter = s;
-    }
-    if (shooter < 0) return -1;
-    const CardSet points = p.won[size_t(shooter)] & kPointCards;
-    return CardCount(points) >= 3 ? shooter : -1;
-}
-
-// Playing for every point: lead and follow high, throw the low cards away.
-int PlayToTakeAll(const LeanPosition& p, CardSet legal) {
-    if (p.played == 0) return HighestRanked(legal);
-    const CardSet follow = legal & SuitBits(p.suitLed);
-    if (follow) return HighestCard(follow);
-    const CardSet plain = legal & ~kPointCards;
-    return LowestRanked(plain ? plain : legal);
-}
-
 }  // namespace
 
-int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
+int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
     if ((legal & (legal - 1)) == 0) return LowestCard(legal);
     CardSet taken = 0;
     for (CardSet w : p.won)
         taken |= w;
     const bool queenOut = !(taken & CardBit(kQueenSpades));
     const int me = p.toPlay;
-    int shooter = ApparentShooter(p);
-    if (shooter >= 0 && rules.teams && shooter == ((me + 2) & 3)) shooter = me;
-    if (shooter == me) return PlayToTakeAll(p, legal);
-    const bool stopping = shooter >= 0;
+    const CardSet hand = p.hands[size_t(me)];
+    const bool holdQueen = hand & CardBit(kQueenSpades);
     if (p.played == 0) {
         CardSet prefer = legal & ~kHeartBits;
-        // Against a shooter a heart led high may be the trick it cannot take.
-        if (stopping && (legal & kHeartBits)) return HighestCard(legal & kHeartBits);
         if (queenOut) prefer &= ~kHighSpades;
         if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
         if (!prefer) prefer = legal;
-        return LowestRanked(prefer);
+        // Spades under the Queen drive it out while somebody else holds it.
+        const CardSet lowSpades = prefer & SuitBits(3) & (CardBit(kQueenSpades) - 1);
+        if (!careful) return LowestRanked(prefer);
+        if (queenOut && !holdQueen && lowSpades) return HighestCard(lowSpades);
+        // Otherwise the shortest suit, to be rid of it soonest.
+        int shortest = -1;
+        for (int suit = 0; suit < 4; ++suit)
+            if ((prefer & SuitBits(suit)) &&
+                (shortest < 0 || CardCount(hand & SuitBits(suit)) < CardCount(hand & SuitBits(shortest))))
+                shortest = suit;
+        return LowestCard(prefer & SuitBits(shortest));
     }
     const CardSet follow = legal & SuitBits(p.suitLed);
     const int winner = p.TrickWinner();
     if (follow) {
         const int winning = p.trick[size_t(winner)];
-        if (stopping && winner == shooter && (follow & ~(CardBit(winning) - 1))) return HighestCard(follow);
         bool points = false;
         for (int8_t c : p.trick)
             if (c >= 0 && (kPointCards & CardBit(c))) points = true;
         const bool last = p.played == p.SeatsInHand() - 1;
-        if (last && !points) {
-            const CardSet safe = follow & ~CardBit(kQueenSpades);
-            return HighestCard(safe ? safe : follow);
-        }
+        // Nobody may throw points on the first trick: its highest card is shed for free.
+        const bool clean = careful && p.round == 1 && !rules.pointsOnFirstTrick;
+        const CardSet safe = follow & ~CardBit(kQueenSpades);
+        if ((last || clean) && !points) return HighestCard(safe ? safe : follow);
         const CardSet below = follow & (CardBit(winning) - 1);
         if (below) return HighestCard(below);
+        // The trick is the seat's unless a later card goes over: shed the highest, except where
+        // a lower card leaves the later seats a chance to take hearts or the Queen.
+        const bool risky = p.suitLed == 2 || (p.suitLed == 3 && queenOut && !holdQueen);
+        if (careful && safe && (last || !risky)) return HighestCard(safe);
         return LowestCard(follow);
-    }
-    if (stopping && winner == shooter) {
-        // No points to the shooter's trick.
-        const CardSet plain = legal & ~kPointCards;
-        if (plain) return HighestRanked(plain);
     }
     if (legal & CardBit(kQueenSpades)) return kQueenSpades;
     if (queenOut && (legal & (CardBit(kKingSpades) | CardBit(kAceSpades))))
@@ -143,11 +126,12 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
     return HighestRanked(legal);
 }
 
-void PlayOut(LeanPosition& position, const LeanRules& rules) {
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, bool othersCareful) {
     while (!position.HandOver()) {
         const CardSet legal = position.LegalMoves(rules);
         if (!legal) break;
-        position.Play(rules, RolloutCard(position, rules, legal));
+        const bool careful = othersCareful || position.toPlay == self;
+        position.Play(rules, RolloutCard(position, rules, legal, careful));
     }
 }
 
@@ -294,7 +278,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         for (int i = 0; i < n; ++i) {
             LeanPosition line = deal;
             line.Play(rules, cards[size_t(i)]);
-            PlayOut(line, rules);
+            PlayOut(line, rules, k.seat, w & 1);
             total[size_t(i)] += HandValue(line, rules, k.seat, settings.othersWeight);
         }
     }
@@ -304,19 +288,28 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     return cards[size_t(best)];
 }
 
+namespace {
+
+// The cards worth passing at all: the rollouts' own order of danger, the first seven. A wider
+// choice lets the search pass low cards its rollouts flatter, which costs at a real table.
+int PassPool(CardSet hand, std::array<int8_t, 7>& pool) {
+    int size = 0;
+    for (CardSet rest = hand; rest && size < 7;) {
+        const CardSet three = RolloutPass(rest);
+        for (CardSet r = three; r && size < 7; r &= r - 1)
+            pool[size_t(size++)] = int8_t(LowestCard(r));
+        rest &= ~three;
+    }
+    return size;
+}
+
+}  // namespace
+
 CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
                    const ChampionSettings& settings) {
     if (CardCount(hand) <= 3) return hand;
-    // The cards worth passing at all: the rollouts' own order of danger, then the next few.
     std::array<int8_t, 7> pool{};
-    int poolSize = 0;
-    CardSet rest = hand;
-    while (poolSize < 7 && rest) {
-        const CardSet three = RolloutPass(rest);
-        for (CardSet r = three; r && poolSize < 7; r &= r - 1)
-            pool[size_t(poolSize++)] = int8_t(LowestCard(r));
-        rest &= ~three;
-    }
+    const int poolSize = PassPool(hand, pool);
     std::array<CardSet, 35> combos{};
     int n = 0;
     for (int a = 0; a < poolSize; ++a)
@@ -334,17 +327,16 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     for (int s = 0; s < 4; ++s)
         k.handSize[size_t(s)] = int8_t(k.table.Plays(s) ? CardCount(hand) : 0);
 
-    SearchRandom random(Mix(Mix(settings.seed, hand), uint64_t(seat) * 8 + uint64_t(direction + 2)));
-    // A whole hand costs about four rollouts of a mid-hand decision.
-    const int budget = settings.rollouts * ChampionSettings::kPassFactor;
-    const int worlds = budget / (n * 3) > 1 ? budget / (n * 3) : 1;
-    LeanPosition deal;
-    for (int w = 0; w < worlds; ++w) {
+    const uint64_t seed = Mix(Mix(settings.seed, hand), uint64_t(seat) * 8 + uint64_t(direction + 2));
+    auto playWorld = [&](int world, const int* which, int count) {
+        SearchRandom random(Mix(seed, uint64_t(world)));
+        LeanPosition deal;
         SampleDeal(k, random, deal);
         std::array<CardSet, 4> theirPass{};
         for (int s = 0; s < 4; ++s)
             if (s != seat && deal.Plays(s)) theirPass[size_t(s)] = RolloutPass(deal.hands[size_t(s)]);
-        for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < count; ++j) {
+            const int i = which[j];
             LeanPosition line = deal;
             std::array<CardSet, 4> gives = theirPass;
             gives[size_t(seat)] = combos[size_t(i)];
@@ -361,13 +353,31 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
                 if (line.hands[size_t(s)] & CardBit(kTwoClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
-            PlayOut(line, rules);
+            PlayOut(line, rules, seat, world & 1);
             total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
         }
-    }
-    int best = 0;
-    for (int i = 1; i < n; ++i)
-        if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
+    };
+
+    // A whole hand costs about three rollouts of a mid-hand decision. Half the budget weighs
+    // every choice; the other half goes to the few best, on the same deals and then more.
+    const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3;
+    std::array<int, 35> which{};
+    for (int i = 0; i < n; ++i)
+        which[size_t(i)] = i;
+    const int firstWorlds = budget / (2 * n) > 2 ? budget / (2 * n) : 2;
+    for (int w = 0; w < firstWorlds; ++w)
+        playWorld(w, which.data(), n);
+    constexpr int kFinalists = 8;
+    const int finalists = n < kFinalists ? n : kFinalists;
+    std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n, [&](int x, int y) {
+        return total[size_t(x)] < total[size_t(y)] || (total[size_t(x)] == total[size_t(y)] && x < y);
+    });
+    const int moreWorlds = (budget - firstWorlds * n) / finalists;
+    for (int w = 0; w < moreWorlds; ++w)
+        playWorld(firstWorlds + w, which.data(), finalists);
+    int best = which[0];
+    for (int j = 1; j < finalists; ++j)
+        if (total[size_t(which[size_t(j)])] < total[size_t(best)] - 1e-9) best = which[size_t(j)];
     return combos[size_t(best)];
 }
 

@@ -25,11 +25,14 @@ struct ChampionSettings {
     double othersWeight = 0.5;
 };
 
-// The quick policy the rollouts play every seat by: duck under the winning card, take a trick
-// without points cheaply when last, throw the Queen of Spades and high hearts when void.
-int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal);
-// Plays the hand out by the rollout policy.
-void PlayOut(LeanPosition& position, const LeanRules& rules);
+// The quick policy the rollouts play by: duck under the winning card, take a trick without
+// points cheaply when last, throw the Queen of Spades and high hearts when void. A careful seat
+// also sheds its high cards on the first trick and on a trick it must take, drives the Queen out
+// with lower spades and leads its shortest suit: the searching seat always plays so, the others
+// in every other deal, since some opponents do and some only duck.
+int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
+// Plays the hand out by the rollout policy, `self` carefully and the others as told.
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, bool othersCareful);
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);
 
