@@ -54,8 +54,8 @@ struct Decision {
     int Skill() const { return ai.GetSkill(Pers()); }
     int Memory() const { return ai.GetMemory(Pers()); }
     int Aggress() const { return ai.GetAggress(Pers()); }
-    // The rules that depend on which cards are boss.
-    bool CountsCards() const { return Skill() >= 1 && Memory() >= 1; }
+    // The rules that depend on which cards are boss. A novice with a sharp memory counts too.
+    bool CountsCards() const { return Memory() >= 1 && (Skill() >= 1 || Memory() >= 2); }
 
     int Count(int suit) const { return hand.SuitCount(seat, Suit(suit)); }
     int Total() const { return hand.CountCards(seat); }

@@ -2,6 +2,7 @@
 // storage, seating from option values, and the logic behind the three personality windows.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "ai/keyed_text.h"
@@ -509,21 +510,34 @@ TEST(Roster, PersonalitiesDifferingOnlyInPredictabilityDecideAlike) {
     }
 }
 
+// The score history of a whole game with every personality changed by `adjust`.
+std::string WholeGameWith(const std::function<void(Roster&, int)>& adjust) {
+    TestGame t(7);
+    t.game.Options().ResetOptions("");
+    for (int p = 0; p < kPersonalities; ++p)
+        adjust(t.game.Roster(), p);
+    t.ComputerPlaysEverySeat();
+    t.game.Random().SeedRandom(7);
+    PlayGame(t.game);
+    return t.game.Scorecard().ScoreHistoryText();
+}
+
 // Predict is how well a seat reads the others' play, so a whole game goes differently.
 TEST(Roster, PredictabilityChangesHowAWholeGameGoes) {
-    std::string history[2];
-    for (int version = 0; version < 2; ++version) {
-        TestGame t(7);
-        t.game.Options().ResetOptions("");
-        for (int p = 0; p < kPersonalities; ++p)
-            t.game.Roster().SetPredict(p, int16_t(version == 0 ? 0 : 2));
-        t.ComputerPlaysEverySeat();
-        t.game.Random().SeedRandom(7);
-        PlayGame(t.game);
-        history[version] = t.game.Scorecard().ScoreHistoryText();
-    }
-    EXPECT_NE(history[0], history[1]);
-    EXPECT_FALSE(history[0].empty());
+    const std::string blind = WholeGameWith([](Roster& r, int p) { r.SetPredict(p, 0); });
+    EXPECT_FALSE(blind.empty());
+    EXPECT_NE(blind, WholeGameWith([](Roster& r, int p) { r.SetPredict(p, 2); }));
+}
+
+// Even a novice with a sharp memory counts the cards, so its game goes differently.
+TEST(Roster, ANovicesMemoryChangesHowAWholeGameGoes) {
+    auto novices = [](int memory) {
+        return WholeGameWith([memory](Roster& r, int p) {
+            r.SetSkill(p, 0);
+            r.SetMemory(p, int16_t(memory));
+        });
+    };
+    EXPECT_NE(novices(0), novices(2));
 }
 
 }  // namespace
