@@ -153,7 +153,7 @@ void LeanRollout(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         LeanPosition p = deals[i];
-        PlayOut(p, rules, 0, true);
+        PlayOut(p, rules, 0, 0xF);
         benchmark::DoNotOptimize(p.HandPoints(rules));
         i = (i + 1) % deals.size();
     }

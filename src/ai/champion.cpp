@@ -71,6 +71,12 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
+// Which opponents play carefully in the deal numbered `world`: some tables duck every trick and
+// some play well, so each deal seats its own mix, the same for every choice weighed on it.
+uint8_t CarefulSeats(int world) {
+    return uint8_t((uint64_t(world) * 0x9E3779B97F4A7C15ULL) >> 60);
+}
+
 }  // namespace
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
@@ -126,11 +132,11 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     return HighestRanked(legal);
 }
 
-void PlayOut(LeanPosition& position, const LeanRules& rules, int self, bool othersCareful) {
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats) {
     while (!position.HandOver()) {
         const CardSet legal = position.LegalMoves(rules);
         if (!legal) break;
-        const bool careful = othersCareful || position.toPlay == self;
+        const bool careful = ((carefulSeats >> position.toPlay) & 1) || position.toPlay == self;
         position.Play(rules, RolloutCard(position, rules, legal, careful));
     }
 }
@@ -278,7 +284,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         for (int i = 0; i < n; ++i) {
             LeanPosition line = deal;
             line.Play(rules, cards[size_t(i)]);
-            PlayOut(line, rules, k.seat, w & 1);
+            PlayOut(line, rules, k.seat, CarefulSeats(w));
             total[size_t(i)] += HandValue(line, rules, k.seat, settings.othersWeight);
         }
     }
@@ -353,7 +359,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
                 if (line.hands[size_t(s)] & CardBit(kTwoClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
-            PlayOut(line, rules, seat, world & 1);
+            PlayOut(line, rules, seat, CarefulSeats(world));
             total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
         }
     };

@@ -28,11 +28,11 @@ struct ChampionSettings {
 // The quick policy the rollouts play by: duck under the winning card, take a trick without
 // points cheaply when last, throw the Queen of Spades and high hearts when void. A careful seat
 // also sheds its high cards on the first trick and on a trick it must take, drives the Queen out
-// with lower spades and leads its shortest suit: the searching seat always plays so, the others
-// in every other deal, since some opponents do and some only duck.
+// with lower spades and leads its shortest suit. The searching seat always plays so; each deal
+// makes some of the others careful, since some opponents play so and some only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
-// Plays the hand out by the rollout policy, `self` carefully and the others as told.
-void PlayOut(LeanPosition& position, const LeanRules& rules, int self, bool othersCareful);
+// Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats` carefully.
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats);
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);
 
