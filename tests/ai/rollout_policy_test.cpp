@@ -4,16 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ai/champion.h"
+#include "card_sets.h"
 #include "support/test_game.h"
 
 namespace {
-
-CardSet SetOf(std::string_view list) {
-    CardSet set = 0;
-    for (Card c : Cards(list))
-        set |= CardBit(c);
-    return set;
-}
 
 struct PolicyCase {
     const char* name;

@@ -5,16 +5,10 @@
 
 #include "ai/champion.h"
 #include "ai/seat_knowledge.h"
+#include "card_sets.h"
 #include "support/test_game.h"
 
 namespace {
-
-CardSet SetOf(std::string_view list) {
-    CardSet set = 0;
-    for (Card c : Cards(list))
-        set |= CardBit(c);
-    return set;
-}
 
 struct KnowledgeCase {
     const char* name;
