@@ -14,7 +14,9 @@ constexpr int kQueenSpades = 49;
 constexpr int kKingSpades = 50;
 constexpr int kAceSpades = 51;
 constexpr int kTwoClubs = 13;
-constexpr CardSet kHeartBits = SuitBits(2);
+constexpr int kHeartSuit = 2;
+constexpr int kSpadeSuit = 3;
+constexpr CardSet kHeartBits = SuitBits(kHeartSuit);
 constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenSpades);
 constexpr CardSet kHighSpades = CardBit(kQueenSpades) | CardBit(kKingSpades) | CardBit(kAceSpades);
 
@@ -77,6 +79,19 @@ uint8_t CarefulSeats(int world) {
     return uint8_t((uint64_t(world) * 0x9E3779B97F4A7C15ULL) >> 60);
 }
 
+// The cards worth passing at all: the rollouts' own order of danger, the first seven. A wider
+// choice lets the search pass low cards its rollouts flatter, which costs at a real table.
+int PassPool(CardSet hand, std::array<int8_t, 7>& pool) {
+    int size = 0;
+    for (CardSet rest = hand; rest && size < 7;) {
+        const CardSet three = RolloutPass(rest);
+        for (CardSet r = three; r && size < 7; r &= r - 1)
+            pool[size_t(size++)] = int8_t(LowestCard(r));
+        rest &= ~three;
+    }
+    return size;
+}
+
 }  // namespace
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
@@ -93,9 +108,9 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
         if (queenOut) prefer &= ~kHighSpades;
         if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
         if (!prefer) prefer = legal;
-        // Spades under the Queen drive it out while somebody else holds it.
-        const CardSet lowSpades = prefer & SuitBits(3) & (CardBit(kQueenSpades) - 1);
         if (!careful) return LowestRanked(prefer);
+        // Spades under the Queen drive it out while somebody else holds it.
+        const CardSet lowSpades = prefer & SuitBits(kSpadeSuit) & (CardBit(kQueenSpades) - 1);
         if (queenOut && !holdQueen && lowSpades) return HighestCard(lowSpades);
         // Otherwise the shortest suit, to be rid of it soonest.
         int shortest = -1;
@@ -121,7 +136,7 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
         if (below) return HighestCard(below);
         // The trick is the seat's unless a later card goes over: shed the highest, except where
         // a lower card leaves the later seats a chance to take hearts or the Queen.
-        const bool risky = p.suitLed == 2 || (p.suitLed == 3 && queenOut && !holdQueen);
+        const bool risky = p.suitLed == kHeartSuit || (p.suitLed == kSpadeSuit && queenOut && !holdQueen);
         if (careful && safe && (last || !risky)) return HighestCard(safe);
         return LowestCard(follow);
     }
@@ -294,23 +309,6 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     return cards[size_t(best)];
 }
 
-namespace {
-
-// The cards worth passing at all: the rollouts' own order of danger, the first seven. A wider
-// choice lets the search pass low cards its rollouts flatter, which costs at a real table.
-int PassPool(CardSet hand, std::array<int8_t, 7>& pool) {
-    int size = 0;
-    for (CardSet rest = hand; rest && size < 7;) {
-        const CardSet three = RolloutPass(rest);
-        for (CardSet r = three; r && size < 7; r &= r - 1)
-            pool[size_t(size++)] = int8_t(LowestCard(r));
-        rest &= ~three;
-    }
-    return size;
-}
-
-}  // namespace
-
 CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
                    const ChampionSettings& settings) {
     if (CardCount(hand) <= 3) return hand;
@@ -370,11 +368,11 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     std::array<int, 35> which{};
     for (int i = 0; i < n; ++i)
         which[size_t(i)] = i;
-    const int firstWorlds = budget / (2 * n) > 2 ? budget / (2 * n) : 2;
+    const int firstWorlds = std::max(budget / (2 * n), 2);
     for (int w = 0; w < firstWorlds; ++w)
         playWorld(w, which.data(), n);
     constexpr int kFinalists = 8;
-    const int finalists = n < kFinalists ? n : kFinalists;
+    const int finalists = std::min(n, kFinalists);
     std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n, [&](int x, int y) {
         return total[size_t(x)] < total[size_t(y)] || (total[size_t(x)] == total[size_t(y)] && x < y);
     });
