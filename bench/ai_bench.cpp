@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ai/champion.h"
+#include "ai/lean_position.h"
 #include "ai/strategy.h"
 #include "ai/toolkit.h"
 #include "ai/traits.h"
@@ -21,7 +22,10 @@
 
 namespace {
 
-// A game three tricks into a hand dealt from `seed`, West to play.
+constexpr int kTwoOfClubs = 13;
+
+// A game three tricks into a hand dealt from `seed`, West to play. The tricks are played by
+// the Champion's rollout policy, so every suit a seat has shown it lacks is truly gone.
 struct Position {
     explicit Position(unsigned seed) : host(seed), game(host) {
         host.recordTranscript = false;
@@ -34,19 +38,35 @@ struct Position {
         Hands& hand = game.Hands();
         TrickRecord& field = game.TrickRecord();
         field.ClearHand();
+        const LeanRules rules;
+        LeanPosition p;
+        for (Seat seat : AllSeats())
+            for (int slot = 0; slot < kDealtSlots; ++slot)
+                p.hands[size_t(seat)] |= CardBit(deck[size_t(seat * 13 + slot)]);
+        for (Seat seat : AllSeats())
+            if (p.hands[size_t(seat)] & CardBit(kTwoOfClubs)) p.leader = p.toPlay = int8_t(seat);
+        CardSet played = 0;
+        while (p.round <= 3 || p.toPlay != kWest) {
+            const int round = p.round;
+            const Seat leader = Seat(p.leader);
+            const int card = RolloutCard(p, rules, p.LegalMoves(rules), false);
+            field.AddCard(Seat(p.toPlay), Card(card));
+            played |= CardBit(card);
+            p.Play(rules, card);
+            if (p.round != round) {
+                field.TrickTaken(leader, Seat(p.leader));
+                field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+                field.m_suitLed = kNoSuit;
+            }
+        }
         for (Seat seat : AllSeats())
             for (int slot = 0; slot < kDealtSlots; ++slot) {
-                hand.SetCardDealt(seat, slot, deck[size_t(seat * 13 + slot)]);
-                hand.SetCard(seat, slot, slot < 3 ? kNoCard : deck[size_t(seat * 13 + slot)]);
+                const Card c = deck[size_t(seat * 13 + slot)];
+                hand.SetCardDealt(seat, slot, c);
+                hand.SetCard(seat, slot, (played & CardBit(c)) ? kNoCard : c);
             }
-        for (int trick = 0; trick < 3; ++trick) {
-            for (Seat seat : AllSeats())
-                field.AddCard(seat, deck[size_t(seat * 13 + trick)]);
-            field.TrickTaken(kSouth, field.CalcTrickWinner());
-            field.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
-            field.m_suitLed = kNoSuit;
-        }
-        field.SetLeader(kSouth);
+        if (p.played == 0) field.SetLeader(kWest);
+        field.m_heartsBroken = p.heartsBroken;
         game.Scorecard().SetHandPoints(kWest, 4);
         game.TurnIndicator().SetPosition(kWest);
         game.Strategy().CalcHeartPlayOk(kWest);
@@ -114,7 +134,7 @@ void PassDecision(benchmark::State& state) {
 }
 BENCHMARK(PassDecision);
 
-// The Champion's decisions at its default budget: a lead after three tricks, and a pass.
+// The Champion's decisions at its default budget: a card in the fourth trick, and a pass.
 void ChampionPlayDecision(benchmark::State& state) {
     OverPositions(state,
                   [](Game& game) { return game.Strategy().ChoosePlay(kPersonalityChampion, kWest, 0); });

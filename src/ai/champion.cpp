@@ -1,8 +1,10 @@
 #include "ai/champion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ai/ai_context.h"
+#include "ai/play_reading.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -42,6 +44,14 @@ int LowestRanked(CardSet set) {
     }
     return best;
 }
+
+// A deal in which one of the others would have played otherwise is this much less likely.
+constexpr double kSurpriseOdds = 0.3;
+constexpr int kDrawnPerPlayed = 2;
+// The careful rollout policy leads hearts up to the eight.
+constexpr int kLowHeartRank = 6;
+// The tricks at the end of a hand in which the searching seat tries every card of its own.
+constexpr int kSearchedTricks = 4;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
@@ -108,10 +118,17 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
         if (queenOut) prefer &= ~kHighSpades;
         if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
         if (!prefer) prefer = legal;
-        if (!careful) return LowestRanked(prefer);
+        // A plain seat leads its lowest card, hearts too once they may be led.
+        if (!careful) {
+            const CardSet any = legal & ~CardBit(kQueenSpades);
+            return LowestRanked(any ? any : legal);
+        }
         // Spades under the Queen drive it out while somebody else holds it.
         const CardSet lowSpades = prefer & SuitBits(kSpadeSuit) & (CardBit(kQueenSpades) - 1);
         if (queenOut && !holdQueen && lowSpades) return HighestCard(lowSpades);
+        // A low heart makes a later seat take the trick and the hearts in it.
+        const CardSet hearts = legal & kHeartBits;
+        if (hearts && RankOf(LowestCard(hearts)) <= kLowHeartRank) return LowestCard(hearts);
         // Otherwise the shortest suit, to be rid of it soonest.
         int shortest = -1;
         for (int suit = 0; suit < 4; ++suit)
@@ -231,6 +248,14 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
             if (cards[size_t(s)] >= 0 && CardSuit(cards[size_t(s)]) != CardSuit(lead))
                 k.voidSeats[size_t(CardSuit(lead))] |= uint8_t(1 << s);
     };
+    auto noteHistory = [&](Seat leader, const std::array<Card, 4>& cards) {
+        if (!ValidSeat(leader)) return;
+        for (int i = 0, s = leader; i < 4; ++i, s = t.NextSeat(s)) {
+            if (cards[size_t(s)] < 0 || cards[size_t(s)] >= 52) break;
+            k.NotePlay(s, cards[size_t(s)]);
+            if (t.NextSeat(s) == leader) break;
+        }
+    };
     const int round = field.GetRound();
     for (int r = 1; r < round && r <= 13; ++r) {
         std::array<Card, 4> cards{};
@@ -240,6 +265,7 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
             if (cards[size_t(s)] >= 0 && cards[size_t(s)] < 52) trick |= CardBit(cards[size_t(s)]);
         }
         const Seat winner = field.GetWinner(r);
+        noteHistory(field.GetLeader(r), cards);
         noteVoids(field.GetLeader(r), cards);
         played |= trick;
         if (!ValidSeat(winner)) return false;
@@ -256,7 +282,10 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
     t.played = int8_t(field.PlayedCards());
     t.leader = int8_t(t.played > 0 ? int(field.TrickLeader()) : int(seat));
     t.suitLed = int8_t(t.played > 0 ? int(field.m_suitLed) : -1);
-    if (t.played > 0) noteVoids(field.TrickLeader(), current);
+    if (t.played > 0) {
+        noteHistory(field.TrickLeader(), current);
+        noteVoids(field.TrickLeader(), current);
+    }
     t.toPlay = int8_t(seat);
     t.round = int8_t(round);
     t.heartsBroken = field.m_heartsBroken;
@@ -273,6 +302,52 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
     }
     return true;
 }
+
+namespace {
+
+// The best the seat can finish the hand from `start` when it chooses each card of its own and
+// the others play by the rollout policy: every line of its choices is tried.
+double BestFinish(const LeanPosition& start, const LeanRules& rules, int self, uint8_t carefulSeats,
+                  double othersWeight) {
+    LeanPosition p = start;
+    CardSet legal = 0;
+    while (!p.HandOver() && (legal = p.LegalMoves(rules)) != 0 && p.toPlay != self)
+        p.Play(rules, RolloutCard(p, rules, legal, (carefulSeats >> p.toPlay) & 1));
+    if (p.HandOver() || !legal) return HandValue(p, rules, self, othersWeight);
+    CardSet gone = 0;
+    for (CardSet w : p.won)
+        gone |= w;
+    for (int8_t c : p.trick)
+        if (c >= 0) gone |= CardBit(c);
+    double best = 0;
+    bool first = true;
+    for (CardSet rest = DistinctChoices(legal, p.hands[size_t(self)], gone, rules); rest; rest &= rest - 1) {
+        LeanPosition line = p;
+        line.Play(rules, LowestCard(rest));
+        const double value = BestFinish(line, rules, self, carefulSeats, othersWeight);
+        if (first || value < best) best = value;
+        first = false;
+    }
+    return best;
+}
+
+// How the hand ends from `line` for the seat: played out by the rollout policy, except that
+// over the last few tricks the seat searches every card of its own. A policy that plays its own
+// endings badly would misjudge the choice at hand, and few cards are left to try there.
+double FinishValue(LeanPosition& line, const LeanRules& rules, int self, uint8_t carefulSeats,
+                   double othersWeight) {
+    while (!line.HandOver()) {
+        if (line.toPlay == self && line.round > 13 - kSearchedTricks)
+            return BestFinish(line, rules, self, carefulSeats, othersWeight);
+        const CardSet legal = line.LegalMoves(rules);
+        if (!legal) break;
+        const bool careful = ((carefulSeats >> line.toPlay) & 1) || line.toPlay == self;
+        line.Play(rules, RolloutCard(line, rules, legal, careful));
+    }
+    return HandValue(line, rules, self, othersWeight);
+}
+
+}  // namespace
 
 int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSettings& settings) {
     const CardSet legal = k.table.LegalMoves(rules);
@@ -291,16 +366,42 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     hash = Mix(hash, k.table.hands[size_t(k.seat)]);
     hash = Mix(hash, ~k.unseen);
     hash = Mix(hash, uint64_t(k.seat) * 16 + uint64_t(k.table.round));
-    SearchRandom random(hash);
     const int worlds = settings.rollouts / n > 1 ? settings.rollouts / n : 1;
+
+    // Twice as many deals are drawn as played out, and the ones played are chosen in proportion
+    // to how well each explains the others' play so far; a deal chosen twice counts twice.
+    const int drawn = worlds * kDrawnPerPlayed;
+    std::vector<double> weight(static_cast<size_t>(drawn));
+    std::array<double, 53> odds{};
+    odds[0] = 1.0;
+    for (size_t i = 1; i < odds.size(); ++i)
+        odds[i] = odds[i - 1] * kSurpriseOdds;
+    double weightSum = 0;
     LeanPosition deal;
-    for (int w = 0; w < worlds; ++w) {
+    for (int w = 0; w < drawn; ++w) {
+        SearchRandom random(Mix(hash, uint64_t(w)));
+        SampleDeal(k, random, deal);
+        weight[size_t(w)] = odds[size_t(std::min(Surprises(k, deal, rules, CarefulSeats(w)), 52))];
+        weightSum += weight[size_t(w)];
+    }
+    const double step = weightSum / worlds;
+    double next = step * 0.5;
+    double reached = 0;
+    for (int w = 0; w < drawn; ++w) {
+        reached += weight[size_t(w)];
+        int times = 0;
+        while (next < reached) {
+            ++times;
+            next += step;
+        }
+        if (times == 0) continue;
+        SearchRandom random(Mix(hash, uint64_t(w)));
         SampleDeal(k, random, deal);
         for (int i = 0; i < n; ++i) {
             LeanPosition line = deal;
             line.Play(rules, cards[size_t(i)]);
-            PlayOut(line, rules, k.seat, CarefulSeats(w));
-            total[size_t(i)] += HandValue(line, rules, k.seat, settings.othersWeight);
+            total[size_t(i)] +=
+                times * FinishValue(line, rules, k.seat, CarefulSeats(w), settings.othersWeight);
         }
     }
     int best = 0;

@@ -1,5 +1,7 @@
 #include "ai/seat_knowledge.h"
 
+#include <bit>
+
 namespace {
 
 // Up to four seats and the pile of cards never dealt.
@@ -70,13 +72,22 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         w.allowed[size_t(suit)] = allowed;
     }
 
-    // The quick draw: cards in random order, each to a holder that may take it, chosen in
-    // proportion to the room it has left, which draws every consistent deal about equally often.
+    // The quick draw: cards in random order, the suits fewest seats may hold first, each to a
+    // holder that may take it, chosen in proportion to the room it has left. That draws every
+    // consistent deal about equally often and rarely runs out of room for the last suits.
     for (int i = w.count - 1; i > 0; --i) {
         const int j = random.Below(i + 1);
         std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
     }
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    std::array<int, 4> holders{};
+    for (int suit = 0; suit < 4; ++suit)
+        holders[size_t(suit)] = std::popcount(unsigned(w.allowed[size_t(suit)]));
+    for (int i = 1; i < w.count; ++i)
+        for (int j = i;
+             j > 0 && holders[size_t(w.cards[size_t(j)] / 13)] < holders[size_t(w.cards[size_t(j - 1)] / 13)];
+             --j)
+            std::swap(w.cards[size_t(j)], w.cards[size_t(j - 1)]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
         std::array<int8_t, kHolders> left = w.room;
         bool ok = true;
         for (int i = 0; i < w.count && ok; ++i) {
@@ -105,15 +116,6 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
                     deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
             return;
         }
-        // Cards of the suits fewest seats may hold go first on the next attempt.
-        for (int i = 1; i < w.count; ++i)
-            for (int j = i; j > 0; --j) {
-                auto seats = [&](int c) {
-                    return __builtin_popcount(w.allowed[size_t(w.cards[size_t(c)] / 13)]);
-                };
-                if (seats(j) >= seats(j - 1)) break;
-                std::swap(w.cards[size_t(j)], w.cards[size_t(j - 1)]);
-            }
     }
     std::array<int8_t, kHolders> load{};
     w.holder.fill(-1);

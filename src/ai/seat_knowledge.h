@@ -39,6 +39,17 @@ struct SeatKnowledge {
     std::array<CardSet, 4> known{};
     // Cards neither in the seat's hand nor played: held by the others or never dealt.
     CardSet unseen = 0;
+    // The cards played so far this hand in the order they fell, and the seat of each; the
+    // search reads the others' hands from how they played.
+    std::array<int8_t, 52> history{};
+    std::array<int8_t, 52> historySeat{};
+    int historySize = 0;
+
+    void NotePlay(int who, int card) {
+        if (historySize >= 52) return;
+        history[size_t(historySize)] = int8_t(card);
+        historySeat[size_t(historySize++)] = int8_t(who);
+    }
 
     bool IsVoid(int who, int suit) const { return (voidSeats[size_t(suit)] >> who) & 1; }
 };

@@ -30,6 +30,11 @@ const PolicyCase kPolicyCases[] = {
      "2D,3D,4D,5S,JS,3C", "", 3, "2D", "JS"},
     {"leading while holding the Queen: the careful seat leads its shortest suit", "2D,3D,4D,6C,QS,KS,3S", "",
      3, "2D", "6C"},
+    {"hearts broken: the plain seat leads its lowest card, the careful one a low heart", "4H,2D,9C", "", 5,
+     "2D", "4H"},
+    {"only high hearts: the careful seat leads its shortest suit instead", "TH,KH,2D,3D,5C", "", 5, "2D",
+     "5C"},
+    {"hearts not broken: no heart is led", "2H,5D,6D,9C", "", 3, "5D", "9C"},
     {"void: the Queen of Spades goes first", "QS,AH,2S", "4D,KD", 4, "QS", "QS"},
 };
 
