@@ -372,16 +372,17 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     // to how well each explains the others' play so far; a deal chosen twice counts twice.
     const int drawn = worlds * kDrawnPerPlayed;
     std::vector<double> weight(static_cast<size_t>(drawn));
+    std::vector<LeanPosition> deals(static_cast<size_t>(drawn));
     std::array<double, 53> odds{};
     odds[0] = 1.0;
     for (size_t i = 1; i < odds.size(); ++i)
         odds[i] = odds[i - 1] * kSurpriseOdds;
     double weightSum = 0;
-    LeanPosition deal;
     for (int w = 0; w < drawn; ++w) {
         SearchRandom random(Mix(hash, uint64_t(w)));
-        SampleDeal(k, random, deal);
-        weight[size_t(w)] = odds[size_t(std::min(Surprises(k, deal, rules, CarefulSeats(w)), 52))];
+        SampleDeal(k, random, deals[size_t(w)]);
+        weight[size_t(w)] =
+            odds[size_t(std::min(Surprises(k, deals[size_t(w)], rules, CarefulSeats(w)), 52))];
         weightSum += weight[size_t(w)];
     }
     const double step = weightSum / worlds;
@@ -395,10 +396,8 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
             next += step;
         }
         if (times == 0) continue;
-        SearchRandom random(Mix(hash, uint64_t(w)));
-        SampleDeal(k, random, deal);
         for (int i = 0; i < n; ++i) {
-            LeanPosition line = deal;
+            LeanPosition line = deals[size_t(w)];
             line.Play(rules, cards[size_t(i)]);
             total[size_t(i)] +=
                 times * FinishValue(line, rules, k.seat, CarefulSeats(w), settings.othersWeight);
