@@ -1,6 +1,6 @@
 #include "ai/play_reading.h"
 
-#include "ai/champion.h"
+#include "ai/rollout_policy.h"
 
 namespace {
 

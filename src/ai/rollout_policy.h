@@ -1,0 +1,17 @@
+// The quick policy the Champion's rollouts play every seat by, on the lean position.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/lean_position.h"
+
+// Lead the lowest card, duck under the winning card, take a trick without points cheaply when
+// last, throw the Queen of Spades and high hearts when void. A careful seat also sheds its high
+// cards on the first trick and on a trick it must take, and leads to drive the Queen out with
+// lower spades, else a low heart, else from its shortest suit. The searching seat always plays
+// so; each deal makes some of the others careful, since some opponents play so and some only duck.
+int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
+// Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats` carefully.
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats);
+// The three cards the rollouts pass for a seat holding `hand`.
+CardSet RolloutPass(CardSet hand);
