@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kTwoOfClubs = 13;
-
 // A game three tricks into a hand dealt from `seed`, West to play. The tricks are played by
 // the Champion's rollout policy, so every suit a seat has shown it lacks is truly gone.
 struct Position {

@@ -1,6 +1,7 @@
 #include "ai/champion.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ai/ai_context.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr int kQueenSpades = 49;
-constexpr int kTwoClubs = 13;
-constexpr CardSet kHeartBits = SuitBits(2);
+constexpr CardSet kHeartBits = SuitBits(kHearts);
 
 // A deal in which one of the others would have played otherwise is this much less likely.
 constexpr double kSurpriseOdds = 0.3;
@@ -41,7 +40,8 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
             const CardSet bit = CardBit(c);
             if (legal & bit) {
                 // The Jack of Diamonds may carry a bonus.
-                const bool apart = c == kQueenSpades || c == 9 || (rules.spotScoring && suit == 2);
+                const bool apart =
+                    c == kQueenOfSpades || c == kJackOfDiamonds || (rules.spotScoring && suit == kHearts);
                 if (!run || apart || previousApart) choices |= bit;
                 run = true;
                 previousApart = apart;
@@ -187,28 +187,24 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
 
 namespace {
 
-// The best the seat can finish the hand from `start` when it chooses each card of its own and
+// The best the seat can finish the hand from `line` when it chooses each card of its own and
 // the others play by the rollout policy: every line of its choices is tried.
-double BestFinish(const LeanPosition& start, const LeanRules& rules, int self, uint8_t carefulSeats,
+double BestFinish(LeanPosition& line, const LeanRules& rules, int self, uint8_t carefulSeats,
                   double othersWeight) {
-    LeanPosition p = start;
-    CardSet legal = 0;
-    while (!p.HandOver() && (legal = p.LegalMoves(rules)) != 0 && p.toPlay != self)
-        p.Play(rules, RolloutCard(p, rules, legal, (carefulSeats >> p.toPlay) & 1));
-    if (p.HandOver() || !legal) return HandValue(p, rules, self, othersWeight);
+    PlayOut(line, rules, self, carefulSeats, 0);
+    const CardSet legal = line.HandOver() ? 0 : line.LegalMoves(rules);
+    if (!legal) return HandValue(line, rules, self, othersWeight);
     CardSet gone = 0;
-    for (CardSet w : p.won)
+    for (CardSet w : line.won)
         gone |= w;
-    for (int8_t c : p.trick)
+    for (int8_t c : line.trick)
         if (c >= 0) gone |= CardBit(c);
-    double best = 0;
-    bool first = true;
-    for (CardSet rest = DistinctChoices(legal, p.hands[size_t(self)], gone, rules); rest; rest &= rest - 1) {
-        LeanPosition line = p;
-        line.Play(rules, LowestCard(rest));
-        const double value = BestFinish(line, rules, self, carefulSeats, othersWeight);
-        if (first || value < best) best = value;
-        first = false;
+    double best = std::numeric_limits<double>::infinity();
+    for (CardSet rest = DistinctChoices(legal, line.hands[size_t(self)], gone, rules); rest;
+         rest &= rest - 1) {
+        LeanPosition next = line;
+        next.Play(rules, LowestCard(rest));
+        best = std::min(best, BestFinish(next, rules, self, carefulSeats, othersWeight));
     }
     return best;
 }
@@ -218,15 +214,8 @@ double BestFinish(const LeanPosition& start, const LeanRules& rules, int self, u
 // endings badly would misjudge the choice at hand, and few cards are left to try there.
 double FinishValue(LeanPosition& line, const LeanRules& rules, int self, uint8_t carefulSeats,
                    double othersWeight) {
-    while (!line.HandOver()) {
-        if (line.toPlay == self && line.round > 13 - kSearchedTricks)
-            return BestFinish(line, rules, self, carefulSeats, othersWeight);
-        const CardSet legal = line.LegalMoves(rules);
-        if (!legal) break;
-        const bool careful = ((carefulSeats >> line.toPlay) & 1) || line.toPlay == self;
-        line.Play(rules, RolloutCard(line, rules, legal, careful));
-    }
-    return HandValue(line, rules, self, othersWeight);
+    PlayOut(line, rules, self, carefulSeats, 14 - kSearchedTricks);
+    return BestFinish(line, rules, self, carefulSeats, othersWeight);
 }
 
 }  // namespace
@@ -336,7 +325,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
             }
             int leader = (seat + 1) & 3;
             for (int s = 0; s < 4; ++s)
-                if (line.hands[size_t(s)] & CardBit(kTwoClubs)) leader = s;
+                if (line.hands[size_t(s)] & CardBit(kTwoOfClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
             PlayOut(line, rules, seat, CarefulSeats(world));

@@ -2,14 +2,9 @@
 
 namespace {
 
-constexpr int kQueenSpades = 49;
-constexpr int kKingSpades = 50;
-constexpr int kAceSpades = 51;
-constexpr int kHeartSuit = 2;
-constexpr int kSpadeSuit = 3;
-constexpr CardSet kHeartBits = SuitBits(kHeartSuit);
-constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenSpades);
-constexpr CardSet kHighSpades = CardBit(kQueenSpades) | CardBit(kKingSpades) | CardBit(kAceSpades);
+constexpr CardSet kHeartBits = SuitBits(kHearts);
+constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
+constexpr CardSet kHighSpades = CardBit(kQueenOfSpades) | CardBit(kKingOfSpades) | CardBit(kAceOfSpades);
 
 int RankOf(int card) {
     return card % 13;
@@ -34,9 +29,6 @@ int LowestRanked(CardSet set) {
     return best;
 }
 
-// The careful policy leads hearts up to the eight.
-constexpr int kLowHeartRank = 6;
-
 }  // namespace
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
@@ -44,26 +36,26 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     CardSet taken = 0;
     for (CardSet w : p.won)
         taken |= w;
-    const bool queenOut = !(taken & CardBit(kQueenSpades));
+    const bool queenOut = !(taken & CardBit(kQueenOfSpades));
     const int me = p.toPlay;
     const CardSet hand = p.hands[size_t(me)];
-    const bool holdQueen = hand & CardBit(kQueenSpades);
+    const bool holdQueen = hand & CardBit(kQueenOfSpades);
     if (p.played == 0) {
         CardSet prefer = legal & ~kHeartBits;
         if (queenOut) prefer &= ~kHighSpades;
-        if (!prefer) prefer = legal & ~CardBit(kQueenSpades);
+        if (!prefer) prefer = legal & ~CardBit(kQueenOfSpades);
         if (!prefer) prefer = legal;
         // A plain seat leads its lowest card, hearts too once they may be led.
         if (!careful) {
-            const CardSet any = legal & ~CardBit(kQueenSpades);
+            const CardSet any = legal & ~CardBit(kQueenOfSpades);
             return LowestRanked(any ? any : legal);
         }
         // Spades under the Queen drive it out while somebody else holds it.
-        const CardSet lowSpades = prefer & SuitBits(kSpadeSuit) & (CardBit(kQueenSpades) - 1);
+        const CardSet lowSpades = prefer & SuitBits(kSpades) & (CardBit(kQueenOfSpades) - 1);
         if (queenOut && !holdQueen && lowSpades) return HighestCard(lowSpades);
         // A low heart makes a later seat take the trick and the hearts in it.
         const CardSet hearts = legal & kHeartBits;
-        if (hearts && RankOf(LowestCard(hearts)) <= kLowHeartRank) return LowestCard(hearts);
+        if (hearts && RankOf(LowestCard(hearts)) <= kRankEight) return LowestCard(hearts);
         // Otherwise the shortest suit, to be rid of it soonest.
         int shortest = -1;
         for (int suit = 0; suit < 4; ++suit)
@@ -82,25 +74,25 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
         const bool last = p.played == p.SeatsInHand() - 1;
         // Nobody may throw points on the first trick: its highest card is shed for free.
         const bool clean = careful && p.round == 1 && !rules.pointsOnFirstTrick;
-        const CardSet safe = follow & ~CardBit(kQueenSpades);
+        const CardSet safe = follow & ~CardBit(kQueenOfSpades);
         if ((last || clean) && !points) return HighestCard(safe ? safe : follow);
         const CardSet below = follow & (CardBit(winning) - 1);
         if (below) return HighestCard(below);
         // The trick is the seat's unless a later card goes over: shed the highest, except where
         // a lower card leaves the later seats a chance to take hearts or the Queen.
-        const bool risky = p.suitLed == kHeartSuit || (p.suitLed == kSpadeSuit && queenOut && !holdQueen);
+        const bool risky = p.suitLed == kHearts || (p.suitLed == kSpades && queenOut && !holdQueen);
         if (careful && safe && (last || !risky)) return HighestCard(safe);
         return LowestCard(follow);
     }
-    if (legal & CardBit(kQueenSpades)) return kQueenSpades;
-    if (queenOut && (legal & (CardBit(kKingSpades) | CardBit(kAceSpades))))
-        return HighestCard(legal & (CardBit(kKingSpades) | CardBit(kAceSpades)));
+    if (legal & CardBit(kQueenOfSpades)) return kQueenOfSpades;
+    if (queenOut && (legal & (CardBit(kKingOfSpades) | CardBit(kAceOfSpades))))
+        return HighestCard(legal & (CardBit(kKingOfSpades) | CardBit(kAceOfSpades)));
     if (legal & kHeartBits) return HighestCard(legal & kHeartBits);
     return HighestRanked(legal);
 }
 
-void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats) {
-    while (!position.HandOver()) {
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom) {
+    while (!position.HandOver() && !(position.toPlay == self && position.round >= selfFrom)) {
         const CardSet legal = position.LegalMoves(rules);
         if (!legal) break;
         const bool careful = ((carefulSeats >> position.toPlay) & 1) || position.toPlay == self;
@@ -110,7 +102,7 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
 
 CardSet RolloutPass(CardSet hand) {
     CardSet pass = 0;
-    for (int c : {kQueenSpades, kKingSpades, kAceSpades})
+    for (int c : {kQueenOfSpades, kKingOfSpades, kAceOfSpades})
         if (hand & CardBit(c)) pass |= CardBit(c);
     while (CardCount(pass) < 3 && (hand & ~pass)) {
         const CardSet rest = hand & ~pass;

@@ -11,7 +11,10 @@
 // lower spades, else a low heart, else from its shortest suit. The searching seat always plays
 // so; each deal makes some of the others careful, since some opponents play so and some only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
-// Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats` carefully.
-void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats);
+// Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats`
+// carefully. It stops early where `self` is to play in round `selfFrom` or later, for a search to
+// choose that seat's cards from there.
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats,
+             int selfFrom = 14);
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);
