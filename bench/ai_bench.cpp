@@ -139,6 +139,20 @@ void ChampionPlayDecision(benchmark::State& state) {
 }
 BENCHMARK(ChampionPlayDecision)->Unit(benchmark::kMillisecond);
 
+// The same at a table the Champion has read as three duckers, where it weighs a shot as well
+// wherever nobody else has taken a point.
+void ChampionPlayDecisionAtDuckers(benchmark::State& state) {
+    const ChampionSettings settings;
+    OverPositions(state, [&](Game& game) {
+        SeatKnowledge knowledge;
+        LeanRules rules;
+        if (!KnowledgeOf(game.Ai(), kWest, knowledge, rules)) return -1;
+        knowledge.carefulChance = {0.05, 0.05, 0.05, 0.05};
+        return SearchPlay(knowledge, rules, settings);
+    });
+}
+BENCHMARK(ChampionPlayDecisionAtDuckers)->Unit(benchmark::kMillisecond);
+
 void ChampionPassDecision(benchmark::State& state) {
     OverPositions(state, [](Game& game) {
         game.Engine().SetState(GameState::NewPass);

@@ -21,6 +21,8 @@ constexpr double kSurpriseOdds = 0.3;
 constexpr int kDrawnPerPlayed = 2;
 // The tricks at the end of a hand in which the searching seat tries every card of its own.
 constexpr int kSearchedTricks = 4;
+// A seat read as this likely (or more) to play carefully is taken to defend against a shot.
+constexpr double kShootAgainstChance = 0.25;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
@@ -54,9 +56,15 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
 }
 
 // Which opponents play carefully in the deal numbered `world`: some tables duck every trick and
-// some play well, so each deal seats its own mix, the same for every choice weighed on it.
-uint8_t CarefulSeats(int world) {
-    return uint8_t((uint64_t(world) * 0x9E3779B97F4A7C15ULL) >> 60);
+// some play well, so each deal seats its own mix, as likely as the reading of each seat has it,
+// and the same for every choice weighed on it.
+uint8_t CarefulSeats(int world, const std::array<double, 4>& chance) {
+    uint8_t seats = 0;
+    for (int s = 0; s < 4; ++s) {
+        const uint64_t h = Mix(uint64_t(world) * 0x9E3779B97F4A7C15ULL, uint64_t(s) + 1);
+        if (double(h >> 11) * 0x1.0p-53 < chance[size_t(s)]) seats |= uint8_t(1 << s);
+    }
+    return seats;
 }
 
 // The cards worth passing at all: the rollouts' own order of danger, the first seven. A wider
@@ -213,8 +221,8 @@ double BestFinish(LeanPosition& line, const LeanRules& rules, int self, uint8_t 
 // over the last few tricks the seat searches every card of its own. A policy that plays its own
 // endings badly would misjudge the choice at hand, and few cards are left to try there.
 double FinishValue(LeanPosition& line, const LeanRules& rules, int self, uint8_t carefulSeats,
-                   double othersWeight) {
-    PlayOut(line, rules, self, carefulSeats, 14 - kSearchedTricks);
+                   double othersWeight, bool shoot = false) {
+    PlayOut(line, rules, self, carefulSeats, 14 - kSearchedTricks, shoot);
     return BestFinish(line, rules, self, carefulSeats, othersWeight);
 }
 
@@ -229,21 +237,34 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
 
     std::array<int8_t, 17> cards{};
     std::array<double, 17> total{};
+    std::array<double, 17> shotTotal{};
     int n = 0;
     for (CardSet rest = choices; rest && n < 17; rest &= rest - 1)
         cards[size_t(n++)] = int8_t(LowestCard(rest));
+
+    // The rollouts' defence against a shot is too crude to judge one against players who
+    // defend, so the seat plans a shot only where it has read every other seat as a ducker, and
+    // only while nobody else holds a point. Each deal is then played out twice, on half as many.
+    bool shootPlan = !rules.teams && rules.moonBonus > 0;
+    for (int s = 0; s < 4; ++s) {
+        if (s == k.seat || !k.table.Plays(s)) continue;
+        if (k.carefulChance[size_t(s)] >= kShootAgainstChance) shootPlan = false;
+        if (k.table.won[size_t(s)] & (kHeartBits | CardBit(kQueenOfSpades))) shootPlan = false;
+    }
+    const int plans = shootPlan ? 2 : 1;
 
     uint64_t hash = settings.seed;
     hash = Mix(hash, k.table.hands[size_t(k.seat)]);
     hash = Mix(hash, ~k.unseen);
     hash = Mix(hash, uint64_t(k.seat) * 16 + uint64_t(k.table.round));
-    const int worlds = settings.rollouts / n > 1 ? settings.rollouts / n : 1;
+    const int worlds = std::max(settings.rollouts / (n * plans), 1);
 
     // Twice as many deals are drawn as played out, and the ones played are chosen in proportion
     // to how well each explains the others' play so far; a deal chosen twice counts twice.
     const int drawn = worlds * kDrawnPerPlayed;
     std::vector<double> weight(static_cast<size_t>(drawn));
     std::vector<LeanPosition> deals(static_cast<size_t>(drawn));
+    std::vector<uint8_t> careful(static_cast<size_t>(drawn));
     std::array<double, 53> odds{};
     odds[0] = 1.0;
     for (size_t i = 1; i < odds.size(); ++i)
@@ -252,8 +273,9 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     for (int w = 0; w < drawn; ++w) {
         SearchRandom random(Mix(hash, uint64_t(w)));
         SampleDeal(k, random, deals[size_t(w)]);
+        careful[size_t(w)] = CarefulSeats(w, k.carefulChance);
         weight[size_t(w)] =
-            odds[size_t(std::min(Surprises(k, deals[size_t(w)], rules, CarefulSeats(w)), 52))];
+            odds[size_t(std::min(Surprises(k, deals[size_t(w)], rules, careful[size_t(w)]), 52))];
         weightSum += weight[size_t(w)];
     }
     const double step = weightSum / worlds;
@@ -270,10 +292,19 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         for (int i = 0; i < n; ++i) {
             LeanPosition line = deals[size_t(w)];
             line.Play(rules, cards[size_t(i)]);
+            if (shootPlan) {
+                LeanPosition shot = line;
+                shotTotal[size_t(i)] +=
+                    times * FinishValue(shot, rules, k.seat, careful[size_t(w)], settings.othersWeight, true);
+            }
             total[size_t(i)] +=
-                times * FinishValue(line, rules, k.seat, CarefulSeats(w), settings.othersWeight);
+                times * FinishValue(line, rules, k.seat, careful[size_t(w)], settings.othersWeight);
         }
     }
+    // Each choice is judged by the better of its two plans: the seat can still choose either.
+    if (shootPlan)
+        for (int i = 0; i < n; ++i)
+            total[size_t(i)] = std::min(total[size_t(i)], shotTotal[size_t(i)]);
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
@@ -281,7 +312,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
 }
 
 CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
-                   const ChampionSettings& settings) {
+                   const ChampionSettings& settings, const std::array<double, 4>& carefulChance) {
     if (CardCount(hand) <= 3) return hand;
     std::array<int8_t, 7> pool{};
     const int poolSize = PassPool(hand, pool);
@@ -296,6 +327,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
 
     SeatKnowledge k;
     k.seat = seat;
+    k.carefulChance = carefulChance;
     k.table.seatsPlaying = seatsPlaying;
     k.table.hands[size_t(seat)] = hand;
     k.unseen = kAllCards & ~hand;
@@ -328,7 +360,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
                 if (line.hands[size_t(s)] & CardBit(kTwoOfClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
-            PlayOut(line, rules, seat, CarefulSeats(world));
+            PlayOut(line, rules, seat, CarefulSeats(world, k.carefulChance));
             total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
         }
     };
@@ -356,22 +388,38 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     return combos[size_t(best)];
 }
 
-int16_t Champion::ChoosePlay(const AiContext& game, Seat seat) const {
+void Champion::ReadTable(const AiContext& game, Seat seat, SeatKnowledge& knowledge, const LeanRules& rules) {
+    // One deal that agrees with the play so far is enough to read it by: late in a hand, when
+    // the notes that count are taken, few cards are left unseen.
+    SearchRandom random(Mix(m_settings.seed, ~knowledge.unseen));
+    LeanPosition deal;
+    SampleDeal(knowledge, random, deal);
+    std::array<std::string, 4> names;
+    for (Seat s : AllSeats())
+        if (s != seat) names[size_t(s)] = game.Players().GetName(s);
+    m_reading.Note(seat, knowledge.historySize, names, FitOfPlay(knowledge, deal, rules));
+    for (Seat s : AllSeats())
+        if (s != seat) knowledge.carefulChance[size_t(s)] = m_reading.CarefulChance(names[size_t(s)]);
+}
+
+int16_t Champion::ChoosePlay(const AiContext& game, Seat seat) {
     SeatKnowledge knowledge;
     LeanRules rules;
     if (!KnowledgeOf(game, seat, knowledge, rules)) return kNone;
+    ReadTable(game, seat, knowledge, rules);
     const int card = SearchPlay(knowledge, rules, m_settings);
     if (card < 0) return kNone;
     return game.Hands().Card2Index(seat, Card(card));
 }
 
-bool Champion::ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const {
+bool Champion::ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) {
     SeatKnowledge knowledge;
     LeanRules rules;
     if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
+    ReadTable(game, seat, knowledge, rules);
     const int direction = game.State().m_passDirection;
     const CardSet pass = SearchPass(knowledge.table.hands[size_t(seat)], seat, knowledge.table.seatsPlaying,
-                                    direction, rules, m_settings);
+                                    direction, rules, m_settings, knowledge.carefulChance);
     int i = 0;
     for (CardSet rest = pass; rest && i < 3; rest &= rest - 1)
         slots[size_t(i++)] = game.Hands().Card2Index(seat, Card(LowestCard(rest)));

@@ -10,6 +10,7 @@
 #include "ai/lean_position.h"
 #include "ai/rollout_policy.h"
 #include "ai/seat_knowledge.h"
+#include "ai/table_reading.h"
 #include "cards/card.h"
 
 struct AiContext;
@@ -37,15 +38,24 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& knowledge, Lea
 // Searches the play of the seat's turn; answers the card.
 int SearchPlay(const SeatKnowledge& knowledge, const LeanRules& rules, const ChampionSettings& settings);
 // Searches the pass of a seat holding `hand` before any card is played; answers the three cards.
+// `carefulChance` is the chance that each other seat plays carefully.
 CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, const LeanRules& rules,
-                   const ChampionSettings& settings);
+                   const ChampionSettings& settings,
+                   const std::array<double, 4>& carefulChance = {0.5, 0.5, 0.5, 0.5});
 
 class Champion {
 public:
     // The slot of the card the seat plays; kNone when the Champion cannot decide here.
-    int16_t ChoosePlay(const AiContext& game, Seat seat) const;
+    int16_t ChoosePlay(const AiContext& game, Seat seat);
     // The three slots the seat passes; false when the Champion cannot decide here.
-    bool ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const;
+    bool ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots);
 
     ChampionSettings m_settings;
+
+private:
+    // Notes how the others have played so far this hand, for the hands to come, and gives the
+    // knowledge the chance that each plays carefully, read from the hands before.
+    void ReadTable(const AiContext& game, Seat seat, SeatKnowledge& knowledge, const LeanRules& rules);
+
+    TableReading m_reading;
 };

@@ -13,11 +13,11 @@ bool SameChoice(int a, int b, CardSet holdsOrGone) {
     return (between & ~holdsOrGone) == 0;
 }
 
-}  // namespace
-
-int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules,
-              uint8_t carefulSeats) {
-    if (k.historySize == 0) return 0;
+// Replays the hand so far on `deal` and calls `visit(position, who, card)` before each of the
+// others' plays that had a choice; `visit` answers whether a policy played as the seat did.
+template <typename Visit>
+void ReplayOthers(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules, Visit visit) {
+    if (k.historySize == 0) return;
     LeanPosition p;
     p.seatsPlaying = deal.seatsPlaying;
     p.hands = deal.hands;
@@ -25,7 +25,6 @@ int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules&
         p.hands[size_t(k.historySeat[size_t(i)])] |= CardBit(k.history[size_t(i)]);
     p.leader = p.toPlay = k.historySeat[0];
     CardSet gone = 0;
-    int surprises = 0;
     for (int i = 0; i < k.historySize; ++i) {
         const int who = k.historySeat[size_t(i)];
         const int card = k.history[size_t(i)];
@@ -35,12 +34,35 @@ int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules&
             const CardSet legal = p.LegalMoves(rules);
             if (!(legal & CardBit(card))) break;
             if (legal & (legal - 1)) {
-                const int expected = RolloutCard(p, rules, legal, (carefulSeats >> who) & 1);
-                if (expected != card && !SameChoice(expected, card, p.hands[size_t(who)] | gone)) ++surprises;
+                const CardSet holdsOrGone = p.hands[size_t(who)] | gone;
+                visit(p, legal, who, [&](int expected) {
+                    return expected == card || SameChoice(expected, card, holdsOrGone);
+                });
             }
         }
         p.Play(rules, card);
         gone |= CardBit(card);
     }
+}
+
+}  // namespace
+
+int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules,
+              uint8_t carefulSeats) {
+    int surprises = 0;
+    ReplayOthers(k, deal, rules, [&](const LeanPosition& p, CardSet legal, int who, auto played) {
+        if (!played(RolloutCard(p, rules, legal, (carefulSeats >> who) & 1))) ++surprises;
+    });
     return surprises;
+}
+
+PlayFit FitOfPlay(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules) {
+    PlayFit fit;
+    ReplayOthers(k, deal, rules, [&](const LeanPosition& p, CardSet legal, int who, auto played) {
+        const bool plain = played(RolloutCard(p, rules, legal, false));
+        const bool careful = played(RolloutCard(p, rules, legal, true));
+        // Plays both policies make, or neither, tell the two apart no better than chance.
+        if (plain != careful) ++(careful ? fit.carefulOnly : fit.plainOnly)[size_t(who)];
+    });
+    return fit;
 }

@@ -3,6 +3,7 @@
 // have played just so. The search draws its deals in that proportion.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "ai/lean_position.h"
@@ -13,3 +14,11 @@
 // policy picks, with nothing unseen between them, is the same choice and no surprise.
 int Surprises(const SeatKnowledge& knowledge, const LeanPosition& deal, const LeanRules& rules,
               uint8_t carefulSeats);
+
+// How each of the others' plays so far fits a plain seat and a careful one, with the cards as in
+// `deal`: the plays only one of the two policies would have made, counted for each.
+struct PlayFit {
+    std::array<int, 4> plainOnly{};
+    std::array<int, 4> carefulOnly{};
+};
+PlayFit FitOfPlay(const SeatKnowledge& knowledge, const LeanPosition& deal, const LeanRules& rules);

@@ -4,6 +4,9 @@ namespace {
 
 constexpr CardSet kHeartBits = SuitBits(kHearts);
 constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
+// A careful seat starts to defend once one seat has taken every point, this many hearts (or the
+// Queen and a heart) of them.
+constexpr int kDefendAtHearts = 4;
 constexpr CardSet kHighSpades = CardBit(kQueenOfSpades) | CardBit(kKingOfSpades) | CardBit(kAceOfSpades);
 
 int RankOf(int card) {
@@ -27,6 +30,21 @@ int LowestRanked(CardSet set) {
         if (best < 0 || RankOf(c) < RankOf(best)) best = c;
     }
     return best;
+}
+
+// The seat that has taken every point so far, when it has taken enough to be going for all of
+// them; -1 otherwise.
+int SuspectedShooter(const LeanPosition& p) {
+    int suspect = -1;
+    for (int s = 0; s < 4; ++s) {
+        if (!(p.won[size_t(s)] & kPointCards)) continue;
+        if (suspect >= 0) return -1;
+        suspect = s;
+    }
+    if (suspect < 0) return -1;
+    const CardSet points = p.won[size_t(suspect)] & kPointCards;
+    const int hearts = CardCount(points & kHeartBits);
+    return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1) ? suspect : -1;
 }
 
 }  // namespace
@@ -66,6 +84,16 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     }
     const CardSet follow = legal & SuitBits(p.suitLed);
     const int winner = p.TrickWinner();
+    if (careful && SuspectedShooter(p) == winner && winner != me) {
+        // Take the trick from the shooter where the seat can; when void, give the shooter no
+        // point card.
+        if (follow) {
+            if (HighestCard(follow) > p.trick[size_t(winner)]) return HighestCard(follow);
+        } else {
+            const CardSet plain = legal & ~kPointCards;
+            if (plain) return HighestRanked(plain);
+        }
+    }
     if (follow) {
         const int winning = p.trick[size_t(winner)];
         bool points = false;
@@ -91,11 +119,64 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     return HighestRanked(legal);
 }
 
-void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom) {
+int ShootingCard(const LeanPosition& p, CardSet legal) {
+    if ((legal & (legal - 1)) == 0) return LowestCard(legal);
+    const CardSet hand = p.hands[size_t(p.toPlay)];
+    // The cards still to come from the others, as the seat can know them.
+    CardSet out = kAllCards & ~hand;
+    for (CardSet w : p.won)
+        out &= ~w;
+    if (p.played == 0) {
+        // Cash a suit the seat commands, the longest first; without one, try its longest suit
+        // from the top.
+        int best = -1;
+        int bestScore = -1;
+        for (int suit = 0; suit < 4; ++suit) {
+            const CardSet mine = legal & SuitBits(suit);
+            if (!mine) continue;
+            const CardSet theirs = out & SuitBits(suit);
+            const bool boss = !theirs || HighestCard(mine) > HighestCard(theirs);
+            const int score = (boss ? 100 : 0) + CardCount(hand & SuitBits(suit));
+            if (score > bestScore) {
+                bestScore = score;
+                best = suit;
+            }
+        }
+        return HighestCard(legal & SuitBits(best));
+    }
+    const CardSet follow = legal & SuitBits(p.suitLed);
+    if (follow) {
+        const int winning = p.trick[size_t(p.TrickWinner())];
+        const CardSet over = follow & ~(CardBit(winning + 1) - 1);
+        if (!over) return LowestCard(follow);
+        // Last to play, the lowest card that wins will do.
+        if (p.played == p.SeatsInHand() - 1) return LowestCard(over);
+        return HighestCard(over);
+    }
+    // Void: keep every point card for the seat's own tricks.
+    const CardSet plain = legal & ~kPointCards;
+    return LowestRanked(plain ? plain : legal);
+}
+
+void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom,
+             bool selfShoots) {
     while (!position.HandOver() && !(position.toPlay == self && position.round >= selfFrom)) {
         const CardSet legal = position.LegalMoves(rules);
         if (!legal) break;
-        const bool careful = ((carefulSeats >> position.toPlay) & 1) || position.toPlay == self;
+        const int seat = position.toPlay;
+        if (seat == self && selfShoots) {
+            // The shot is given up the moment another seat takes a point.
+            CardSet othersWon = 0;
+            for (int s = 0; s < 4; ++s)
+                if (s != self) othersWon |= position.won[size_t(s)];
+            if (othersWon & kPointCards)
+                selfShoots = false;
+            else {
+                position.Play(rules, ShootingCard(position, legal));
+                continue;
+            }
+        }
+        const bool careful = ((carefulSeats >> seat) & 1) || seat == self;
         position.Play(rules, RolloutCard(position, rules, legal, careful));
     }
 }

@@ -15,6 +15,9 @@ int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet le
 // carefully. It stops early where `self` is to play in round `selfFrom` or later, for a search to
 // choose that seat's cards from there.
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats,
-             int selfFrom = 14);
+             int selfFrom = 14, bool selfShoots = false);
+// The card of a seat that means to take every point: cash the suits it commands, win what it can,
+// and keep its point cards when void.
+int ShootingCard(const LeanPosition& position, CardSet legal);
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);

@@ -44,6 +44,9 @@ struct SeatKnowledge {
     std::array<int8_t, 52> history{};
     std::array<int8_t, 52> historySeat{};
     int historySize = 0;
+    // The chance that each of the others plays carefully rather than only ducking, from the
+    // hands played with it before.
+    std::array<double, 4> carefulChance{0.5, 0.5, 0.5, 0.5};
 
     void NotePlay(int who, int card) {
         if (historySize >= 52) return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/play_reading.h"
+#include "ai/table_reading.h"
 #include "card_sets.h"
 #include "support/test_game.h"
 
@@ -50,6 +51,52 @@ TEST(PlayReading, ADealIsASurpriseWhereASeatWouldHavePlayedOtherwise) {
         deal.toPlay = p.toPlay;
         EXPECT_EQ(Surprises(k, deal, rules, 0), c.surprises) << c.name;
     }
+}
+
+// One trick: West leads the two of clubs, North ducks with the five though it holds the King,
+// East takes it with the Ace though it holds the three. North played as a seat that only ducks,
+// East as a careful one that sheds its high card on the first trick.
+TEST(PlayReading, EachSeatsPlaysFitOnePolicyOrTheOther) {
+    LeanRules rules;
+    LeanPosition p;
+    p.hands = {SetOf("4C,2S"), SetOf("2C,9D"), SetOf("5C,KC"), SetOf("AC,3C")};
+    p.leader = p.toPlay = 1;
+    SeatKnowledge k;
+    for (const char* card : {"2C", "5C", "AC", "4C"}) {
+        k.NotePlay(p.toPlay, Cards(card)[0]);
+        p.Play(rules, Cards(card)[0]);
+    }
+    k.seat = 0;
+    k.table = p;
+    const PlayFit fit = FitOfPlay(k, p, rules);
+    EXPECT_EQ(fit.plainOnly, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(fit.carefulOnly, (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+TEST(TableReading, AHandCountsOnceTheNextHandBegins) {
+    TableReading reading;
+    const std::array<std::string, 4> names{"", "Duck", "Care", "Fresh"};
+    PlayFit fit;
+    fit.plainOnly = {0, 3, 1, 0};
+    fit.carefulOnly = {0, 0, 2, 0};
+    reading.Note(0, 20, names, fit);
+    // Later in the same hand the fit has grown: it replaces the earlier note.
+    fit.plainOnly = {0, 6, 1, 0};
+    reading.Note(0, 40, names, fit);
+    EXPECT_DOUBLE_EQ(reading.CarefulChance("Duck"), 0.5) << "nothing counts before the hand is over";
+
+    reading.Note(0, 2, names, PlayFit{});
+    EXPECT_LT(reading.CarefulChance("Duck"), 0.1);
+    EXPECT_GT(reading.CarefulChance("Care"), 0.5);
+    EXPECT_DOUBLE_EQ(reading.CarefulChance("Fresh"), 0.5);
+    EXPECT_DOUBLE_EQ(reading.CarefulChance("Nobody"), 0.5);
+
+    // However many hands it reads, a player may still surprise it.
+    for (int hand = 0; hand < 20; ++hand) {
+        reading.Note(0, 48, names, fit);
+        reading.Note(0, 1, names, PlayFit{});
+    }
+    EXPECT_GT(reading.CarefulChance("Duck"), 0.0);
 }
 
 }  // namespace

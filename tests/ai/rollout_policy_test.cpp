@@ -38,25 +38,83 @@ const PolicyCase kPolicyCases[] = {
     {"void: the Queen of Spades goes first", "QS,AH,2S", "4D,KD", 4, "QS", "QS"},
 };
 
+// South to play `hand` in `round` after the cards of `trick`, led by the seat that many places
+// before South (West is seat 1); `others` are the cards the others still hold.
+LeanPosition SouthToPlay(const LeanRules& rules, const char* hand, const char* trick, int round,
+                         CardSet others = 0) {
+    LeanPosition p;
+    p.round = int8_t(round);
+    p.heartsBroken = round > 4;
+    p.hands[0] = SetOf(hand);
+    p.hands[1] = others;
+    const std::vector<Card> before = Cards(trick);
+    const int leader = before.empty() ? 0 : (4 - int(before.size())) & 3;
+    p.toPlay = int8_t(leader);
+    for (Card card : before) {
+        p.hands[size_t(p.toPlay)] |= CardBit(card);
+        p.Play(rules, card);
+    }
+    return p;
+}
+
 TEST(RolloutPolicy, PlainAndCarefulSeatsPlayTheirCards) {
     LeanRules rules;
     for (const PolicyCase& c : kPolicyCases) {
-        LeanPosition p;
-        p.round = int8_t(c.round);
-        p.heartsBroken = c.round > 4;
-        p.hands[0] = SetOf(c.hand);
-        const std::vector<Card> before = Cards(c.trick);
-        // The trick was led by the seat that many places before South (West is seat 1).
-        const int leader = before.empty() ? 0 : (4 - int(before.size())) & 3;
-        p.toPlay = int8_t(leader);
-        for (Card card : before) {
-            p.hands[size_t(p.toPlay)] |= CardBit(card);
-            p.Play(rules, card);
-        }
+        const LeanPosition p = SouthToPlay(rules, c.hand, c.trick, c.round);
         ASSERT_EQ(p.toPlay, 0) << c.name;
         const CardSet legal = p.LegalMoves(rules);
         EXPECT_EQ(RolloutCard(p, rules, legal, false), Cards(c.plain)[0]) << c.name;
         EXPECT_EQ(RolloutCard(p, rules, legal, true), Cards(c.careful)[0]) << c.name;
+    }
+}
+
+struct ShotCase {
+    const char* name;
+    const char* hand;
+    const char* trick;
+    const char* leaderWon;  // the points the trick's leader has taken: all of them so far
+    const char* card;       // the card South plays
+};
+
+// North, who led, has taken every point so far. A careful seat takes the trick from it where it can and
+// gives it no point card when void; a plain seat ducks and throws as ever.
+TEST(RolloutPolicy, CarefulSeatsDefendAgainstAShot) {
+    LeanRules rules;
+    const ShotCase cases[] = {
+        {"four hearts to North: the careful seat goes over its Nine", "AD,3D,2C", "9D,4D", "2H,3H,4H,5H",
+         "AD"},
+        {"the Queen and a heart to North: the same", "AD,3D,2C", "9D,4D", "QS,7H", "AD"},
+        {"void: the careful seat keeps its Queen and hearts from North", "QS,KH,9C,3C", "9D,4D",
+         "2H,3H,4H,5H", "9C"},
+        {"two hearts are no shot yet: the careful seat ducks", "AD,3D,2C", "9D,4D", "2H,3H", "3D"},
+    };
+    for (const ShotCase& c : cases) {
+        LeanPosition p = SouthToPlay(rules, c.hand, c.trick, 6);
+        p.won[size_t(p.leader)] = SetOf(c.leaderWon);
+        const CardSet legal = p.LegalMoves(rules);
+        EXPECT_EQ(RolloutCard(p, rules, legal, true), Cards(c.card)[0]) << c.name;
+    }
+    LeanPosition p = SouthToPlay(rules, "AD,3D,2C", "9D,4D", 6);
+    p.won[size_t(p.leader)] = SetOf("2H,3H,4H,5H");
+    EXPECT_EQ(RolloutCard(p, rules, p.LegalMoves(rules), false), Cards("3D")[0])
+        << "a plain seat still ducks";
+}
+
+// A seat out to take every point: it cashes the suit it commands, wins what it can, and keeps its
+// point cards when it cannot follow.
+TEST(RolloutPolicy, AShooterTakesWhatItCan) {
+    LeanRules rules;
+    const ShotCase cases[] = {
+        {"leading: the spades it commands, from the top", "AS,KS,2D,3D", "", "", "AS"},
+        {"second to a diamond: its highest, to keep the later seats under it", "3D,9D,KD", "5D", "", "KD"},
+        {"last to a diamond: the lowest card that wins", "3D,9D,KD", "5D,6D,8D", "", "9D"},
+        {"last, and nothing wins: the lowest", "3D,4D", "5D,6D,8D", "", "3D"},
+        {"void: a card that is no point", "2H,5S,QS,9S", "5C,6C", "", "5S"},
+    };
+    for (const ShotCase& c : cases) {
+        // The others hold the Ace of Diamonds: South commands spades and nothing else.
+        const LeanPosition p = SouthToPlay(rules, c.hand, c.trick, 6, SetOf("AD,2S"));
+        EXPECT_EQ(ShootingCard(p, p.LegalMoves(rules)), Cards(c.card)[0]) << c.name;
     }
 }
 
