@@ -80,6 +80,26 @@ int PassPool(CardSet hand, std::array<int8_t, 7>& pool) {
     return size;
 }
 
+// The `count` cards of the hand lowest in rank, any suit.
+CardSet LowestRanks(CardSet hand, int count) {
+    CardSet low = 0;
+    for (int rank = 0; rank < 13 && CardCount(low) < count; ++rank)
+        for (int suit = 0; suit < 4 && CardCount(low) < count; ++suit)
+            if (hand & CardBit(suit * 13 + rank)) low |= CardBit(suit * 13 + rank);
+    return low;
+}
+
+// The rollouts' defence against a shot is too crude to judge one against players who defend, so
+// the seat weighs a shot only where it has read every other seat as a ducker.
+bool ShotWorthWeighing(int seat, uint8_t seatsPlaying, const std::array<double, 4>& carefulChance,
+                       const LeanRules& rules) {
+    if (rules.teams || rules.moonBonus <= 0) return false;
+    for (int s = 0; s < 4; ++s)
+        if (s != seat && ((seatsPlaying >> s) & 1) && carefulChance[size_t(s)] >= kShootAgainstChance)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 double HandValue(const LeanPosition& finished, const LeanRules& rules, int seat, double othersWeight) {
@@ -242,15 +262,12 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     for (CardSet rest = choices; rest && n < 17; rest &= rest - 1)
         cards[size_t(n++)] = int8_t(LowestCard(rest));
 
-    // The rollouts' defence against a shot is too crude to judge one against players who
-    // defend, so the seat plans a shot only where it has read every other seat as a ducker, and
-    // only while nobody else holds a point. Each deal is then played out twice, on half as many.
-    bool shootPlan = !rules.teams && rules.moonBonus > 0;
-    for (int s = 0; s < 4; ++s) {
-        if (s == k.seat || !k.table.Plays(s)) continue;
-        if (k.carefulChance[size_t(s)] >= kShootAgainstChance) shootPlan = false;
-        if (k.table.won[size_t(s)] & (kHeartBits | CardBit(kQueenOfSpades))) shootPlan = false;
-    }
+    // A shot is weighed while nobody else holds a point. Each deal is then played out twice,
+    // on half as many deals.
+    bool shootPlan = ShotWorthWeighing(k.seat, k.table.seatsPlaying, k.carefulChance, rules);
+    for (int s = 0; s < 4; ++s)
+        if (s != k.seat && (k.table.won[size_t(s)] & (kHeartBits | CardBit(kQueenOfSpades))))
+            shootPlan = false;
     const int plans = shootPlan ? 2 : 1;
 
     uint64_t hash = settings.seed;
@@ -316,14 +333,28 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     if (CardCount(hand) <= 3) return hand;
     std::array<int8_t, 7> pool{};
     const int poolSize = PassPool(hand, pool);
-    std::array<CardSet, 35> combos{};
+    std::array<CardSet, 39> combos{};
     int n = 0;
     for (int a = 0; a < poolSize; ++a)
         for (int b = a + 1; b < poolSize; ++b)
             for (int c = b + 1; c < poolSize; ++c)
                 combos[size_t(n++)] =
                     CardBit(pool[size_t(a)]) | CardBit(pool[size_t(b)]) | CardBit(pool[size_t(c)]);
-    std::array<double, 35> total{};
+    const bool shootPlan = ShotWorthWeighing(seat, seatsPlaying, carefulChance, rules);
+    if (shootPlan) {
+        // A seat going for every point is glad to be rid of its lowest cards instead.
+        const CardSet low = LowestRanks(hand, 4);
+        for (CardSet leave = low; leave; leave &= leave - 1) {
+            const CardSet three = low & ~CardBit(LowestCard(leave));
+            if (std::find(combos.begin(), combos.begin() + n, three) == combos.begin() + n)
+                combos[size_t(n++)] = three;
+        }
+    }
+    std::array<double, 39> total{};
+    std::array<double, 39> shotTotal{};
+    auto value = [&](int i) {
+        return shootPlan ? std::min(total[size_t(i)], shotTotal[size_t(i)]) : total[size_t(i)];
+    };
 
     SeatKnowledge k;
     k.seat = seat;
@@ -360,15 +391,21 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
                 if (line.hands[size_t(s)] & CardBit(kTwoOfClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
-            PlayOut(line, rules, seat, CarefulSeats(world, k.carefulChance));
+            const uint8_t careful = CarefulSeats(world, k.carefulChance);
+            if (shootPlan) {
+                LeanPosition shot = line;
+                PlayOut(shot, rules, seat, careful, 14, true);
+                shotTotal[size_t(i)] += HandValue(shot, rules, seat, settings.othersWeight);
+            }
+            PlayOut(line, rules, seat, careful);
             total[size_t(i)] += HandValue(line, rules, seat, settings.othersWeight);
         }
     };
 
     // A whole hand costs about three rollouts of a mid-hand decision. Half the budget weighs
     // every choice; the other half goes to the few best, on the same deals and then more.
-    const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3;
-    std::array<int, 35> which{};
+    const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3 / (shootPlan ? 2 : 1);
+    std::array<int, 39> which{};
     for (int i = 0; i < n; ++i)
         which[size_t(i)] = i;
     const int firstWorlds = std::max(budget / (2 * n), 2);
@@ -376,15 +413,14 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
         playWorld(w, which.data(), n);
     constexpr int kFinalists = 8;
     const int finalists = std::min(n, kFinalists);
-    std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n, [&](int x, int y) {
-        return total[size_t(x)] < total[size_t(y)] || (total[size_t(x)] == total[size_t(y)] && x < y);
-    });
+    std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n,
+                      [&](int x, int y) { return value(x) < value(y) || (value(x) == value(y) && x < y); });
     const int moreWorlds = (budget - firstWorlds * n) / finalists;
     for (int w = 0; w < moreWorlds; ++w)
         playWorld(firstWorlds + w, which.data(), finalists);
     int best = which[0];
     for (int j = 1; j < finalists; ++j)
-        if (total[size_t(which[size_t(j)])] < total[size_t(best)] - 1e-9) best = which[size_t(j)];
+        if (value(which[size_t(j)]) < value(best) - 1e-9) best = which[size_t(j)];
     return combos[size_t(best)];
 }
 
