@@ -168,4 +168,18 @@ TEST(Champion, TheSameSeedGivesTheSameCardAndPass) {
     EXPECT_EQ(SearchPass(hand, 0, 0xF, 1, rules, settings), pass);
 }
 
+// A hand that takes nearly every trick. Among players who defend it passes high cards as ever;
+// at a table it has read as duckers it keeps its winners and passes its lowest cards, to take
+// every point.
+TEST(Champion, AtATableOfDuckersAStrongHandPassesForTheMoon) {
+    LeanRules rules;
+    const ChampionSettings settings;
+    const CardSet hand = SetOf("AH,KH,QH,JH,TH,9H,AS,KS,AC,KC,AD,2C,3D");
+    const CardSet lowest = SetOf("2C,3D,9H,TH");
+    const CardSet careful = SearchPass(hand, 0, 0xF, 1, rules, settings);
+    EXPECT_NE(careful & ~lowest, 0u) << careful;
+    const CardSet ducking = SearchPass(hand, 0, 0xF, 1, rules, settings, {0.05, 0.05, 0.05, 0.05});
+    EXPECT_EQ(ducking & ~lowest, 0u) << ducking;
+}
+
 }  // namespace
