@@ -7,6 +7,7 @@
 #include "ai/ai_context.h"
 #include "ai/play_reading.h"
 #include "ai/rollout_policy.h"
+#include "ai/traits.h"
 #include "model/hands.h"
 #include "model/players.h"
 #include "model/trick_record.h"
@@ -425,15 +426,19 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
 }
 
 void Champion::ReadTable(const AiContext& game, Seat seat, SeatKnowledge& knowledge, const LeanRules& rules) {
-    // One deal that agrees with the play so far is enough to read it by: late in a hand, when
-    // the notes that count are taken, few cards are left unseen.
-    SearchRandom random(Mix(m_settings.seed, ~knowledge.unseen));
-    LeanPosition deal;
-    SampleDeal(knowledge, random, deal);
     std::array<std::string, 4> names;
     for (Seat s : AllSeats())
         if (s != seat) names[size_t(s)] = game.Players().GetName(s);
-    m_reading.Note(seat, knowledge.historySize, names, FitOfPlay(knowledge, deal, rules));
+    // A hint asked for the player's own seat reads the table but adds nothing to the reading, so
+    // asking never changes how a Champion opponent plays.
+    if (game.Players().GetStyle(seat) == kPersonalityChampion) {
+        // One deal that agrees with the play so far is enough to read it by: late in a hand,
+        // when the notes that count are taken, few cards are left unseen.
+        SearchRandom random(Mix(m_settings.seed, ~knowledge.unseen));
+        LeanPosition deal;
+        SampleDeal(knowledge, random, deal);
+        m_reading.Note(seat, knowledge.historySize, names, FitOfPlay(knowledge, deal, rules));
+    }
     for (Seat s : AllSeats())
         if (s != seat) knowledge.carefulChance[size_t(s)] = m_reading.CarefulChance(names[size_t(s)]);
 }
