@@ -22,6 +22,10 @@ constexpr double kSurpriseOdds = 0.3;
 constexpr int kDrawnPerPlayed = 2;
 // The tricks at the end of a hand in which the searching seat tries every card of its own.
 constexpr int kSearchedTricks = 4;
+// The lowest cards a seat going for every point may pass three of, and how many passes are
+// weighed at most: three of the seven worth passing, or of those lowest cards.
+constexpr int kShotPool = 4;
+constexpr int kPassChoices = 35 + 4;
 // A seat read as this likely (or more) to play carefully is taken to defend against a shot.
 constexpr double kShootAgainstChance = 0.25;
 
@@ -334,7 +338,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     if (CardCount(hand) <= 3) return hand;
     std::array<int8_t, 7> pool{};
     const int poolSize = PassPool(hand, pool);
-    std::array<CardSet, 39> combos{};
+    std::array<CardSet, kPassChoices> combos{};
     int n = 0;
     for (int a = 0; a < poolSize; ++a)
         for (int b = a + 1; b < poolSize; ++b)
@@ -344,15 +348,18 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     const bool shootPlan = ShotWorthWeighing(seat, seatsPlaying, carefulChance, rules);
     if (shootPlan) {
         // A seat going for every point is glad to be rid of its lowest cards instead.
-        const CardSet low = LowestRanks(hand, 4);
-        for (CardSet leave = low; leave; leave &= leave - 1) {
-            const CardSet three = low & ~CardBit(LowestCard(leave));
-            if (std::find(combos.begin(), combos.begin() + n, three) == combos.begin() + n)
-                combos[size_t(n++)] = three;
-        }
+        const CardSet low = LowestRanks(hand, kShotPool);
+        for (CardSet a = low; a; a &= a - 1)
+            for (CardSet b = a & (a - 1); b; b &= b - 1)
+                for (CardSet c = b & (b - 1); c; c &= c - 1) {
+                    const CardSet three =
+                        CardBit(LowestCard(a)) | CardBit(LowestCard(b)) | CardBit(LowestCard(c));
+                    if (std::find(combos.begin(), combos.begin() + n, three) == combos.begin() + n)
+                        combos[size_t(n++)] = three;
+                }
     }
-    std::array<double, 39> total{};
-    std::array<double, 39> shotTotal{};
+    std::array<double, kPassChoices> total{};
+    std::array<double, kPassChoices> shotTotal{};
     auto value = [&](int i) {
         return shootPlan ? std::min(total[size_t(i)], shotTotal[size_t(i)]) : total[size_t(i)];
     };
@@ -406,7 +413,7 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     // A whole hand costs about three rollouts of a mid-hand decision. Half the budget weighs
     // every choice; the other half goes to the few best, on the same deals and then more.
     const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3 / (shootPlan ? 2 : 1);
-    std::array<int, 39> which{};
+    std::array<int, kPassChoices> which{};
     for (int i = 0; i < n; ++i)
         which[size_t(i)] = i;
     const int firstWorlds = std::max(budget / (2 * n), 2);
