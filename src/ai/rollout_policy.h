@@ -8,12 +8,15 @@
 // Lead the lowest card, duck under the winning card, take a trick without points cheaply when
 // last, throw the Queen of Spades and high hearts when void. A careful seat also sheds its high
 // cards on the first trick and on a trick it must take, and leads to drive the Queen out with
-// lower spades, else a low heart, else from its shortest suit. The searching seat always plays
-// so; each deal makes some of the others careful, since some opponents play so and some only duck.
+// lower spades, else a low heart, else from its shortest suit, and once one seat has taken every
+// point so far it takes tricks from that seat and throws it no point. The searching seat always
+// plays so; each deal makes some of the others careful, since some opponents play so and some
+// only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
 // Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats`
 // carefully. It stops early where `self` is to play in round `selfFrom` or later, for a search to
-// choose that seat's cards from there.
+// choose that seat's cards from there. With `selfShoots`, `self` plays for every point
+// (ShootingCard) until another seat takes one, and carefully from then on.
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats,
              int selfFrom = 14, bool selfShoots = false);
 // The card of a seat that means to take every point: cash the suits it commands, win what it can,
