@@ -26,6 +26,10 @@ constexpr int kSearchedTricks = 4;
 // weighed at most: three of the seven worth passing, or of those lowest cards.
 constexpr int kShotPool = 4;
 constexpr int kPassChoices = 35 + 4;
+// A shot the rollouts judge better by less than this (points a hand) is not taken: each deal's
+// last tricks are searched as if the seat saw every hand, which flatters a plan that must win
+// them all.
+constexpr double kShotMargin = 2.0;
 // A seat read as this likely (or more) to play carefully is taken to defend against a shot.
 constexpr double kShootAgainstChance = 0.25;
 
@@ -323,10 +327,11 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
                 times * FinishValue(line, rules, k.seat, careful[size_t(w)], settings.othersWeight);
         }
     }
-    // Each choice is judged by the better of its two plans: the seat can still choose either.
+    // Each choice is judged by the better of its two plans, the shot only if clearly better:
+    // the seat can still choose either.
     if (shootPlan)
         for (int i = 0; i < n; ++i)
-            total[size_t(i)] = std::min(total[size_t(i)], shotTotal[size_t(i)]);
+            total[size_t(i)] = std::min(total[size_t(i)], shotTotal[size_t(i)] + kShotMargin * worlds);
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
