@@ -13,8 +13,9 @@ bool SameChoice(int a, int b, CardSet holdsOrGone) {
     return (between & ~holdsOrGone) == 0;
 }
 
-// Replays the hand so far on `deal` and calls `visit(position, who, card)` before each of the
-// others' plays that had a choice; `visit` answers whether a policy played as the seat did.
+// Replays the hand so far on `deal` and, before each of the others' plays that had a choice,
+// calls `visit(position, legal, who, played)`; `played(card)` tells whether a policy's `card`
+// is the one the seat played, or the same choice.
 template <typename Visit>
 void ReplayOthers(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules, Visit visit) {
     if (k.historySize == 0) return;

@@ -32,19 +32,16 @@ int LowestRanked(CardSet set) {
     return best;
 }
 
-// The seat that has taken every point so far, when it has taken enough to be going for all of
-// them; -1 otherwise.
-int SuspectedShooter(const LeanPosition& p) {
-    int suspect = -1;
-    for (int s = 0; s < 4; ++s) {
-        if (!(p.won[size_t(s)] & kPointCards)) continue;
-        if (suspect >= 0) return -1;
-        suspect = s;
-    }
-    if (suspect < 0) return -1;
-    const CardSet points = p.won[size_t(suspect)] & kPointCards;
+// Whether `seat` has taken every point so far, and enough of them to be going for all: this
+// many hearts, or the Queen and a heart. Asked on every card of a careful seat's rollout, so the
+// seat's own tricks are looked at first.
+bool GoingForEveryPoint(const LeanPosition& p, int seat) {
+    const CardSet points = p.won[size_t(seat)] & kPointCards;
+    if (!points) return false;
+    for (int s = 0; s < 4; ++s)
+        if (s != seat && (p.won[size_t(s)] & kPointCards)) return false;
     const int hearts = CardCount(points & kHeartBits);
-    return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1) ? suspect : -1;
+    return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1);
 }
 
 }  // namespace
@@ -84,7 +81,7 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     }
     const CardSet follow = legal & SuitBits(p.suitLed);
     const int winner = p.TrickWinner();
-    if (careful && SuspectedShooter(p) == winner && winner != me) {
+    if (careful && winner != me && GoingForEveryPoint(p, winner)) {
         // Take the trick from the shooter where the seat can; when void, give the shooter no
         // point card.
         if (follow) {
