@@ -100,6 +100,8 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
         // Nobody may throw points on the first trick: its highest card is shed for free.
         const bool clean = careful && p.round == 1 && !rules.pointsOnFirstTrick;
         const CardSet safe = follow & ~CardBit(kQueenOfSpades);
+        // A careful seat drops the Queen under a higher spade that is already winning.
+        if (careful && (follow & CardBit(kQueenOfSpades)) && winning > kQueenOfSpades) return kQueenOfSpades;
         if ((last || clean) && !points) return HighestCard(safe ? safe : follow);
         const CardSet below = follow & (CardBit(winning) - 1);
         if (below) return HighestCard(below);

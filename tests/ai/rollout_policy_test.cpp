@@ -36,6 +36,8 @@ const PolicyCase kPolicyCases[] = {
      "5C"},
     {"hearts not broken: no heart is led", "2H,5D,6D,9C", "", 3, "5D", "9C"},
     {"void: the Queen of Spades goes first", "QS,AH,2S", "4D,KD", 4, "QS", "QS"},
+    {"last to a spade trick the King wins: the careful seat drops the Queen under it", "QS,9S,2D", "3S,KS,5S",
+     4, "9S", "QS"},
 };
 
 // South to play `hand` in `round` after the cards of `trick`, led by the seat that many places
