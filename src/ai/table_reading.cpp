@@ -9,7 +9,7 @@ namespace {
 // policy is the player, so a play counts for less than the in-hand reading gives it.
 constexpr double kLogOddsPerPlay = 0.6;
 // However long the reading, a player may still surprise.
-constexpr double kLeastChance = 0.05;
+constexpr double kLeastChance = 0.01;
 
 }  // namespace
 

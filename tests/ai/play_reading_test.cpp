@@ -96,7 +96,7 @@ TEST(TableReading, AHandCountsOnceTheNextHandBegins) {
         reading.Note(0, 48, names, fit);
         reading.Note(0, 1, names, PlayFit{});
     }
-    EXPECT_GE(reading.CarefulChance("Duck"), 0.05);
+    EXPECT_GE(reading.CarefulChance("Duck"), 0.01);
 }
 
 }  // namespace
