@@ -273,10 +273,8 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
 
     // A shot is weighed while nobody else holds a point. Each deal is then played out twice,
     // on half as many deals.
-    bool shootPlan = ShotWorthWeighing(k.seat, k.table.seatsPlaying, k.carefulChance, rules);
-    for (int s = 0; s < 4; ++s)
-        if (s != k.seat && (k.table.won[size_t(s)] & (kHeartBits | CardBit(kQueenOfSpades))))
-            shootPlan = false;
+    const bool shootPlan = ShotWorthWeighing(k.seat, k.table.seatsPlaying, k.carefulChance, rules) &&
+                           !AnotherSeatTookAPoint(k.table, k.seat);
     const int plans = shootPlan ? 2 : 1;
 
     uint64_t hash = settings.seed;

@@ -37,9 +37,7 @@ int LowestRanked(CardSet set) {
 // seat's own tricks are looked at first.
 bool GoingForEveryPoint(const LeanPosition& p, int seat) {
     const CardSet points = p.won[size_t(seat)] & kPointCards;
-    if (!points) return false;
-    for (int s = 0; s < 4; ++s)
-        if (s != seat && (p.won[size_t(s)] & kPointCards)) return false;
+    if (!points || AnotherSeatTookAPoint(p, seat)) return false;
     const int hearts = CardCount(points & kHeartBits);
     return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1);
 }
@@ -165,10 +163,7 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
         const int seat = position.toPlay;
         if (seat == self && selfShoots) {
             // The shot is given up the moment another seat takes a point.
-            CardSet othersWon = 0;
-            for (int s = 0; s < 4; ++s)
-                if (s != self) othersWon |= position.won[size_t(s)];
-            if (othersWon & kPointCards)
+            if (AnotherSeatTookAPoint(position, self))
                 selfShoots = false;
             else {
                 position.Play(rules, ShootingCard(position, legal));

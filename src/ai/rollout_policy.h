@@ -22,5 +22,14 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
 // The card of a seat that means to take every point: cash the suits it commands, win what it can,
 // and keep its point cards when void.
 int ShootingCard(const LeanPosition& position, CardSet legal);
+// Whether a seat other than `seat` has taken a heart or the Queen of Spades: nobody else can
+// then take every point.
+// Asked on every card of a careful seat's rollout.
+inline bool AnotherSeatTookAPoint(const LeanPosition& position, int seat) {
+    constexpr CardSet kPoints = SuitBits(kHearts) | CardBit(kQueenOfSpades);
+    for (int s = 0; s < 4; ++s)
+        if (s != seat && (position.won[size_t(s)] & kPoints)) return true;
+    return false;
+}
 // The three cards the rollouts pass for a seat holding `hand`.
 CardSet RolloutPass(CardSet hand);
