@@ -32,6 +32,9 @@ constexpr int kPassChoices = 35 + 4;
 constexpr double kShotMargin = 2.0;
 // A seat read as this likely (or more) to play carefully is taken to defend against a shot.
 constexpr double kShootAgainstChance = 0.25;
+// Of the careful players who have taken every point so far, the share that go on for them all:
+// a careful table's shots are seldom made, but one let run costs every point of the hand.
+constexpr double kDaringChance = 0.3;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
@@ -64,14 +67,18 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
-// Which opponents play carefully in the deal numbered `world`: some tables duck every trick and
-// some play well, so each deal seats its own mix, as likely as the reading of each seat has it,
-// and the same for every choice weighed on it.
+// Which opponents play carefully in the deal numbered `world`, and which of those go for every
+// point once they have taken every point so far: some tables duck every trick and some play
+// well, so each deal seats its own mix, as likely as the reading of each seat has it, and the
+// same for every choice weighed on it.
 uint8_t CarefulSeats(int world, const std::array<double, 4>& chance) {
     uint8_t seats = 0;
     for (int s = 0; s < 4; ++s) {
         const uint64_t h = Mix(uint64_t(world) * 0x9E3779B97F4A7C15ULL, uint64_t(s) + 1);
-        if (double(h >> 11) * 0x1.0p-53 < chance[size_t(s)]) seats |= uint8_t(1 << s);
+        if (double(h >> 11) * 0x1.0p-53 >= chance[size_t(s)]) continue;
+        seats |= uint8_t(1 << s);
+        const uint64_t dare = Mix(h, 0xC2B2AE3D27D4EB4FULL);
+        if (double(dare >> 11) * 0x1.0p-53 < kDaringChance) seats |= uint8_t(1 << (s + kDaringShift));
     }
     return seats;
 }

@@ -51,8 +51,8 @@ void ReplayOthers(const SeatKnowledge& k, const LeanPosition& deal, const LeanRu
 int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules,
               uint8_t carefulSeats) {
     int surprises = 0;
-    ReplayOthers(k, deal, rules, [&](const LeanPosition& p, CardSet legal, int who, auto played) {
-        if (!played(RolloutCard(p, rules, legal, (carefulSeats >> who) & 1))) ++surprises;
+    ReplayOthers(k, deal, rules, [&](const LeanPosition& p, CardSet legal, int, auto played) {
+        if (!played(PolicyCard(p, rules, legal, carefulSeats))) ++surprises;
     });
     return surprises;
 }

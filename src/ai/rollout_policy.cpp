@@ -155,6 +155,13 @@ int ShootingCard(const LeanPosition& p, CardSet legal) {
     return LowestRanked(plain ? plain : legal);
 }
 
+int PolicyCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, uint8_t seatMix) {
+    const int seat = p.toPlay;
+    if (((seatMix >> (seat + kDaringShift)) & 1) && GoingForEveryPoint(p, seat))
+        return ShootingCard(p, legal);
+    return RolloutCard(p, rules, legal, (seatMix >> seat) & 1);
+}
+
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom,
              bool selfShoots) {
     while (!position.HandOver() && !(position.toPlay == self && position.round >= selfFrom)) {
@@ -170,8 +177,8 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
                 continue;
             }
         }
-        const bool careful = ((carefulSeats >> seat) & 1) || seat == self;
-        position.Play(rules, RolloutCard(position, rules, legal, careful));
+        position.Play(rules, seat == self ? RolloutCard(position, rules, legal, true)
+                                          : PolicyCard(position, rules, legal, carefulSeats));
     }
 }
 

@@ -13,8 +13,14 @@
 // plays so; each deal makes some of the others careful, since some opponents play so and some
 // only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
-// Plays the hand out by the rollout policy: `self` and the seats of bit set `carefulSeats`
-// carefully. It stops early where `self` is to play in round `selfFrom` or later, for a search to
+// A rollout's deal seats each of the others its own way: bit s of the mix plays carefully, and
+// bit s + kDaringShift (of a careful seat) also goes for every point once it has taken every
+// point so far, as some careful players do.
+inline constexpr int kDaringShift = 4;
+// The card of the seat to play, not the searching seat, in a deal whose seats play by `seatMix`.
+int PolicyCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, uint8_t seatMix);
+// Plays the hand out by the rollout policy: `self` carefully, the others by `carefulSeats` (a
+// seat mix, as above). It stops early where `self` is to play in round `selfFrom` or later, for a search to
 // choose that seat's cards from there. With `selfShoots`, `self` plays for every point
 // (ShootingCard) until another seat takes one, and carefully from then on.
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats,

@@ -120,4 +120,36 @@ TEST(RolloutPolicy, AShooterTakesWhatItCan) {
     }
 }
 
+// A daring careful seat goes for every point once it has taken every point so far; until then,
+// or once another seat holds a point, it plays as any careful seat.
+TEST(RolloutPolicy, ADaringSeatShootsOnceItHasEveryPoint) {
+    LeanRules rules;
+    constexpr uint8_t kCareful = 1;
+    constexpr uint8_t kDaring = 1 | (1 << kDaringShift);
+    struct DaringCase {
+        const char* name;
+        const char* southWon;
+        const char* northWon;
+        uint8_t mix;
+        bool shoots;
+    };
+    const DaringCase cases[] = {
+        {"the Queen and a heart: the daring seat cashes its spades", "QS,7H", "", kDaring, true},
+        {"the same points, a careful seat that does not dare", "QS,7H", "", kCareful, false},
+        {"two hearts are no shot yet", "2H,3H", "", kDaring, false},
+        {"North holds a heart: the shot is gone", "QS,7H", "9H", kDaring, false},
+    };
+    for (const DaringCase& c : cases) {
+        LeanPosition p = SouthToPlay(rules, "AS,KS,2D,3D", "", 6, SetOf("AD,2S"));
+        p.won[0] = SetOf(c.southWon);
+        p.won[2] = SetOf(c.northWon);
+        const CardSet legal = p.LegalMoves(rules);
+        const int expected = c.shoots ? ShootingCard(p, legal) : RolloutCard(p, rules, legal, true);
+        EXPECT_EQ(PolicyCard(p, rules, legal, c.mix), expected) << c.name;
+    }
+    const LeanPosition p = SouthToPlay(rules, "AS,KS,2D,3D", "", 6, SetOf("AD,2S"));
+    EXPECT_NE(ShootingCard(p, p.LegalMoves(rules)), RolloutCard(p, rules, p.LegalMoves(rules), true))
+        << "the position tells the two plays apart";
+}
+
 }  // namespace
