@@ -67,6 +67,11 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
+// A hash as a number in [0, 1).
+double UnitOf(uint64_t h) {
+    return double(h >> 11) * 0x1.0p-53;
+}
+
 // Which opponents play carefully in the deal numbered `world`, and which of those go for every
 // point once they have taken every point so far: some tables duck every trick and some play
 // well, so each deal seats its own mix, as likely as the reading of each seat has it, and the
@@ -75,10 +80,9 @@ uint8_t CarefulSeats(int world, const std::array<double, 4>& chance) {
     uint8_t seats = 0;
     for (int s = 0; s < 4; ++s) {
         const uint64_t h = Mix(uint64_t(world) * 0x9E3779B97F4A7C15ULL, uint64_t(s) + 1);
-        if (double(h >> 11) * 0x1.0p-53 >= chance[size_t(s)]) continue;
+        if (UnitOf(h) >= chance[size_t(s)]) continue;
         seats |= uint8_t(1 << s);
-        const uint64_t dare = Mix(h, 0xC2B2AE3D27D4EB4FULL);
-        if (double(dare >> 11) * 0x1.0p-53 < kDaringChance) seats |= uint8_t(1 << (s + kDaringShift));
+        if (UnitOf(Mix(h, 0xC2B2AE3D27D4EB4FULL)) < kDaringChance) seats |= uint8_t(1 << (s + kDaringShift));
     }
     return seats;
 }

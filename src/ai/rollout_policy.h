@@ -20,9 +20,9 @@ inline constexpr int kDaringShift = 4;
 // The card of the seat to play, not the searching seat, in a deal whose seats play by `seatMix`.
 int PolicyCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, uint8_t seatMix);
 // Plays the hand out by the rollout policy: `self` carefully, the others by `carefulSeats` (a
-// seat mix, as above). It stops early where `self` is to play in round `selfFrom` or later, for a search to
-// choose that seat's cards from there. With `selfShoots`, `self` plays for every point
-// (ShootingCard) until another seat takes one, and carefully from then on.
+// seat mix, as above). It stops early where `self` is to play in round `selfFrom` or later, for
+// a search to choose that seat's cards from there. With `selfShoots`, `self` plays for every
+// point (ShootingCard) until another seat takes one, and carefully from then on.
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats,
              int selfFrom = 14, bool selfShoots = false);
 // The card of a seat that means to take every point: cash the suits it commands, win what it can,

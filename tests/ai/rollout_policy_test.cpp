@@ -131,25 +131,20 @@ TEST(RolloutPolicy, ADaringSeatShootsOnceItHasEveryPoint) {
         const char* southWon;
         const char* northWon;
         uint8_t mix;
-        bool shoots;
+        const char* card;  // South's lead
     };
     const DaringCase cases[] = {
-        {"the Queen and a heart: the daring seat cashes its spades", "QS,7H", "", kDaring, true},
-        {"the same points, a careful seat that does not dare", "QS,7H", "", kCareful, false},
-        {"two hearts are no shot yet", "2H,3H", "", kDaring, false},
-        {"North holds a heart: the shot is gone", "QS,7H", "9H", kDaring, false},
+        {"the Queen and a heart: the daring seat cashes its spades", "QS,7H", "", kDaring, "AS"},
+        {"the same points, a careful seat that does not dare", "QS,7H", "", kCareful, "2D"},
+        {"two hearts are no shot yet", "2H,3H", "", kDaring, "2D"},
+        {"North holds a heart: the shot is gone", "QS,7H", "9H", kDaring, "2D"},
     };
     for (const DaringCase& c : cases) {
         LeanPosition p = SouthToPlay(rules, "AS,KS,2D,3D", "", 6, SetOf("AD,2S"));
         p.won[0] = SetOf(c.southWon);
         p.won[2] = SetOf(c.northWon);
-        const CardSet legal = p.LegalMoves(rules);
-        const int expected = c.shoots ? ShootingCard(p, legal) : RolloutCard(p, rules, legal, true);
-        EXPECT_EQ(PolicyCard(p, rules, legal, c.mix), expected) << c.name;
+        EXPECT_EQ(PolicyCard(p, rules, p.LegalMoves(rules), c.mix), Cards(c.card)[0]) << c.name;
     }
-    const LeanPosition p = SouthToPlay(rules, "AS,KS,2D,3D", "", 6, SetOf("AD,2S"));
-    EXPECT_NE(ShootingCard(p, p.LegalMoves(rules)), RolloutCard(p, rules, p.LegalMoves(rules), true))
-        << "the position tells the two plays apart";
 }
 
 }  // namespace
