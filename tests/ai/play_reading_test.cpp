@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/play_reading.h"
+#include "ai/rollout_policy.h"
 #include "ai/table_reading.h"
 #include "card_sets.h"
 #include "support/test_game.h"
@@ -71,6 +72,43 @@ TEST(PlayReading, EachSeatsPlaysFitOnePolicyOrTheOther) {
     const PlayFit fit = FitOfPlay(k, p, rules);
     EXPECT_EQ(fit.plainOnly, (std::array<int, 4>{0, 0, 1, 0}));
     EXPECT_EQ(fit.carefulOnly, (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+// North takes the Queen and a heart on the second trick and then cashes its Ace of Spades, as a
+// seat going for every point does; a careful seat that does not dare would have led its low heart.
+// A deal that makes North daring explains the lead, one that makes it only careful does not.
+TEST(PlayReading, ASeatThatShootsIsNoSurpriseInADealThatMakesItDaring) {
+    LeanRules rules;
+    const char* plays[] = {"2C", "AC", "3C", "4C", "KC", "QS", "7H", "5C", "AS"};
+    const int seats[] = {1, 2, 3, 0, 2, 3, 0, 1, 2};
+    LeanPosition deal;
+    deal.hands = {SetOf("9H,5S"), SetOf("AD,6D"), SetOf("2H,3D,4D"), SetOf("3S,8D")};
+    LeanPosition p;
+    p.hands = deal.hands;
+    SeatKnowledge k;
+    for (size_t i = 0; i < std::size(plays); ++i)
+        p.hands[size_t(seats[i])] |= SetOf(plays[i]);
+    p.leader = p.toPlay = 1;
+    for (size_t i = 0; i < std::size(plays); ++i) {
+        ASSERT_EQ(p.toPlay, seats[i]) << plays[i];
+        k.NotePlay(seats[i], Cards(plays[i])[0]);
+        p.Play(rules, Cards(plays[i])[0]);
+    }
+    k.seat = 0;
+    k.table = p;
+    deal.won = p.won;
+    deal.round = p.round;
+    deal.toPlay = p.toPlay;
+    deal.trick = p.trick;
+    deal.leader = p.leader;
+    deal.played = p.played;
+    deal.suitLed = p.suitLed;
+    deal.heartsBroken = p.heartsBroken;
+    // Every seat careful; North also daring, or not.
+    constexpr uint8_t kCareful = 0xF;
+    constexpr uint8_t kNorthDaring = kCareful | (1 << (2 + kDaringShift));
+    EXPECT_EQ(Surprises(k, deal, rules, kNorthDaring), 0);
+    EXPECT_EQ(Surprises(k, deal, rules, kCareful), 1);
 }
 
 TEST(TableReading, AHandCountsOnceTheNextHandBegins) {
