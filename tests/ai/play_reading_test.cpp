@@ -2,6 +2,9 @@
 // as it did is no surprise, and one in which a seat would have played another card is.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "ai/play_reading.h"
 #include "ai/rollout_policy.h"
 #include "ai/table_reading.h"
@@ -26,30 +29,38 @@ const ReadingCase kCases[] = {
     {"East with the King of Diamonds would have shed it last to a clean trick", "KH", "8C", "KD", 1},
 };
 
+// Plays the hand from its start, West leading: `plays` by `seats` from cards that are each seat's
+// `hands` now and those it played. Answers what South (seat 0) has seen, and `deal`: the hands
+// as they are now and the play so far.
+SeatKnowledge Replay(const LeanRules& rules, const std::array<CardSet, 4>& hands,
+                     const std::vector<const char*>& plays, const std::vector<int>& seats,
+                     LeanPosition& deal) {
+    LeanPosition p;
+    p.hands = hands;
+    SeatKnowledge k;
+    for (size_t i = 0; i < plays.size(); ++i)
+        p.hands[size_t(seats[i])] |= SetOf(plays[i]);
+    p.leader = p.toPlay = 1;
+    for (size_t i = 0; i < plays.size(); ++i) {
+        EXPECT_EQ(p.toPlay, seats[i]) << plays[i];
+        k.NotePlay(seats[i], Cards(plays[i])[0]);
+        p.Play(rules, Cards(plays[i])[0]);
+    }
+    k.seat = 0;
+    k.table = p;
+    deal = p;
+    deal.hands = hands;
+    return k;
+}
+
 TEST(PlayReading, ADealIsASurpriseWhereASeatWouldHavePlayedOtherwise) {
     LeanRules rules;
-    const char* plays[] = {"2C", "5C", "3C", "AC", "4D", "9D", "7D", "JD"};
-    const int seats[] = {1, 2, 3, 0, 0, 1, 2, 3};
+    const std::vector<const char*> plays = {"2C", "5C", "3C", "AC", "4D", "9D", "7D", "JD"};
+    const std::vector<int> seats = {1, 2, 3, 0, 0, 1, 2, 3};
     for (const ReadingCase& c : kCases) {
         LeanPosition deal;
-        deal.hands = {SetOf("2S"), SetOf(c.west), SetOf(c.north), SetOf(c.east)};
-        // The hand from its start: each seat's cards now and those it played.
-        LeanPosition p;
-        p.hands = deal.hands;
-        SeatKnowledge k;
-        for (size_t i = 0; i < std::size(plays); ++i)
-            p.hands[size_t(seats[i])] |= SetOf(plays[i]);
-        p.leader = p.toPlay = 1;
-        for (size_t i = 0; i < std::size(plays); ++i) {
-            ASSERT_EQ(p.toPlay, seats[i]) << c.name;
-            k.NotePlay(seats[i], Cards(plays[i])[0]);
-            p.Play(rules, Cards(plays[i])[0]);
-        }
-        k.seat = 0;
-        k.table = p;
-        deal.won = p.won;
-        deal.round = p.round;
-        deal.toPlay = p.toPlay;
+        const SeatKnowledge k =
+            Replay(rules, {SetOf("2S"), SetOf(c.west), SetOf(c.north), SetOf(c.east)}, plays, seats, deal);
         EXPECT_EQ(Surprises(k, deal, rules, 0), c.surprises) << c.name;
     }
 }
@@ -79,31 +90,10 @@ TEST(PlayReading, EachSeatsPlaysFitOnePolicyOrTheOther) {
 // A deal that makes North daring explains the lead, one that makes it only careful does not.
 TEST(PlayReading, ASeatThatShootsIsNoSurpriseInADealThatMakesItDaring) {
     LeanRules rules;
-    const char* plays[] = {"2C", "AC", "3C", "4C", "KC", "QS", "7H", "5C", "AS"};
-    const int seats[] = {1, 2, 3, 0, 2, 3, 0, 1, 2};
     LeanPosition deal;
-    deal.hands = {SetOf("9H,5S"), SetOf("AD,6D"), SetOf("2H,3D,4D"), SetOf("3S,8D")};
-    LeanPosition p;
-    p.hands = deal.hands;
-    SeatKnowledge k;
-    for (size_t i = 0; i < std::size(plays); ++i)
-        p.hands[size_t(seats[i])] |= SetOf(plays[i]);
-    p.leader = p.toPlay = 1;
-    for (size_t i = 0; i < std::size(plays); ++i) {
-        ASSERT_EQ(p.toPlay, seats[i]) << plays[i];
-        k.NotePlay(seats[i], Cards(plays[i])[0]);
-        p.Play(rules, Cards(plays[i])[0]);
-    }
-    k.seat = 0;
-    k.table = p;
-    deal.won = p.won;
-    deal.round = p.round;
-    deal.toPlay = p.toPlay;
-    deal.trick = p.trick;
-    deal.leader = p.leader;
-    deal.played = p.played;
-    deal.suitLed = p.suitLed;
-    deal.heartsBroken = p.heartsBroken;
+    const SeatKnowledge k =
+        Replay(rules, {SetOf("9H,5S"), SetOf("AD,6D"), SetOf("2H,3D,4D"), SetOf("3S,8D")},
+               {"2C", "AC", "3C", "4C", "KC", "QS", "7H", "5C", "AS"}, {1, 2, 3, 0, 2, 3, 0, 1, 2}, deal);
     // Every seat careful; North also daring, or not.
     constexpr uint8_t kCareful = 0xF;
     constexpr uint8_t kNorthDaring = kCareful | (1 << (2 + kDaringShift));
