@@ -29,9 +29,9 @@ const ReadingCase kCases[] = {
     {"East with the King of Diamonds would have shed it last to a clean trick", "KH", "8C", "KD", 1},
 };
 
-// Plays the hand from its start, West leading: `plays` by `seats` from cards that are each seat's
-// `hands` now and those it played. Answers what South (seat 0) has seen, and `deal`: the hands
-// as they are now and the play so far.
+// Plays `plays` (by `seats`, West leading) from the start of a hand in which each seat held its
+// `hands` and the cards it plays. Answers what South (seat 0) has seen; `deal` is the position
+// after the plays, each seat holding `hands`.
 SeatKnowledge Replay(const LeanRules& rules, const std::array<CardSet, 4>& hands,
                      const std::vector<const char*>& plays, const std::vector<int>& seats,
                      LeanPosition& deal) {
@@ -58,10 +58,11 @@ TEST(PlayReading, ADealIsASurpriseWhereASeatWouldHavePlayedOtherwise) {
     const std::vector<const char*> plays = {"2C", "5C", "3C", "AC", "4D", "9D", "7D", "JD"};
     const std::vector<int> seats = {1, 2, 3, 0, 0, 1, 2, 3};
     for (const ReadingCase& c : kCases) {
+        SCOPED_TRACE(c.name);
         LeanPosition deal;
         const SeatKnowledge k =
             Replay(rules, {SetOf("2S"), SetOf(c.west), SetOf(c.north), SetOf(c.east)}, plays, seats, deal);
-        EXPECT_EQ(Surprises(k, deal, rules, 0), c.surprises) << c.name;
+        EXPECT_EQ(Surprises(k, deal, rules, 0), c.surprises);
     }
 }
 
