@@ -212,6 +212,7 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
     t.played = int8_t(field.PlayedCards());
     t.leader = int8_t(t.played > 0 ? int(field.TrickLeader()) : int(seat));
     t.suitLed = int8_t(t.played > 0 ? int(field.m_suitLed) : -1);
+    t.RecountWinner();
     if (t.played > 0) {
         noteHistory(field.TrickLeader(), current);
         noteVoids(field.TrickLeader(), current);

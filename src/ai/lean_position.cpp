@@ -39,6 +39,7 @@ LeanRules LeanRules::From(const RuleSet& rules) {
 }
 
 int LeanPosition::NextSeat(int seat) const {
+    if (seatsPlaying == 0xF) return (seat + 1) & 3;
     for (int i = 1; i <= 4; ++i) {
         const int next = (seat + i) & 3;
         if (Plays(next)) return next;
@@ -78,9 +79,10 @@ CardSet LeanPosition::LegalMoves(const LeanRules& rules) const {
     return moves ? moves : hand;
 }
 
-int LeanPosition::TrickWinner() const {
-    if (played == 0) return -1;
-    int winner = leader;
+void LeanPosition::RecountWinner() {
+    winner = -1;
+    if (played == 0) return;
+    winner = leader;
     int best = -1;
     for (int i = 0; i < 4; ++i) {
         const int seat = (leader + i) & 3;
@@ -88,10 +90,9 @@ int LeanPosition::TrickWinner() const {
         if (card < 0 || card / 13 != suitLed) continue;
         if (card % 13 > best) {
             best = card % 13;
-            winner = seat;
+            winner = int8_t(seat);
         }
     }
-    return winner;
 }
 
 void LeanPosition::Play(const LeanRules& rules, int card) {
@@ -101,6 +102,9 @@ void LeanPosition::Play(const LeanRules& rules, int card) {
     if (played == 0) {
         leader = int8_t(seat);
         suitLed = int8_t(card / 13);
+        winner = int8_t(seat);
+    } else if (card / 13 == suitLed && card > trick[size_t(winner)]) {
+        winner = int8_t(seat);
     }
     ++played;
     if (card == kQueenSpades && rules.qsBreaksHearts) heartsBroken = true;
@@ -109,7 +113,6 @@ void LeanPosition::Play(const LeanRules& rules, int card) {
         toPlay = int8_t(NextSeat(seat));
         return;
     }
-    const int winner = TrickWinner();
     CardSet cards = 0;
     for (int8_t& c : trick) {
         if (c >= 0) cards |= CardBit(c);

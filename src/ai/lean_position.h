@@ -66,6 +66,8 @@ struct LeanPosition {
     int8_t toPlay = 0;
     int8_t played = 0;  // cards in the trick so far
     int8_t suitLed = -1;
+    // The seat whose card wins the trick so far; kept by Play, since every policy asks it.
+    int8_t winner = -1;
     int8_t round = 1;  // 14 once the hand is over
     bool heartsBroken = false;
     // The winner of the first trick with a heart in it: the moon rules ask that seat first.
@@ -79,7 +81,9 @@ struct LeanPosition {
     // The cards the seat on turn may play now.
     CardSet LegalMoves(const LeanRules& rules) const;
     // The seat winning the trick so far; -1 before the first card.
-    int TrickWinner() const;
+    int TrickWinner() const { return played == 0 ? -1 : winner; }
+    // Finds the trick's winner again from its cards, for a trick set up other than by Play.
+    void RecountWinner();
     // Plays the card for the seat on turn; the last card of a trick gives it to its winner,
     // who leads next.
     void Play(const LeanRules& rules, int card);

@@ -79,29 +79,38 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         const int j = random.Below(i + 1);
         std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
     }
+    // Each suit's holders in order, and the cards stably sorted on how many there are (1 to 5).
+    std::array<std::array<int8_t, kHolders>, 4> holderList{};
     std::array<int, 4> holders{};
     for (int suit = 0; suit < 4; ++suit)
-        holders[size_t(suit)] = std::popcount(unsigned(w.allowed[size_t(suit)]));
-    for (int i = 1; i < w.count; ++i)
-        for (int j = i;
-             j > 0 && holders[size_t(w.cards[size_t(j)] / 13)] < holders[size_t(w.cards[size_t(j - 1)] / 13)];
-             --j)
-            std::swap(w.cards[size_t(j)], w.cards[size_t(j - 1)]);
+        for (int h = 0; h < kHolders; ++h)
+            if ((w.allowed[size_t(suit)] >> h) & 1)
+                holderList[size_t(suit)][size_t(holders[size_t(suit)]++)] = int8_t(h);
+    std::array<int, kHolders + 2> start{};
+    for (int i = 0; i < w.count; ++i)
+        ++start[size_t(holders[size_t(w.cards[size_t(i)] / 13)] + 1)];
+    for (size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    const std::array<int8_t, 52> shuffled = w.cards;
+    for (int i = 0; i < w.count; ++i)
+        w.cards[size_t(start[size_t(holders[size_t(shuffled[size_t(i)] / 13)])]++)] = shuffled[size_t(i)];
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::array<int8_t, kHolders> left = w.room;
         bool ok = true;
         for (int i = 0; i < w.count && ok; ++i) {
             const int suit = w.cards[size_t(i)] / 13;
+            const std::array<int8_t, kHolders>& list = holderList[size_t(suit)];
+            const int n = holders[size_t(suit)];
             int total = 0;
-            for (int h = 0; h < kHolders; ++h)
-                if ((w.allowed[size_t(suit)] >> h) & 1) total += left[size_t(h)];
+            for (int j = 0; j < n; ++j)
+                total += left[size_t(list[size_t(j)])];
             if (total == 0) {
                 ok = false;
                 break;
             }
             int pick = random.Below(total);
-            for (int h = 0; h < kHolders; ++h) {
-                if (!((w.allowed[size_t(suit)] >> h) & 1)) continue;
+            for (int j = 0; j < n; ++j) {
+                const int h = list[size_t(j)];
                 if (pick < left[size_t(h)]) {
                     w.holder[size_t(i)] = int8_t(h);
                     --left[size_t(h)];
