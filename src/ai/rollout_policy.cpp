@@ -80,10 +80,12 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     const CardSet follow = legal & SuitBits(p.suitLed);
     const int winner = p.TrickWinner();
     if (careful && winner != me && GoingForEveryPoint(p, winner)) {
-        // Take the trick from the shooter where the seat can; when void, give the shooter no
+        // Take the trick from the shooter where the seat can, else follow with the lowest card:
+        // a high one kept back may take a later trick from it. When void, give the shooter no
         // point card.
         if (follow) {
             if (HighestCard(follow) > p.trick[size_t(winner)]) return HighestCard(follow);
+            return LowestCard(follow);
         } else {
             const CardSet plain = legal & ~kPointCards;
             if (plain) return HighestRanked(plain);

@@ -78,8 +78,9 @@ struct ShotCase {
     const char* card;       // the card South plays
 };
 
-// North, who led, has taken every point so far. A careful seat takes the trick from it where it can and
-// gives it no point card when void; a plain seat ducks and throws as ever.
+// North, who led, has taken every point so far. A careful seat takes the trick from it where it can,
+// else keeps its high cards back for a later trick, and gives it no point card when void; a plain
+// seat ducks and throws as ever.
 TEST(RolloutPolicy, CarefulSeatsDefendAgainstAShot) {
     LeanRules rules;
     const ShotCase cases[] = {
@@ -89,6 +90,8 @@ TEST(RolloutPolicy, CarefulSeatsDefendAgainstAShot) {
         {"void: the careful seat keeps its Queen and hearts from North", "QS,KH,9C,3C", "9D,4D",
          "2H,3H,4H,5H", "9C"},
         {"two hearts are no shot yet: the careful seat ducks", "AD,3D,2C", "9D,4D", "2H,3H", "3D"},
+        {"North leads the Ace of Hearts: the careful seat keeps its Jack to take a later heart", "JH,6H,2C",
+         "AH,7H", "2H,3H,4H,5H", "6H"},
     };
     for (const ShotCase& c : cases) {
         LeanPosition p = SouthToPlay(rules, c.hand, c.trick, 6);
