@@ -394,9 +394,13 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
         SearchRandom random(Mix(seed, uint64_t(world)));
         LeanPosition deal;
         SampleDeal(k, random, deal);
+        // Each other seat passes as the deal's mix has it play: careful seats void a suit.
+        const uint8_t careful = CarefulSeats(world, k.carefulChance);
         std::array<CardSet, 4> theirPass{};
         for (int s = 0; s < 4; ++s)
-            if (s != seat && deal.Plays(s)) theirPass[size_t(s)] = RolloutPass(deal.hands[size_t(s)]);
+            if (s != seat && deal.Plays(s))
+                theirPass[size_t(s)] = ((careful >> s) & 1) ? CarefulPass(deal.hands[size_t(s)])
+                                                            : RolloutPass(deal.hands[size_t(s)]);
         for (int j = 0; j < count; ++j) {
             const int i = which[j];
             LeanPosition line = deal;
@@ -415,7 +419,6 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
                 if (line.hands[size_t(s)] & CardBit(kTwoOfClubs)) leader = s;
             if (!line.Plays(leader)) leader = line.NextSeat(leader);
             line.leader = line.toPlay = int8_t(leader);
-            const uint8_t careful = CarefulSeats(world, k.carefulChance);
             if (shootPlan) {
                 LeanPosition shot = line;
                 PlayOut(shot, rules, seat, careful, 14, true);

@@ -202,3 +202,34 @@ CardSet RolloutPass(CardSet hand) {
         pass &= pass - 1;
     return pass;
 }
+
+CardSet CarefulPass(CardSet hand) {
+    CardSet pass = 0;
+    const int lowSpades = CardCount(hand & SuitBits(kSpades) & (CardBit(kQueenOfSpades) - 1));
+    const bool queen = hand & CardBit(kQueenOfSpades);
+    if (queen && lowSpades < 4) pass |= CardBit(kQueenOfSpades);
+    // A top spade kept beside a kept Queen is no more danger than the Queen itself.
+    for (int c : {kAceOfSpades, kKingOfSpades})
+        if ((hand & CardBit(c)) && (!queen || (pass & CardBit(kQueenOfSpades))) && lowSpades < 3 &&
+            CardCount(pass) < 3)
+            pass |= CardBit(c);
+    // A suit passed whole leaves the seat void in it, free to throw its worst cards on it.
+    const int room = 3 - CardCount(pass);
+    CardSet shortest = 0;
+    for (int suit : {kDiamonds, kClubs, kHearts}) {
+        const CardSet cards = hand & SuitBits(suit) & ~pass;
+        if (cards && CardCount(cards) <= room && (!shortest || CardCount(cards) < CardCount(shortest)))
+            shortest = cards;
+    }
+    pass |= shortest;
+    while (CardCount(pass) < 3 && (hand & ~pass)) {
+        int top = -1;
+        for (CardSet rest = hand & ~pass; rest; rest &= rest - 1) {
+            const int c = LowestCard(rest);
+            if (top < 0 || RankOf(c) * 2 + (c / 13 == kHearts) > RankOf(top) * 2 + (top / 13 == kHearts))
+                top = c;
+        }
+        pass |= CardBit(top);
+    }
+    return pass;
+}

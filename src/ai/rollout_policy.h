@@ -37,5 +37,9 @@ inline bool AnotherSeatTookAPoint(const LeanPosition& position, int seat) {
         if (s != seat && (position.won[size_t(s)] & kPoints)) return true;
     return false;
 }
-// The three cards the rollouts pass for a seat holding `hand`.
+// The three cards a plain seat passes in the rollouts: the top spades, then the highest cards.
+// It is also the order of danger the Champion's own pass is chosen from.
 CardSet RolloutPass(CardSet hand);
+// The three cards a careful seat passes: the Queen of Spades and the top spades unless enough low
+// spades guard them, then every card of its shortest other suit that fits, then its highest.
+CardSet CarefulPass(CardSet hand);

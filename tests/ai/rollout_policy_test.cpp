@@ -70,6 +70,27 @@ TEST(RolloutPolicy, PlainAndCarefulSeatsPlayTheirCards) {
     }
 }
 
+// A careful seat passes the Queen of Spades and the top spades unless low spades guard them, then
+// a short suit whole, so it can throw its worst cards on that suit's tricks.
+TEST(RolloutPolicy, ACarefulSeatPassesToVoidASuit) {
+    const struct {
+        const char* name;
+        const char* hand;
+        const char* pass;
+    } cases[] = {
+        {"the Queen beside two low spades goes, and the two diamonds with it",
+         "QS,4S,2S,5D,3D,AC,KC,QC,9C,7C,9H,6H,2H", "QS,5D,3D"},
+        {"the Queen kept behind four low spades; the single heart goes, then the highest cards",
+         "QS,7S,5S,4S,2S,KD,8D,3D,AC,QC,9C,7C,4H", "4H,AC,KD"},
+        {"no spade danger: the three clubs go, not the four diamonds",
+         "9S,5S,7D,6D,4D,3D,QC,8C,2C,AH,KH,7H,3H", "QC,8C,2C"},
+        {"a King of Spades without the Queen or low spades goes, and the two hearts with it",
+         "KS,3S,9D,8D,7D,6D,AC,KC,QC,JC,TC,9H,8H", "KS,9H,8H"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CarefulPass(SetOf(c.hand)), SetOf(c.pass)) << c.name;
+}
+
 struct ShotCase {
     const char* name;
     const char* hand;
