@@ -20,9 +20,8 @@ constexpr CardSet kHeartBits = SuitBits(kHearts);
 // A deal in which one of the others would have played otherwise is this much less likely.
 constexpr double kSurpriseOdds = 0.3;
 constexpr int kDrawnPerPlayed = 2;
-// The tricks at the end of a hand in which the searching seat tries every card of its own. Three
-// rather than four leave time for a third more deals in the same budget, which judges better.
-constexpr int kSearchedTricks = 3;
+// The tricks at the end of a hand in which the searching seat tries every card of its own.
+constexpr int kSearchedTricks = 4;
 // The lowest cards a seat going for every point may pass three of, and how many passes are
 // weighed at most: three of the seven worth passing, or of those lowest cards.
 constexpr int kShotPool = 4;

@@ -18,7 +18,7 @@ struct AiContext;
 struct ChampionSettings {
     // Rollouts a decision may spend: a count, not a time, so a seed fixes every choice. The
     // default keeps the median decision near 10 ms on one core.
-    int rollouts = 5300;
+    int rollouts = 4000;
     // The pass comes once a hand and weighs dozens of choices: it is given four times as many.
     static constexpr int kPassFactor = 4;
     uint64_t seed = 1;

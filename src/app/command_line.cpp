@@ -234,7 +234,7 @@ std::string UsageText() {
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
            "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
            "      [--champion-rollouts N]\n"
-           "                         the Champion's deals played out a decision (default 5300;\n"
+           "                         the Champion's deals played out a decision (default 4000;\n"
            "                         its pass, once a hand, four times as many)\n"
            "      [--seat-program NAME=COMMAND]\n"
            "                         an outside program plays the seats --seats gives NAME, over\n"
