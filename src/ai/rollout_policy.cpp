@@ -42,6 +42,21 @@ bool GoingForEveryPoint(const LeanPosition& p, int seat) {
     return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1);
 }
 
+// `pass` made up to three cards of the hand with its highest cards left.
+CardSet FillPass(CardSet hand, CardSet pass) {
+    while (CardCount(pass) < 3 && (hand & ~pass)) {
+        int best = -1;
+        for (CardSet rest = hand & ~pass; rest; rest &= rest - 1) {
+            const int c = LowestCard(rest);
+            // Hearts go before other cards of the same rank.
+            if (best < 0 || RankOf(c) * 2 + (c / 13 == kHearts) > RankOf(best) * 2 + (best / 13 == kHearts))
+                best = c;
+        }
+        pass |= CardBit(best);
+    }
+    return pass;
+}
+
 }  // namespace
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
@@ -188,16 +203,7 @@ CardSet RolloutPass(CardSet hand) {
     CardSet pass = 0;
     for (int c : {kQueenOfSpades, kKingOfSpades, kAceOfSpades})
         if (hand & CardBit(c)) pass |= CardBit(c);
-    while (CardCount(pass) < 3 && (hand & ~pass)) {
-        const CardSet rest = hand & ~pass;
-        int best = -1;
-        for (CardSet r = rest; r; r &= r - 1) {
-            const int c = LowestCard(r);
-            // Hearts go before other cards of the same rank.
-            if (best < 0 || RankOf(c) * 2 + (c / 13 == 2) > RankOf(best) * 2 + (best / 13 == 2)) best = c;
-        }
-        pass |= CardBit(best);
-    }
+    pass = FillPass(hand, pass);
     while (CardCount(pass) > 3)
         pass &= pass - 1;
     return pass;
@@ -221,15 +227,5 @@ CardSet CarefulPass(CardSet hand) {
         if (cards && CardCount(cards) <= room && (!shortest || CardCount(cards) < CardCount(shortest)))
             shortest = cards;
     }
-    pass |= shortest;
-    while (CardCount(pass) < 3 && (hand & ~pass)) {
-        int top = -1;
-        for (CardSet rest = hand & ~pass; rest; rest &= rest - 1) {
-            const int c = LowestCard(rest);
-            if (top < 0 || RankOf(c) * 2 + (c / 13 == kHearts) > RankOf(top) * 2 + (top / 13 == kHearts))
-                top = c;
-        }
-        pass |= CardBit(top);
-    }
-    return pass;
+    return FillPass(hand, pass | shortest);
 }
