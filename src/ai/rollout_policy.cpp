@@ -203,10 +203,7 @@ CardSet RolloutPass(CardSet hand) {
     CardSet pass = 0;
     for (int c : {kQueenOfSpades, kKingOfSpades, kAceOfSpades})
         if (hand & CardBit(c)) pass |= CardBit(c);
-    pass = FillPass(hand, pass);
-    while (CardCount(pass) > 3)
-        pass &= pass - 1;
-    return pass;
+    return FillPass(hand, pass);
 }
 
 CardSet CarefulPass(CardSet hand) {
@@ -216,8 +213,7 @@ CardSet CarefulPass(CardSet hand) {
     if (queen && lowSpades < 4) pass |= CardBit(kQueenOfSpades);
     // A top spade kept beside a kept Queen is no more danger than the Queen itself.
     for (int c : {kAceOfSpades, kKingOfSpades})
-        if ((hand & CardBit(c)) && (!queen || (pass & CardBit(kQueenOfSpades))) && lowSpades < 3 &&
-            CardCount(pass) < 3)
+        if ((hand & CardBit(c)) && (!queen || (pass & CardBit(kQueenOfSpades))) && lowSpades < 3)
             pass |= CardBit(c);
     // A suit passed whole leaves the seat void in it, free to throw its worst cards on it.
     const int room = 3 - CardCount(pass);
