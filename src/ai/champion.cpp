@@ -23,9 +23,10 @@ constexpr int kDrawnPerPlayed = 2;
 // The tricks at the end of a hand in which the searching seat tries every card of its own.
 constexpr int kSearchedTricks = 4;
 // The lowest cards a seat going for every point may pass three of, and how many passes are
-// weighed at most: three of the seven worth passing, or of those lowest cards.
+// weighed at most: three of the seven worth passing, a short suit passed whole (a doubleton
+// with each of the seven in turn, at most three such suits), or three of those lowest cards.
 constexpr int kShotPool = 4;
-constexpr int kPassChoices = 35 + 4;
+constexpr int kPassChoices = 35 + 3 * 7 + 4;
 // A shot the rollouts judge better by less than this (points a hand) is not taken: each deal's
 // last tricks are searched as if the seat saw every hand, which flatters a plan that must win
 // them all.
@@ -98,6 +99,35 @@ int PassPool(CardSet hand, std::array<int8_t, 7>& pool) {
         rest &= ~three;
     }
     return size;
+}
+
+using PassChoices = std::array<CardSet, kPassChoices>;
+
+// Adds a pass to those weighed unless it is there already.
+void AddPass(PassChoices& passes, int& n, CardSet three) {
+    if (n < kPassChoices && std::find(passes.begin(), passes.begin() + n, three) == passes.begin() + n)
+        passes[size_t(n++)] = three;
+}
+
+// A suit passed whole leaves the seat free to throw its worst cards whenever the suit is led,
+// and careful players lead their short suits early. Each short suit but spades (low spades are
+// what guards a Queen passed in) is weighed whole, made up to three with the pool's first
+// cards; a doubleton with each of the pool's cards in turn.
+void AddVoidingPasses(CardSet hand, const std::array<int8_t, 7>& pool, int poolSize, PassChoices& passes,
+                      int& n) {
+    auto fill = [&](CardSet three) {
+        for (int i = 0; i < poolSize && CardCount(three) < 3; ++i)
+            three |= CardBit(pool[size_t(i)]);
+        if (CardCount(three) == 3) AddPass(passes, n, three);
+    };
+    for (int suit : {kDiamonds, kClubs, kHearts}) {
+        const CardSet cards = hand & SuitBits(suit);
+        if (!cards || CardCount(cards) > 3) continue;
+        fill(cards);
+        if (CardCount(cards) == 2)
+            for (int i = 0; i < poolSize; ++i)
+                if (!(cards & CardBit(pool[size_t(i)]))) fill(cards | CardBit(pool[size_t(i)]));
+    }
 }
 
 // The `count` cards of the hand lowest in rank, any suit.
@@ -353,25 +383,23 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
     if (CardCount(hand) <= 3) return hand;
     std::array<int8_t, 7> pool{};
     const int poolSize = PassPool(hand, pool);
-    std::array<CardSet, kPassChoices> combos{};
+    PassChoices combos{};
     int n = 0;
     for (int a = 0; a < poolSize; ++a)
         for (int b = a + 1; b < poolSize; ++b)
             for (int c = b + 1; c < poolSize; ++c)
                 combos[size_t(n++)] =
                     CardBit(pool[size_t(a)]) | CardBit(pool[size_t(b)]) | CardBit(pool[size_t(c)]);
+    AddVoidingPasses(hand, pool, poolSize, combos, n);
     const bool shootPlan = ShotWorthWeighing(seat, seatsPlaying, carefulChance, rules);
     if (shootPlan) {
         // A seat going for every point is glad to be rid of its lowest cards instead.
         const CardSet low = LowestRanks(hand, kShotPool);
         for (CardSet a = low; a; a &= a - 1)
             for (CardSet b = a & (a - 1); b; b &= b - 1)
-                for (CardSet c = b & (b - 1); c; c &= c - 1) {
-                    const CardSet three =
-                        CardBit(LowestCard(a)) | CardBit(LowestCard(b)) | CardBit(LowestCard(c));
-                    if (std::find(combos.begin(), combos.begin() + n, three) == combos.begin() + n)
-                        combos[size_t(n++)] = three;
-                }
+                for (CardSet c = b & (b - 1); c; c &= c - 1)
+                    AddPass(combos, n,
+                            CardBit(LowestCard(a)) | CardBit(LowestCard(b)) | CardBit(LowestCard(c)));
     }
     std::array<double, kPassChoices> total{};
     std::array<double, kPassChoices> shotTotal{};

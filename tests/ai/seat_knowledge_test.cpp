@@ -182,4 +182,18 @@ TEST(Champion, AtATableOfDuckersAStrongHandPassesForTheMoon) {
     EXPECT_EQ(ducking & ~lowest, 0u) << ducking;
 }
 
+// Nothing in this hand but the Queen is worth passing for its own sake, and its two low
+// diamonds are not among its highest cards: passed with the Queen they leave the seat free to
+// throw clubs, hearts and its last spade whenever diamonds are led.
+TEST(Champion, ALowHandPassesItsShortSuitWhole) {
+    LeanRules rules;
+    ChampionSettings settings;
+    const CardSet hand = SetOf("QS,2S,2D,3D,2C,3C,4C,5C,6C,7C,8C,2H,3H");
+    for (uint64_t seed : {1, 2, 3}) {
+        settings.seed = seed;
+        EXPECT_EQ(SearchPass(hand, 0, 0xF, 1, rules, settings, {0.99, 0.99, 0.99, 0.99}), SetOf("QS,2D,3D"))
+            << "seed " << seed;
+    }
+}
+
 }  // namespace
