@@ -30,7 +30,7 @@ constexpr int kPassChoices = 35 + 3 * 7 + 4;
 // A shot the rollouts judge better by less than this (points a hand) is not taken: each deal's
 // last tricks are searched as if the seat saw every hand, which flatters a plan that must win
 // them all.
-constexpr double kShotMargin = 2.0;
+constexpr double kShotMargin = 3.0;
 // A seat read as this likely (or more) to play carefully is taken to defend against a shot.
 constexpr double kShootAgainstChance = 0.25;
 // Of the careful players who have taken every point so far, the share that go on for them all:
