@@ -115,18 +115,19 @@ void AddPass(PassChoices& passes, int& n, CardSet three) {
 // cards; a doubleton with each of the pool's cards in turn.
 void AddVoidingPasses(CardSet hand, const std::array<int8_t, 7>& pool, int poolSize, PassChoices& passes,
                       int& n) {
-    auto fill = [&](CardSet three) {
+    for (int suit : {kDiamonds, kClubs, kHearts}) {
+        const CardSet cards = hand & SuitBits(suit);
+        const int count = CardCount(cards);
+        if (count == 0 || count > 3) continue;
+        if (count == 2) {
+            for (int i = 0; i < poolSize; ++i)
+                if (!(cards & CardBit(pool[size_t(i)]))) AddPass(passes, n, cards | CardBit(pool[size_t(i)]));
+            continue;
+        }
+        CardSet three = cards;
         for (int i = 0; i < poolSize && CardCount(three) < 3; ++i)
             three |= CardBit(pool[size_t(i)]);
         if (CardCount(three) == 3) AddPass(passes, n, three);
-    };
-    for (int suit : {kDiamonds, kClubs, kHearts}) {
-        const CardSet cards = hand & SuitBits(suit);
-        if (!cards || CardCount(cards) > 3) continue;
-        fill(cards);
-        if (CardCount(cards) == 2)
-            for (int i = 0; i < poolSize; ++i)
-                if (!(cards & CardBit(pool[size_t(i)]))) fill(cards | CardBit(pool[size_t(i)]));
     }
 }
 

@@ -211,10 +211,9 @@ CardSet CarefulPass(CardSet hand) {
     const int lowSpades = CardCount(hand & SuitBits(kSpades) & (CardBit(kQueenOfSpades) - 1));
     const bool queen = hand & CardBit(kQueenOfSpades);
     if (queen && lowSpades < 4) pass |= CardBit(kQueenOfSpades);
-    // A top spade kept beside a kept Queen is no more danger than the Queen itself.
+    // Three low spades guard a top spade; a Queen kept has four, so its top spades stay too.
     for (int c : {kAceOfSpades, kKingOfSpades})
-        if ((hand & CardBit(c)) && (!queen || (pass & CardBit(kQueenOfSpades))) && lowSpades < 3)
-            pass |= CardBit(c);
+        if ((hand & CardBit(c)) && lowSpades < 3) pass |= CardBit(c);
     // A suit passed whole leaves the seat void in it, free to throw its worst cards on it.
     const int room = 3 - CardCount(pass);
     CardSet shortest = 0;
