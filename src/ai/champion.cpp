@@ -68,6 +68,13 @@ CardSet DistinctChoices(CardSet legal, CardSet hand, CardSet gone, const LeanRul
     return choices;
 }
 
+// The choice the search weighs for `card`: the lowest card of its run among `choices`.
+int WeighedAs(int card, CardSet choices) {
+    for (int c = card; c >= card / 13 * 13; --c)
+        if (choices & CardBit(c)) return c;
+    return card;
+}
+
 // A hash as a number in [0, 1).
 double UnitOf(uint64_t h) {
     return double(h >> 11) * 0x1.0p-53;
@@ -376,6 +383,11 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
+    // Choices that no deal told apart are settled by the rollout policy's habits (shed a high
+    // card, keep a low one to get out of the lead by), not by which card happens to be lowest.
+    const int usual = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
+    for (int i = 0; i < n; ++i)
+        if (cards[size_t(i)] == usual && total[size_t(i)] <= total[size_t(best)] + 1e-9) best = i;
     return cards[size_t(best)];
 }
 

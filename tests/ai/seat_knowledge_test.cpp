@@ -168,6 +168,42 @@ TEST(Champion, TheSameSeedGivesTheSameCardAndPass) {
     EXPECT_EQ(SearchPass(hand, 0, 0xF, 1, rules, settings), pass);
 }
 
+// Every point of the hand is taken, so no deal tells the seat's two discards apart: it sheds
+// its higher card, as its rollouts would, and keeps the low one (the lower card alone would be
+// the search's first choice).
+TEST(Champion, ChoicesNoDealTellsApartGoToTheRolloutPolicysCard) {
+    SeatKnowledge k;
+    k.seat = kSouth;
+    LeanPosition& t = k.table;
+    t.hands[0] = SetOf("5D,9C");
+    const CardSet trick = SetOf("2S,3S,4S");
+    const CardSet out = SetOf("7D,8D,TC");
+    const CardSet hearts = SuitBits(kHearts);
+    t.won[2] = hearts;
+    t.won[1] = kAllCards & ~hearts & ~t.hands[0] & ~trick & ~out;
+    t.firstHeartsWinner = 2;
+    t.tricksTaken = {0, 6, 5, 0};
+    t.round = 12;
+    t.leader = 1;
+    t.trick = {-1, 0, 0, 0};
+    for (int s = 1; s < 4; ++s)
+        t.trick[size_t(s)] = int8_t(LowestCard(trick) + s - 1);
+    t.played = 3;
+    t.suitLed = kSpades;
+    t.toPlay = 0;
+    t.heartsBroken = true;
+    t.RecountWinner();
+    k.handSize = {2, 1, 1, 1};
+    k.unseen = out;
+    LeanRules rules;
+    ChampionSettings settings;
+    settings.rollouts = 200;
+    for (uint64_t seed : {1, 2}) {
+        settings.seed = seed;
+        EXPECT_EQ(SearchPlay(k, rules, settings), int(Cards("9C")[0])) << "seed " << seed;
+    }
+}
+
 // A hand that takes nearly every trick. Among players who defend it passes high cards as ever;
 // at a table it has read as duckers it keeps its winners and passes its lowest cards, to take
 // every point.
