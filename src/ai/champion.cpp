@@ -36,6 +36,10 @@ constexpr double kShootAgainstChance = 0.25;
 // Of the careful players who have taken every point so far, the share that go on for them all:
 // a careful table's shots are seldom made, but one let run costs every point of the hand.
 constexpr double kDaringChance = 0.3;
+// A card must beat the rollout policy's own by this much (points a hand) to be played instead:
+// the estimates carry noise, and where they cannot tell two cards apart the policy's habits
+// (shed a high card, keep a low one to get out of the lead by) are the better guide.
+constexpr double kPolicyMargin = 0.03;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
@@ -383,11 +387,11 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     int best = 0;
     for (int i = 1; i < n; ++i)
         if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
-    // Choices that no deal told apart are settled by the rollout policy's habits (shed a high
-    // card, keep a low one to get out of the lead by), not by which card happens to be lowest.
     const int usual = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
     for (int i = 0; i < n; ++i)
-        if (cards[size_t(i)] == usual && total[size_t(i)] <= total[size_t(best)] + 1e-9) best = i;
+        if (cards[size_t(i)] == usual &&
+            total[size_t(i)] <= total[size_t(best)] + kPolicyMargin * worlds + 1e-9)
+            best = i;
     return cards[size_t(best)];
 }
 
