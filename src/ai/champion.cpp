@@ -40,6 +40,9 @@ constexpr double kDaringChance = 0.3;
 // the estimates carry noise, and where they cannot tell two cards apart the policy's habits
 // (shed a high card, keep a low one to get out of the lead by) are the better guide.
 constexpr double kPolicyMargin = 0.03;
+// Half a decision's budget weighs every choice; the rest goes to this many of the best and the
+// policy's own card, on more deals, since a close call needs them more than a plain one.
+constexpr int kPlayFinalists = 3;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
@@ -335,7 +338,21 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     hash = Mix(hash, k.table.hands[size_t(k.seat)]);
     hash = Mix(hash, ~k.unseen);
     hash = Mix(hash, uint64_t(k.seat) * 16 + uint64_t(k.table.round));
-    const int worlds = std::max(settings.rollouts / (n * plans), 1);
+    const bool narrowed = n > kPlayFinalists + 1;
+    const int everyWorlds = narrowed ? std::max(settings.rollouts / (n * plans) / 2, 1) : 0;
+    const int worlds =
+        narrowed
+            ? everyWorlds + std::max((settings.rollouts / plans - everyWorlds * n) / (kPlayFinalists + 1), 1)
+            : std::max(settings.rollouts / (n * plans), 1);
+    const int usual = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
+    // Each choice is judged by the better of its two plans, the shot only if clearly better:
+    // the seat can still choose either.
+    auto judged = [&](int i, int count) {
+        return shootPlan ? std::min(total[size_t(i)], shotTotal[size_t(i)] + kShotMargin * count)
+                         : total[size_t(i)];
+    };
+    uint32_t weighed = (1u << n) - 1;
+    int playedOut = 0;
 
     // Twice as many deals are drawn as played out, and the ones played are chosen in proportion
     // to how well each explains the others' play so far; a deal chosen twice counts twice.
@@ -367,7 +384,25 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
             next += step;
         }
         if (times == 0) continue;
+        if (narrowed && playedOut < everyWorlds && playedOut + times >= everyWorlds) {
+            std::array<int, 17> order{};
+            for (int i = 0; i < n; ++i)
+                order[size_t(i)] = i;
+            std::partial_sort(order.begin(), order.begin() + kPlayFinalists, order.begin() + n,
+                              [&](int x, int y) {
+                                  const double vx = judged(x, playedOut);
+                                  const double vy = judged(y, playedOut);
+                                  return vx < vy || (vx == vy && x < y);
+                              });
+            weighed = 0;
+            for (int j = 0; j < kPlayFinalists; ++j)
+                weighed |= 1u << order[size_t(j)];
+            for (int i = 0; i < n; ++i)
+                if (cards[size_t(i)] == usual) weighed |= 1u << i;
+        }
+        playedOut += times;
         for (int i = 0; i < n; ++i) {
+            if (!((weighed >> i) & 1)) continue;
             LeanPosition line = deals[size_t(w)];
             line.Play(rules, cards[size_t(i)]);
             if (shootPlan) {
@@ -379,18 +414,13 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
                 times * FinishValue(line, rules, k.seat, careful[size_t(w)], settings.othersWeight);
         }
     }
-    // Each choice is judged by the better of its two plans, the shot only if clearly better:
-    // the seat can still choose either.
-    if (shootPlan)
-        for (int i = 0; i < n; ++i)
-            total[size_t(i)] = std::min(total[size_t(i)], shotTotal[size_t(i)] + kShotMargin * worlds);
-    int best = 0;
-    for (int i = 1; i < n; ++i)
-        if (total[size_t(i)] < total[size_t(best)] - 1e-9) best = i;
-    const int usual = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+        if (((weighed >> i) & 1) && (best < 0 || judged(i, playedOut) < judged(best, playedOut) - 1e-9))
+            best = i;
     for (int i = 0; i < n; ++i)
         if (cards[size_t(i)] == usual &&
-            total[size_t(i)] <= total[size_t(best)] + kPolicyMargin * worlds + 1e-9)
+            judged(i, playedOut) <= judged(best, playedOut) + kPolicyMargin * playedOut + 1e-9)
             best = i;
     return cards[size_t(best)];
 }
