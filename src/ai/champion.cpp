@@ -82,6 +82,24 @@ int WeighedAs(int card, CardSet choices) {
     return card;
 }
 
+// The `count` best of the first `n` choices by `value` (lower is better, the earlier on a tie),
+// as bits.
+template <typename Value>
+uint32_t BestOf(int n, int count, Value value) {
+    std::array<int, 17> order{};
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::partial_sort(order.begin(), order.begin() + count, order.begin() + n, [&](int x, int y) {
+        const double vx = value(x);
+        const double vy = value(y);
+        return vx < vy || (vx == vy && x < y);
+    });
+    uint32_t best = 0;
+    for (int j = 0; j < count; ++j)
+        best |= 1u << order[size_t(j)];
+    return best;
+}
+
 // A hash as a number in [0, 1).
 double UnitOf(uint64_t h) {
     return double(h >> 11) * 0x1.0p-53;
@@ -385,18 +403,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         }
         if (times == 0) continue;
         if (narrowed && playedOut < everyWorlds && playedOut + times >= everyWorlds) {
-            std::array<int, 17> order{};
-            for (int i = 0; i < n; ++i)
-                order[size_t(i)] = i;
-            std::partial_sort(order.begin(), order.begin() + kPlayFinalists, order.begin() + n,
-                              [&](int x, int y) {
-                                  const double vx = judged(x, playedOut);
-                                  const double vy = judged(y, playedOut);
-                                  return vx < vy || (vx == vy && x < y);
-                              });
-            weighed = 0;
-            for (int j = 0; j < kPlayFinalists; ++j)
-                weighed |= 1u << order[size_t(j)];
+            weighed = BestOf(n, kPlayFinalists, [&](int i) { return judged(i, playedOut); });
             for (int i = 0; i < n; ++i)
                 if (cards[size_t(i)] == usual) weighed |= 1u << i;
         }

@@ -185,9 +185,7 @@ TEST(Champion, ChoicesNoDealTellsApartGoToTheRolloutPolicysCard) {
     t.tricksTaken = {0, 6, 5, 0};
     t.round = 12;
     t.leader = 1;
-    t.trick = {-1, 0, 0, 0};
-    for (int s = 1; s < 4; ++s)
-        t.trick[size_t(s)] = int8_t(LowestCard(trick) + s - 1);
+    t.trick = {-1, int8_t(Cards("2S")[0]), int8_t(Cards("3S")[0]), int8_t(Cards("4S")[0])};
     t.played = 3;
     t.suitLed = kSpades;
     t.toPlay = 0;
