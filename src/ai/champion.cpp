@@ -260,6 +260,8 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
         const Seat winner = field.GetWinner(r);
         noteHistory(field.GetLeader(r), cards);
         noteVoids(field.GetLeader(r), cards);
+        if (const Seat leader = field.GetLeader(r); ValidSeat(leader) && cards[size_t(leader)] >= 0)
+            ++t.suitRounds[size_t(CardSuit(cards[size_t(leader)]))];
         played |= trick;
         if (!ValidSeat(winner)) return false;
         if ((trick & kHeartBits) && t.firstHeartsWinner < 0) t.firstHeartsWinner = int8_t(winner);
@@ -275,6 +277,7 @@ bool KnowledgeOf(const AiContext& game, Seat seat, SeatKnowledge& k, LeanRules& 
     t.played = int8_t(field.PlayedCards());
     t.leader = int8_t(t.played > 0 ? int(field.TrickLeader()) : int(seat));
     t.suitLed = int8_t(t.played > 0 ? int(field.m_suitLed) : -1);
+    if (t.played > 0 && t.suitLed >= 0) ++t.suitRounds[size_t(t.suitLed)];
     t.RecountWinner();
     if (t.played > 0) {
         noteHistory(field.TrickLeader(), current);

@@ -102,6 +102,7 @@ void LeanPosition::Play(const LeanRules& rules, int card) {
     if (played == 0) {
         leader = int8_t(seat);
         suitLed = int8_t(card / 13);
+        ++suitRounds[size_t(card / 13)];
         winner = int8_t(seat);
     } else if (card / 13 == suitLed && card > trick[size_t(winner)]) {
         winner = int8_t(seat);

@@ -30,6 +30,27 @@ inline int LowestCard(CardSet set) {
 inline int HighestCard(CardSet set) {
     return 63 - std::countl_zero(set);
 }
+inline int RankOf(int card) {
+    return card % 13;
+}
+// The card of the set with the highest rank, any suit; the later suit on a tie.
+inline int HighestRanked(CardSet set) {
+    int best = -1;
+    for (CardSet rest = set; rest; rest &= rest - 1) {
+        const int c = LowestCard(rest);
+        if (best < 0 || RankOf(c) >= RankOf(best)) best = c;
+    }
+    return best;
+}
+// The card of the set with the lowest rank, any suit; the earlier suit on a tie.
+inline int LowestRanked(CardSet set) {
+    int best = -1;
+    for (CardSet rest = set; rest; rest &= rest - 1) {
+        const int c = LowestCard(rest);
+        if (best < 0 || RankOf(c) < RankOf(best)) best = c;
+    }
+    return best;
+}
 
 // The rules a hand is played and scored under, copied out of the rule set once a decision.
 struct LeanRules {
@@ -72,6 +93,8 @@ struct LeanPosition {
     bool heartsBroken = false;
     // The winner of the first trick with a heart in it: the moon rules ask that seat first.
     int8_t firstHeartsWinner = -1;
+    // How many tricks each suit has led, the trick in progress among them.
+    std::array<int8_t, 4> suitRounds{};
 
     bool Plays(int seat) const { return (seatsPlaying >> seat) & 1; }
     int SeatsInHand() const { return std::popcount(unsigned(seatsPlaying)); }

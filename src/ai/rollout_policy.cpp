@@ -1,5 +1,7 @@
 #include "ai/rollout_policy.h"
 
+#include "ai/careful_opponent.h"
+
 namespace {
 
 constexpr CardSet kHeartBits = SuitBits(kHearts);
@@ -8,39 +10,6 @@ constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
 // Queen and a heart) of them.
 constexpr int kDefendAtHearts = 4;
 constexpr CardSet kHighSpades = CardBit(kQueenOfSpades) | CardBit(kKingOfSpades) | CardBit(kAceOfSpades);
-
-int RankOf(int card) {
-    return card % 13;
-}
-
-// The card of the set with the highest rank, any suit; the later suit on a tie.
-int HighestRanked(CardSet set) {
-    int best = -1;
-    for (CardSet rest = set; rest; rest &= rest - 1) {
-        const int c = LowestCard(rest);
-        if (best < 0 || RankOf(c) >= RankOf(best)) best = c;
-    }
-    return best;
-}
-
-int LowestRanked(CardSet set) {
-    int best = -1;
-    for (CardSet rest = set; rest; rest &= rest - 1) {
-        const int c = LowestCard(rest);
-        if (best < 0 || RankOf(c) < RankOf(best)) best = c;
-    }
-    return best;
-}
-
-// Whether `seat` has taken every point so far, and enough of them to be going for all: this
-// many hearts, or the Queen and a heart. Asked on every card of a careful seat's rollout, so the
-// seat's own tricks are looked at first.
-bool GoingForEveryPoint(const LeanPosition& p, int seat) {
-    const CardSet points = p.won[size_t(seat)] & kPointCards;
-    if (!points || AnotherSeatTookAPoint(p, seat)) return false;
-    const int hearts = CardCount(points & kHeartBits);
-    return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1);
-}
 
 // `pass` made up to three cards of the hand with its highest cards left.
 CardSet FillPass(CardSet hand, CardSet pass) {
@@ -58,6 +27,13 @@ CardSet FillPass(CardSet hand, CardSet pass) {
 }
 
 }  // namespace
+
+bool GoingForEveryPoint(const LeanPosition& p, int seat) {
+    const CardSet points = p.won[size_t(seat)] & kPointCards;
+    if (!points || AnotherSeatTookAPoint(p, seat)) return false;
+    const int hearts = CardCount(points & kHeartBits);
+    return hearts >= kDefendAtHearts || ((points & CardBit(kQueenOfSpades)) && hearts >= 1);
+}
 
 int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bool careful) {
     if ((legal & (legal - 1)) == 0) return LowestCard(legal);
@@ -176,7 +152,8 @@ int PolicyCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, uin
     const int seat = p.toPlay;
     if (((seatMix >> (seat + kDaringShift)) & 1) && GoingForEveryPoint(p, seat))
         return ShootingCard(p, legal);
-    return RolloutCard(p, rules, legal, (seatMix >> seat) & 1);
+    if ((seatMix >> seat) & 1) return CarefulOpponentCard(p, rules, legal);
+    return RolloutCard(p, rules, legal, false);
 }
 
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom,

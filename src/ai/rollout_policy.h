@@ -10,14 +10,15 @@
 // cards on the first trick and on a trick it must take, and leads to drive the Queen out with
 // lower spades, else a low heart, else from its shortest suit, and once one seat has taken every
 // point so far it takes tricks from that seat and throws it no point. The searching seat always
-// plays so; each deal makes some of the others careful, since some opponents play so and some
-// only duck.
+// plays so; each deal makes some of the others careful (CarefulOpponentCard, which falls back on
+// this where it has no rule of its own), since some opponents play so and some only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
 // A rollout's deal seats each of the others its own way: bit s of the mix plays carefully, and
 // bit s + kDaringShift (of a careful seat) also goes for every point once it has taken every
 // point so far, as some careful players do.
 inline constexpr int kDaringShift = 4;
-// The card of the seat to play, not the searching seat, in a deal whose seats play by `seatMix`.
+// The card of the seat to play, not the searching seat, in a deal whose seats play by `seatMix`:
+// a careful one as CarefulOpponentCard has it, which reads the other hands of the deal.
 int PolicyCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, uint8_t seatMix);
 // Plays the hand out by the rollout policy: `self` carefully, the others by `carefulSeats` (a
 // seat mix, as above). It stops early where `self` is to play in round `selfFrom` or later, for
@@ -28,6 +29,10 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
 // The card of a seat that means to take every point: cash the suits it commands, win what it can,
 // and keep its point cards when void.
 int ShootingCard(const LeanPosition& position, CardSet legal);
+// Whether `seat` has taken every point so far, and enough of them to be going for all: four
+// hearts, or the Queen and a heart. Asked on every card of a careful seat's rollout, so the
+// seat's own tricks are looked at first.
+bool GoingForEveryPoint(const LeanPosition& position, int seat);
 // Whether a seat other than `seat` has taken a heart or the Queen of Spades: nobody else can
 // then take every point.
 // Asked on every card of a careful seat's rollout.

@@ -64,6 +64,7 @@ public:
             EXPECT_EQ(m_mirror.trick, now.trick) << Describe(now);
             EXPECT_EQ(m_mirror.toPlay, now.toPlay) << Describe(now);
             EXPECT_EQ(m_mirror.heartsBroken, now.heartsBroken) << Describe(now);
+            EXPECT_EQ(m_mirror.suitRounds, now.suitRounds) << Describe(now);
         }
         const CardSet legal = now.LegalMoves(m_rules);
         for (int s = 0; s < kSlots; ++s) {

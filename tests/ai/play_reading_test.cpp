@@ -93,7 +93,7 @@ TEST(PlayReading, ASeatThatShootsIsNoSurpriseInADealThatMakesItDaring) {
     LeanRules rules;
     LeanPosition deal;
     const SeatKnowledge k =
-        Replay(rules, {SetOf("9H,5S"), SetOf("AD,6D"), SetOf("2H,3D,4D"), SetOf("3S,8D")},
+        Replay(rules, {SetOf("9H,5S"), SetOf("AD,6D"), SetOf("2H,3H,4H"), SetOf("3S,8D")},
                {"2C", "AC", "3C", "4C", "KC", "QS", "7H", "5C", "AS"}, {1, 2, 3, 0, 2, 3, 0, 1, 2}, deal);
     // Every seat careful; North also daring, or not.
     constexpr uint8_t kCareful = 0xF;

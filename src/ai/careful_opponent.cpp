@@ -1,0 +1,341 @@
+#include "ai/careful_opponent.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ai/rollout_policy.h"
+
+namespace {
+
+constexpr int kDiamondSuit = kDiamonds;
+constexpr int kClubSuit = kClubs;
+constexpr int kHeartSuit = kHearts;
+constexpr int kSpadeSuit = kSpades;
+constexpr CardSet kHeartBits = SuitBits(kHearts);
+constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
+constexpr int kRankFive = 3;
+constexpr int kRankSix = 4;
+constexpr int kRankTen = 8;
+constexpr int kRankJack = 9;
+constexpr int kRankQueen = 10;
+constexpr int kRankKing = 11;
+constexpr int kRankAce = 12;
+// A suit led to a careful seat's lead is worth nothing once it leaves that seat no way out.
+constexpr double kNoSuit = -2000;
+
+// What a careful seat looks at on its turn, worked out once.
+struct Table {
+    int me = 0;
+    CardSet hand = 0;
+    // The cards the other seats hold, and the cards gone in tricks before this one.
+    CardSet out = 0;
+    CardSet gone = 0;
+    bool holdsQueen = false;
+    // The Queen of Spades has not been taken yet (and counts for something).
+    bool queenOut = false;
+    int pointSeats = 0;
+    int Count(int suit) const { return CardCount(hand & SuitBits(suit)); }
+    // No card the others hold in the suit beats `card`.
+    bool Boss(int card) const { return !(out & SuitBits(card / 13) & ~(CardBit(card + 1) - 1)); }
+};
+
+Table Look(const LeanPosition& p, const LeanRules& rules) {
+    Table t;
+    t.me = p.toPlay;
+    t.hand = p.hands[size_t(t.me)];
+    for (int s = 0; s < 4; ++s) {
+        if (s != t.me) t.out |= p.hands[size_t(s)];
+        t.gone |= p.won[size_t(s)];
+        if (p.won[size_t(s)] & kPointCards) ++t.pointSeats;
+    }
+    t.holdsQueen = t.hand & CardBit(kQueenOfSpades);
+    t.queenOut = rules.qsBonus != 0 && !(t.gone & CardBit(kQueenOfSpades));
+    return t;
+}
+
+// The seat's medium card of a suit: its highest from six to jack (else its lowest), taken up to
+// the top of its run, though never into the Queen of Spades and above.
+int MediumCard(CardSet mine, CardSet gone, int suit) {
+    int card = -1;
+    for (CardSet rest = mine; rest; rest &= rest - 1)
+        if (const int c = LowestCard(rest); RankOf(c) >= kRankSix && RankOf(c) <= kRankJack) card = c;
+    if (card < 0) return LowestCard(mine);
+    if (CardCount(mine) < 2) return card;
+    int top = card;
+    for (int c = card + 1; c < suit * 13 + 13; ++c) {
+        if (suit == kSpadeSuit && c >= kQueenOfSpades) break;
+        if (mine & CardBit(c))
+            top = c;
+        else if (!(gone & CardBit(c)))
+            break;
+    }
+    return top;
+}
+
+// How much the seat would like to lead each suit. Minor suits are the safe leads, fresh ones
+// the safest; spades are led to drive the Queen out while another seat holds it, never while the
+// seat holds it unguarded; hearts once they are broken and low. A suit whose lowest card nobody
+// can beat, or that nobody else holds, is the worst lead of all.
+std::array<double, 4> SuitWeights(const LeanPosition& p, const Table& t, CardSet legal) {
+    auto rounds = [&](int suit) { return int(p.suitRounds[size_t(suit)]); };
+    const CardSet spades = t.hand & SuitBits(kSpadeSuit);
+    const int spadeCount = CardCount(spades);
+    const int highSpade = spades ? HighestCard(spades) : -1;
+    std::array<double, 4> w{};
+    w[kDiamondSuit] = 5;
+    w[kClubSuit] = 5;
+    w[kHeartSuit] = 2;
+    if (t.holdsQueen)
+        w[kSpadeSuit] = 100.0 * spadeCount - 800;
+    else if (t.queenOut && !(spadeCount < 4 - rounds(kSpadeSuit) && RankOf(highSpade) > kRankJack))
+        w[kSpadeSuit] = 14;
+    else
+        w[kSpadeSuit] = 4.5;
+    const bool highSpadeUp = highSpade >= 0 && RankOf(highSpade) >= kRankQueen;
+    if (t.holdsQueen && spadeCount == 1)
+        w[kSpadeSuit] = -500;
+    else if (t.queenOut && highSpadeUp && spadeCount <= 2)
+        w[kSpadeSuit] = -100;
+    else if (t.queenOut && highSpadeUp && spadeCount <= 3 && rounds(kSpadeSuit) == 0)
+        w[kSpadeSuit] = -30;
+    else if (t.Count(kDiamondSuit) == 0 && t.Count(kClubSuit) == 0)
+        w[kSpadeSuit] = 5;
+    for (int suit = 0; suit < 4; ++suit)
+        if (!(legal & SuitBits(suit))) w[size_t(suit)] = kNoSuit;
+    // A long suit is kept for later; each round already led makes a suit likelier to be trumped
+    // by a void and loaded with points.
+    for (int suit : {kDiamondSuit, kClubSuit, kHeartSuit}) {
+        if (t.Count(suit) >= 5) w[size_t(suit)] -= 3;
+        const int r = rounds(suit) >= 3 ? rounds(suit) + 3 : rounds(suit);
+        w[size_t(suit)] += 3 - 2 * r;
+        if (rounds(suit) == 2 && t.queenOut) w[size_t(suit)] -= 3;
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        const CardSet mine = t.hand & SuitBits(suit);
+        if (!mine) continue;
+        const int low = LowestCard(mine);
+        const bool beaten = (t.out & SuitBits(suit) & ~(CardBit(low + 1) - 1)) ||
+                            (suit == kSpadeSuit && low < kQueenOfSpades && (t.out & CardBit(kQueenOfSpades)));
+        if (!beaten) w[size_t(suit)] -= 400;
+        int cost = RankOf(low) / 3;
+        if (suit == kHeartSuit ||
+            (suit == kSpadeSuit && RankOf(low) >= kRankQueen && t.queenOut && !t.holdsQueen))
+            cost *= 2;
+        w[size_t(suit)] -= cost;
+    }
+    const CardSet hearts = t.hand & kHeartBits;
+    if (p.heartsBroken && hearts && RankOf(LowestCard(hearts)) <= 2) w[kHeartSuit] += 20;
+    if ((t.hand & CardBit(kKingOfSpades)) && (t.hand & CardBit(kAceOfSpades)) &&
+        spadeCount <= 4 - rounds(kSpadeSuit))
+        w[kSpadeSuit] -= 20;
+    // Once the points are apart (or the seat has some) a low card is a safe way out.
+    if ((p.won[size_t(t.me)] & kPointCards) || t.pointSeats >= 2)
+        for (int suit = 0; suit < 4; ++suit)
+            if (const CardSet mine = t.hand & SuitBits(suit); mine && RankOf(LowestCard(mine)) <= 2)
+                w[size_t(suit)] += 2 + t.Count(suit);
+    int longest = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        longest = std::max(longest, t.Count(suit));
+    // A suit of nothing but low cards is the way out of the lead later: kept while the hand is young.
+    if (p.round < 11 - longest)
+        for (int suit = 0; suit < 4; ++suit)
+            if (const CardSet mine = t.hand & SuitBits(suit); mine && RankOf(HighestCard(mine)) <= kRankFive)
+                w[size_t(suit)] -= 1.5 * longest;
+    for (int suit : {kDiamondSuit, kClubSuit, kHeartSuit}) {
+        const CardSet mine = t.hand & SuitBits(suit);
+        if (!mine) continue;
+        if (t.Boss(LowestCard(mine))) w[size_t(suit)] -= 8;
+        if (t.Boss(HighestCard(mine))) w[size_t(suit)] -= 4;
+    }
+    if (t.queenOut && !t.holdsQueen && spades && RankOf(MediumCard(spades, t.gone, kSpadeSuit)) <= kRankJack)
+        w[kSpadeSuit] += 10;
+    for (int suit = 0; suit < 4; ++suit) {
+        const CardSet mine = t.hand & SuitBits(suit);
+        if (!mine) continue;
+        int sum = 0;
+        for (CardSet rest = mine; rest; rest &= rest - 1)
+            sum += RankOf(LowestCard(rest));
+        w[size_t(suit)] -= double(std::lround(double(sum) / CardCount(mine)) / 4);
+    }
+    if (CardCount(hearts) == 1 && RankOf(LowestCard(hearts)) >= kRankTen) w[kHeartSuit] -= 20;
+    for (int suit = 0; suit < 4; ++suit) {
+        if (!(t.out & SuitBits(suit))) w[size_t(suit)] -= 25;
+        const CardSet mine = t.hand & SuitBits(suit);
+        if (CardCount(mine) == 2 && t.Boss(HighestCard(mine))) w[size_t(suit)] -= 10;
+    }
+    return w;
+}
+
+int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
+    auto rounds = [&](int suit) { return int(p.suitRounds[size_t(suit)]); };
+    const CardSet spades = t.hand & SuitBits(kSpadeSuit);
+    // The only spade out is the Queen: a spade under it makes its holder take it.
+    if (t.queenOut && !t.holdsQueen && (t.out & SuitBits(kSpadeSuit)) == CardBit(kQueenOfSpades))
+        if (const CardSet under = legal & spades & (CardBit(kQueenOfSpades) - 1)) return LowestCard(under);
+    const std::array<double, 4> w = SuitWeights(p, t, legal);
+    int suit = 0;
+    for (int s = 1; s < 4; ++s)
+        if (w[size_t(s)] > w[size_t(suit)]) suit = s;
+    const CardSet mine = legal & SuitBits(suit);
+    if (!mine) return LowestRanked(legal);
+    // Long in spades with the Queen: the high ones go first, before they must cover it.
+    if (suit == kSpadeSuit && t.holdsQueen && CardCount(spades) > 1 &&
+        CardCount(spades) >= 6 - rounds(kSpadeSuit) && (t.out & SuitBits(kSpadeSuit)))
+        if (const CardSet rest = mine & ~CardBit(kQueenOfSpades)) return HighestCard(rest);
+    if (CardCount(mine) == 1) return LowestCard(mine);
+    const int medium = MediumCard(mine, t.gone, suit);
+    const int lowest = LowestCard(mine);
+    // A medium card that would win the trick is no lead: the lowest goes.
+    if (!(suit == kSpadeSuit && t.holdsQueen) && t.Boss(medium) && !t.Boss(lowest)) return lowest;
+    // Early in a suit everybody still follows, so a medium card is safe and keeps the low ones
+    // as ways out for later.
+    bool everyoneHolds = true;
+    for (int s = 0; s < 4; ++s)
+        if (s != t.me && p.Plays(s) && !(p.hands[size_t(s)] & SuitBits(suit))) everyoneHolds = false;
+    if (suit != kHeartSuit && CardCount(t.hand) != CardCount(mine) && rounds(suit) <= 1 &&
+        (rounds(suit) == 0 || suit == kSpadeSuit || t.holdsQueen || everyoneHolds))
+        return medium;
+    if (suit == kSpadeSuit && t.queenOut) {
+        if (t.holdsQueen && RankOf(lowest) <= kRankJack) {
+            if (const CardSet rest = mine & ~CardBit(kQueenOfSpades))
+                return CardCount(t.hand) == CardCount(spades) ? LowestCard(rest) : HighestCard(rest);
+        } else if (!t.holdsQueen && RankOf(medium) < kRankQueen) {
+            return medium;
+        }
+    }
+    // The first heart from a seat with points while they are together looks like a shot: it
+    // hopes another seat takes it.
+    if (suit == kHeartSuit && rounds(kHeartSuit) == 0 && (p.won[size_t(t.me)] & kPointCards) &&
+        t.pointSeats < 2)
+        return medium;
+    return lowest;
+}
+
+// The card following suit, or -1 where the rollout policy's careful play decides.
+int Follow(const LeanPosition& p, const Table& t, CardSet follow) {
+    const int led = p.suitLed;
+    if (led == kSpadeSuit && t.holdsQueen) return -1;
+    CardSet trick = 0;
+    for (int8_t c : p.trick)
+        if (c >= 0) trick |= CardBit(c);
+    // Points in the trick: each heart one, the Queen thirteen.
+    const int points = CardCount(trick & kHeartBits) + ((trick & CardBit(kQueenOfSpades)) ? 13 : 0);
+    const int winning = p.trick[size_t(p.TrickWinner())];
+    const int toCome = p.SeatsInHand() - p.played - 1;
+    const bool last = toCome == 0;
+    const int top = HighestCard(follow);
+    const int low = LowestCard(follow);
+    const int roundsLeft = 14 - p.round;
+    // A trick the seat takes whatever it plays: its highest goes.
+    bool mustTake = low > winning;
+    for (int k = 0, s = p.NextSeat(t.me); mustTake && k < toCome; ++k, s = p.NextSeat(s))
+        if (p.hands[size_t(s)] & SuitBits(led) & ~(CardBit(low + 1) - 1)) mustTake = false;
+    if (mustTake) return top;
+    const CardSet below = follow & (CardBit(winning) - 1);
+    if (t.pointSeats >= 2) {
+        // The points are apart: duck where it can; else, if nobody after it holds the suit the
+        // trick is its own and its highest goes, and early in the hand a medium card keeps the
+        // low ones for later.
+        if (last && points == 0) return -1;
+        if (below) return HighestCard(below);
+        bool laterHolds = false;
+        for (int k = 0, s = p.NextSeat(t.me); k < toCome; ++k, s = p.NextSeat(s))
+            if (p.hands[size_t(s)] & SuitBits(led)) laterHolds = true;
+        if (!laterHolds) return top;
+        return roundsLeft > 5 ? MediumCard(follow, t.gone, led) : low;
+    }
+    // The points are together: high cards go while the trick holds few points, both to be rid
+    // of them and to keep the points apart.
+    if (led == kHeartSuit || points > 2 || (last && points == 0)) return -1;
+    const int rounds = p.suitRounds[size_t(led)] - 1;
+    const bool highSpadeSafe = !t.queenOut || last || RankOf(top) <= kRankJack;
+    if (rounds == 0 && !(t.queenOut && p.round != 1 && CardCount(follow) > 5)) {
+        if (led == kSpadeSuit) {
+            if (p.played <= 2 && highSpadeSafe) return MediumCard(follow, t.gone, kSpadeSuit);
+        } else if (top > winning) {
+            return top;
+        }
+    }
+    if (p.played >= 2 && (led != kSpadeSuit || highSpadeSafe)) return top;
+    if (led == kSpadeSuit && points == 0 && t.queenOut &&
+        CardCount(follow & (CardBit(kQueenOfSpades) - 1)) >= 2)
+        return MediumCard(follow & ~CardBit(kQueenOfSpades), t.gone, kSpadeSuit);
+    if (below) return HighestCard(below);
+    if (roundsLeft >= 6) return MediumCard(follow, t.gone, led);
+    return -1;
+}
+
+int Discard(const LeanPosition& p, const Table& t, CardSet legal) {
+    if (legal & CardBit(kQueenOfSpades)) return kQueenOfSpades;
+    const CardSet spades = legal & SuitBits(kSpadeSuit);
+    if (t.queenOut && spades && CardCount(spades) <= 4 && RankOf(HighestCard(spades)) >= kRankKing)
+        return HighestCard(spades);
+    // A short minor suit's King or Ace, or the Ace over its King, before they must win a trick.
+    for (int suit : {kDiamondSuit, kClubSuit}) {
+        const CardSet mine = legal & SuitBits(suit);
+        if (CardCount(mine) >= 1 && CardCount(mine) <= 2 && RankOf(HighestCard(mine)) >= kRankKing)
+            return HighestCard(mine);
+    }
+    for (int suit : {kDiamondSuit, kClubSuit}) {
+        const CardSet mine = legal & SuitBits(suit);
+        const int ace = suit * 13 + kRankAce;
+        if (CardCount(mine) >= 1 && CardCount(mine) <= 4 && (mine & CardBit(ace)) &&
+            (mine & CardBit(ace - 1)))
+            return ace;
+    }
+    const CardSet hearts = legal & kHeartBits;
+    const int heartCount = CardCount(hearts);
+    const bool split = t.pointSeats >= 2;
+    // Hearts to a seat other than the one with every point so far keep the points apart.
+    if (hearts && t.pointSeats == 1 && !(p.won[size_t(p.TrickWinner())] & kPointCards))
+        return HighestCard(hearts);
+    if (hearts) {
+        const int top = HighestCard(hearts);
+        if (heartCount == 1 && RankOf(top) <= kRankJack) {
+            if (RankOf(top) > 2 && split) return top;
+        } else if (heartCount > 2 || split) {
+            return top;
+        }
+    }
+    // The shortest minor suit's highest card, the sooner to be void in it.
+    for (int count = 1; count <= 3; ++count)
+        for (int suit : {kDiamondSuit, kClubSuit}) {
+            const CardSet mine = legal & SuitBits(suit);
+            if (CardCount(mine) == count && RankOf(HighestCard(mine)) > 2) return HighestCard(mine);
+        }
+    // While the points are together, the top of a long suit and the top heart are kept back to
+    // stop a shot.
+    CardSet rest = legal;
+    if (!split) {
+        for (int suit : {kDiamondSuit, kClubSuit, kHeartSuit}) {
+            const CardSet mine = rest & SuitBits(suit);
+            const int rounds = p.suitRounds[size_t(suit)] - (p.suitLed == suit ? 1 : 0);
+            if (CardCount(mine) >= 2 && CardCount(mine) >= 5 - rounds) rest &= ~CardBit(HighestCard(mine));
+        }
+        if (hearts && !(p.suitRounds[kHeartSuit] == 0 && heartCount < 2)) {
+            const CardSet left = rest & kHeartBits;
+            rest &= ~CardBit(HighestCard(left ? left : hearts));
+        }
+    }
+    return HighestRanked(rest ? rest : legal);
+}
+
+}  // namespace
+
+int CarefulOpponentCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
+    if ((legal & (legal - 1)) == 0) return LowestCard(legal);
+    const Table t = Look(p, rules);
+    if (p.played == 0) return Lead(p, t, legal);
+    const int winner = p.TrickWinner();
+    const CardSet follow = legal & SuitBits(p.suitLed);
+    // Against a seat going for every point the rollout policy's defence plays, unless the seat
+    // has nothing but points to throw it.
+    if (winner != t.me && GoingForEveryPoint(p, winner) && (follow || (legal & ~kPointCards)))
+        return RolloutCard(p, rules, legal, true);
+    if (follow) {
+        const int card = Follow(p, t, follow);
+        return card >= 0 ? card : RolloutCard(p, rules, legal, true);
+    }
+    return Discard(p, t, legal);
+}

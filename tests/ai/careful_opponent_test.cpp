@@ -1,0 +1,117 @@
+// How the Champion's rollouts play a careful opponent. The search judges its own cards by these
+// answers, so each case is a habit of careful players the plainer rollout policy lacks: where
+// this plays another card than a careful player, every search built on it misjudges the trick.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/careful_opponent.h"
+#include "ai/rollout_policy.h"
+#include "card_sets.h"
+#include "support/test_game.h"
+
+namespace {
+
+struct CarefulCase {
+    const char* name;
+    const char* hand;   // South's, the seat to play
+    const char* trick;  // the cards before South's, in the order played
+    const char* west;   // what the others hold
+    const char* north;
+    const char* east;
+    const char* taken;     // tricks gone before: North took them (points too)
+    const char* points;    // points West has taken: with North's, the points are apart
+    const char* suitsLed;  // the suit of each trick gone before, as cards ("2C,4D")
+    int round;
+    const char* card;           // the careful opponent's card
+    const char* rolloutPolicy;  // the plainer careful policy's card, which it must differ from
+};
+
+const CarefulCase kCases[] = {
+    {"hearts broken and a low heart in hand: a fresh diamond suit is the safer lead, its medium card "
+     "keeping the low ones to get out by",
+     "5H,9H,4D,7D,TD,3C,6C", "", "JD,QD,8C,2H", "KD,2D,9C,7H", "AD,TC,KH,3H", "2C,4C,5C,7C,6H", "", "2C", 3,
+     "TD", "5H"},
+    {"the only spade still out is the Queen: the lowest spade under it makes its holder take it",
+     "4S,9S,2D,3C", "", "QS,5D,4C", "6D,5C,2H", "7D,6C,3H", "2S,3S,5S,6S,7S,8S,TS,JS,KS,AS", "", "2C,2S,3S",
+     5, "4S", "9S"},
+    {"second to the first diamond trick: its highest over the lead", "3D,9D,KD,2C", "5D", "4D,AD,3C",
+     "6D,7D,4C", "", "", "", "", 2, "KD", "3D"},
+    {"third to a club trick with no points: its highest", "3C,9C,KC,2D", "5C,8C", "6C,3D", "TC,4D", "JC,5D",
+     "2C,4C,7C,AC", "", "2C", 3, "KC", "3C"},
+    {"long in low spades, the Queen out: a medium spade", "2S,4S,8S,TS,2D", "6S", "QS,JS,3D", "KS,AS,4D",
+     "7S,5D", "3S,5S,9S,6D", "", "3S", 3, "TS", "4S"},
+    {"the points apart, unable to duck, a later seat to follow early in the hand: the medium card",
+     "7C,9C,QC,2D", "5C", "KC,3D", "6C,4D", "", "2H", "3H", "", 4, "9C", "QC"},
+    {"a heart it takes whatever it plays: its highest goes", "9H,QH,2C", "5H", "2H,3C", "3H,4C", "", "", "",
+     "", 6, "QH", "9H"},
+    {"void, nobody has points: a short club suit's King goes before a heart", "9H,2H,KC,5S", "4D", "5D,3C",
+     "6D,4C", "", "", "", "", 4, "KC", "9H"},
+    {"void, North has every point so far and takes the trick: the hearts stay back, the club suit's "
+     "highest goes",
+     "2H,6H,8C,9C,TC,4S", "KD,4D", "5D,3C", "", "", "5H", "", "", 5, "TC", "6H"},
+};
+
+// South (seat 0) to play after `trick`, led by the seat that many places before South.
+LeanPosition Position(const LeanRules& rules, const CarefulCase& c) {
+    LeanPosition p;
+    p.round = int8_t(c.round);
+    p.hands = {SetOf(c.hand), SetOf(c.west), SetOf(c.north), SetOf(c.east)};
+    p.won[2] = SetOf(c.taken);
+    p.won[1] = SetOf(c.points);
+    p.heartsBroken = (p.won[1] | p.won[2]) & SuitBits(kHearts);
+    for (Card led : Cards(c.suitsLed))
+        ++p.suitRounds[size_t(CardSuit(led))];
+    const std::vector<Card> before = Cards(c.trick);
+    p.toPlay = p.leader = int8_t((4 - int(before.size())) & 3);
+    for (Card card : before) {
+        p.hands[size_t(p.toPlay)] |= CardBit(card);
+        p.Play(rules, card);
+    }
+    return p;
+}
+
+TEST(CarefulOpponent, PlaysAsCarefulPlayersDo) {
+    LeanRules rules;
+    for (const CarefulCase& c : kCases) {
+        const LeanPosition p = Position(rules, c);
+        ASSERT_EQ(p.toPlay, 0) << c.name;
+        const CardSet legal = p.LegalMoves(rules);
+        EXPECT_EQ(CarefulOpponentCard(p, rules, legal), Cards(c.card)[0]) << c.name;
+        EXPECT_EQ(RolloutCard(p, rules, legal, true), Cards(c.rolloutPolicy)[0]) << c.name;
+    }
+}
+
+// A careful opponent against a seat that has taken every point plays the rollout policy's
+// defence: it takes the trick from that seat where it can.
+TEST(CarefulOpponent, DefendsAgainstASeatGoingForEveryPoint) {
+    LeanRules rules;
+    const CarefulCase c{"", "AD,3D,2C", "9D,4D", "", "", "", "", "", "", 6, "", ""};
+    LeanPosition p = Position(rules, c);
+    p.won[size_t(p.leader)] = SetOf("2H,3H,4H,5H");
+    EXPECT_EQ(CarefulOpponentCard(p, rules, p.LegalMoves(rules)), Cards("AD")[0]);
+}
+
+// Every card the careful opponent answers is one the rules allow, through whole hands.
+TEST(CarefulOpponent, PlaysOnlyLegalCardsThroughWholeHands) {
+    LeanRules rules;
+    for (int deal = 0; deal < 200; ++deal) {
+        LeanPosition p;
+        std::vector<Card> deck;
+        for (int c = 0; c < 52; ++c)
+            deck.push_back(Card((c * 17 + deal * 5) % 52));
+        for (int i = 0; i < 52; ++i)
+            p.hands[size_t((i + deal) % 4)] |= CardBit(deck[size_t(i)]);
+        for (int s = 0; s < 4; ++s)
+            if (p.hands[size_t(s)] & CardBit(kTwoOfClubs)) p.leader = p.toPlay = int8_t(s);
+        while (!p.HandOver()) {
+            const CardSet legal = p.LegalMoves(rules);
+            const int card = CarefulOpponentCard(p, rules, legal);
+            ASSERT_TRUE(card >= 0 && (legal & CardBit(card)))
+                << "deal " << deal << ", round " << int(p.round);
+            p.Play(rules, card);
+        }
+    }
+}
+
+}  // namespace
