@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "ai/rollout_policy.h"
 
@@ -14,15 +13,8 @@ constexpr int kHeartSuit = kHearts;
 constexpr int kSpadeSuit = kSpades;
 constexpr CardSet kHeartBits = SuitBits(kHearts);
 constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
-constexpr int kRankFive = 3;
-constexpr int kRankSix = 4;
-constexpr int kRankTen = 8;
-constexpr int kRankJack = 9;
-constexpr int kRankQueen = 10;
-constexpr int kRankKing = 11;
-constexpr int kRankAce = 12;
-// A suit led to a careful seat's lead is worth nothing once it leaves that seat no way out.
-constexpr double kNoSuit = -2000;
+// The weight of a suit the seat may not lead.
+constexpr int kNoSuit = -4000;
 
 // What a careful seat looks at on its turn, worked out once.
 struct Table {
@@ -73,96 +65,88 @@ int MediumCard(CardSet mine, CardSet gone, int suit) {
     return top;
 }
 
-// How much the seat would like to lead each suit. Minor suits are the safe leads, fresh ones
-// the safest; spades are led to drive the Queen out while another seat holds it, never while the
-// seat holds it unguarded; hearts once they are broken and low. A suit whose lowest card nobody
-// can beat, or that nobody else holds, is the worst lead of all.
-std::array<double, 4> SuitWeights(const LeanPosition& p, const Table& t, CardSet legal) {
-    auto rounds = [&](int suit) { return int(p.suitRounds[size_t(suit)]); };
+// How much the seat would like to lead each suit, in half points. Minor suits are the safe
+// leads, fresh ones the safest; spades are led to drive the Queen out while another seat holds
+// it, never while the seat holds it unguarded; hearts once they are broken and low. A suit whose
+// lowest card nobody can beat, or that nobody else holds, is the worst lead of all; a suit with
+// no card the seat may lead is never chosen.
+std::array<int, 4> SuitWeights(const LeanPosition& p, const Table& t, CardSet legal) {
     const CardSet spades = t.hand & SuitBits(kSpadeSuit);
     const int spadeCount = CardCount(spades);
     const int highSpade = spades ? HighestCard(spades) : -1;
-    std::array<double, 4> w{};
-    w[kDiamondSuit] = 5;
-    w[kClubSuit] = 5;
-    w[kHeartSuit] = 2;
-    if (t.holdsQueen)
-        w[kSpadeSuit] = 100.0 * spadeCount - 800;
-    else if (t.queenOut && !(spadeCount < 4 - rounds(kSpadeSuit) && RankOf(highSpade) > kRankJack))
-        w[kSpadeSuit] = 14;
-    else
-        w[kSpadeSuit] = 4.5;
+    const int spadeRounds = p.suitRounds[kSpadeSuit];
     const bool highSpadeUp = highSpade >= 0 && RankOf(highSpade) >= kRankQueen;
+    int spadeWeight = 9;
+    if (t.holdsQueen)
+        spadeWeight = 200 * spadeCount - 1600;
+    else if (t.queenOut && !(spadeCount < 4 - spadeRounds && RankOf(highSpade) > kRankJack))
+        spadeWeight = 28;
     if (t.holdsQueen && spadeCount == 1)
-        w[kSpadeSuit] = -500;
+        spadeWeight = -1000;
     else if (t.queenOut && highSpadeUp && spadeCount <= 2)
-        w[kSpadeSuit] = -100;
-    else if (t.queenOut && highSpadeUp && spadeCount <= 3 && rounds(kSpadeSuit) == 0)
-        w[kSpadeSuit] = -30;
+        spadeWeight = -200;
+    else if (t.queenOut && highSpadeUp && spadeCount <= 3 && spadeRounds == 0)
+        spadeWeight = -60;
     else if (t.Count(kDiamondSuit) == 0 && t.Count(kClubSuit) == 0)
-        w[kSpadeSuit] = 5;
+        spadeWeight = 10;
+    int longest = 0;
     for (int suit = 0; suit < 4; ++suit)
-        if (!(legal & SuitBits(suit))) w[size_t(suit)] = kNoSuit;
-    // A long suit is kept for later; each round already led makes a suit likelier to be trumped
-    // by a void and loaded with points.
-    for (int suit : {kDiamondSuit, kClubSuit, kHeartSuit}) {
-        if (t.Count(suit) >= 5) w[size_t(suit)] -= 3;
-        const int r = rounds(suit) >= 3 ? rounds(suit) + 3 : rounds(suit);
-        w[size_t(suit)] += 3 - 2 * r;
-        if (rounds(suit) == 2 && t.queenOut) w[size_t(suit)] -= 3;
-    }
+        longest = std::max(longest, t.Count(suit));
+    // Once the points are apart (or the seat has some) a low card is a safe way out.
+    const bool lowIsSafe = (p.won[size_t(t.me)] & kPointCards) || t.pointSeats >= 2;
+    // A suit of nothing but low cards is the way out of the lead later: kept while the hand is young.
+    const bool keepLowSuits = p.round < 11 - longest;
+
+    std::array<int, 4> w{};
     for (int suit = 0; suit < 4; ++suit) {
+        if (!(legal & SuitBits(suit))) {
+            w[size_t(suit)] = kNoSuit;
+            continue;
+        }
         const CardSet mine = t.hand & SuitBits(suit);
-        if (!mine) continue;
+        const int count = CardCount(mine);
+        const int rounds = p.suitRounds[size_t(suit)];
+        const bool minorOrHeart = suit != kSpadeSuit;
+        int v = suit == kSpadeSuit ? spadeWeight : suit == kHeartSuit ? 4 : 10;
+        // A long suit is kept for later; each round already led makes a suit likelier to be
+        // trumped by a void and loaded with points.
+        if (minorOrHeart) {
+            if (count >= 5) v -= 6;
+            v += 2 * (3 - 2 * (rounds >= 3 ? rounds + 3 : rounds));
+            if (rounds == 2 && t.queenOut) v -= 6;
+        }
         const int low = LowestCard(mine);
+        const int high = HighestCard(mine);
         const bool beaten = (t.out & SuitBits(suit) & ~(CardBit(low + 1) - 1)) ||
                             (suit == kSpadeSuit && low < kQueenOfSpades && (t.out & CardBit(kQueenOfSpades)));
-        if (!beaten) w[size_t(suit)] -= 400;
+        if (!beaten) v -= 800;
         int cost = RankOf(low) / 3;
         if (suit == kHeartSuit ||
             (suit == kSpadeSuit && RankOf(low) >= kRankQueen && t.queenOut && !t.holdsQueen))
             cost *= 2;
-        w[size_t(suit)] -= cost;
-    }
-    const CardSet hearts = t.hand & kHeartBits;
-    if (p.heartsBroken && hearts && RankOf(LowestCard(hearts)) <= 2) w[kHeartSuit] += 20;
-    if ((t.hand & CardBit(kKingOfSpades)) && (t.hand & CardBit(kAceOfSpades)) &&
-        spadeCount <= 4 - rounds(kSpadeSuit))
-        w[kSpadeSuit] -= 20;
-    // Once the points are apart (or the seat has some) a low card is a safe way out.
-    if ((p.won[size_t(t.me)] & kPointCards) || t.pointSeats >= 2)
-        for (int suit = 0; suit < 4; ++suit)
-            if (const CardSet mine = t.hand & SuitBits(suit); mine && RankOf(LowestCard(mine)) <= 2)
-                w[size_t(suit)] += 2 + t.Count(suit);
-    int longest = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        longest = std::max(longest, t.Count(suit));
-    // A suit of nothing but low cards is the way out of the lead later: kept while the hand is young.
-    if (p.round < 11 - longest)
-        for (int suit = 0; suit < 4; ++suit)
-            if (const CardSet mine = t.hand & SuitBits(suit); mine && RankOf(HighestCard(mine)) <= kRankFive)
-                w[size_t(suit)] -= 1.5 * longest;
-    for (int suit : {kDiamondSuit, kClubSuit, kHeartSuit}) {
-        const CardSet mine = t.hand & SuitBits(suit);
-        if (!mine) continue;
-        if (t.Boss(LowestCard(mine))) w[size_t(suit)] -= 8;
-        if (t.Boss(HighestCard(mine))) w[size_t(suit)] -= 4;
-    }
-    if (t.queenOut && !t.holdsQueen && spades && RankOf(MediumCard(spades, t.gone, kSpadeSuit)) <= kRankJack)
-        w[kSpadeSuit] += 10;
-    for (int suit = 0; suit < 4; ++suit) {
-        const CardSet mine = t.hand & SuitBits(suit);
-        if (!mine) continue;
+        v -= 2 * cost;
+        if (suit == kHeartSuit && p.heartsBroken && RankOf(low) <= 2) v += 40;
+        if (suit == kSpadeSuit && (mine & CardBit(kKingOfSpades)) && (mine & CardBit(kAceOfSpades)) &&
+            count <= 4 - rounds)
+            v -= 40;
+        if (lowIsSafe && RankOf(low) <= 2) v += 2 * (2 + count);
+        if (keepLowSuits && RankOf(high) <= kRankFive) v -= 3 * longest;
+        if (minorOrHeart) {
+            if (t.Boss(low)) v -= 16;
+            if (t.Boss(high)) v -= 8;
+        }
+        if (suit == kSpadeSuit && t.queenOut && !t.holdsQueen &&
+            RankOf(MediumCard(mine, t.gone, suit)) <= kRankJack)
+            v += 20;
+        // The mean rank, rounded half up, in quarters.
         int sum = 0;
         for (CardSet rest = mine; rest; rest &= rest - 1)
             sum += RankOf(LowestCard(rest));
-        w[size_t(suit)] -= double(std::lround(double(sum) / CardCount(mine)) / 4);
-    }
-    if (CardCount(hearts) == 1 && RankOf(LowestCard(hearts)) >= kRankTen) w[kHeartSuit] -= 20;
-    for (int suit = 0; suit < 4; ++suit) {
-        if (!(t.out & SuitBits(suit))) w[size_t(suit)] -= 25;
-        const CardSet mine = t.hand & SuitBits(suit);
-        if (CardCount(mine) == 2 && t.Boss(HighestCard(mine))) w[size_t(suit)] -= 10;
+        v -= 2 * ((2 * sum + count) / (2 * count) / 4);
+        if (suit == kHeartSuit && count == 1 && RankOf(low) >= kRankTen) v -= 40;
+        if (!(t.out & SuitBits(suit))) v -= 50;
+        if (count == 2 && t.Boss(high)) v -= 20;
+        w[size_t(suit)] = v;
     }
     return w;
 }
@@ -173,7 +157,7 @@ int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
     // The only spade out is the Queen: a spade under it makes its holder take it.
     if (t.queenOut && !t.holdsQueen && (t.out & SuitBits(kSpadeSuit)) == CardBit(kQueenOfSpades))
         if (const CardSet under = legal & spades & (CardBit(kQueenOfSpades) - 1)) return LowestCard(under);
-    const std::array<double, 4> w = SuitWeights(p, t, legal);
+    const std::array<int, 4> w = SuitWeights(p, t, legal);
     int suit = 0;
     for (int s = 1; s < 4; ++s)
         if (w[size_t(s)] > w[size_t(suit)]) suit = s;

@@ -148,12 +148,21 @@ int ShootingCard(const LeanPosition& p, CardSet legal) {
     return LowestRanked(plain ? plain : legal);
 }
 
-int PolicyCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, uint8_t seatMix) {
+namespace {
+
+// PlayOut asks it for every card of the others: kept where the compiler can inline it there.
+inline int OthersCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, uint8_t seatMix) {
     const int seat = p.toPlay;
     if (((seatMix >> (seat + kDaringShift)) & 1) && GoingForEveryPoint(p, seat))
         return ShootingCard(p, legal);
     if ((seatMix >> seat) & 1) return CarefulOpponentCard(p, rules, legal);
     return RolloutCard(p, rules, legal, false);
+}
+
+}  // namespace
+
+int PolicyCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, uint8_t seatMix) {
+    return OthersCard(p, rules, legal, seatMix);
 }
 
 void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t carefulSeats, int selfFrom,
@@ -172,7 +181,7 @@ void PlayOut(LeanPosition& position, const LeanRules& rules, int self, uint8_t c
             }
         }
         position.Play(rules, seat == self ? RolloutCard(position, rules, legal, true)
-                                          : PolicyCard(position, rules, legal, carefulSeats));
+                                          : OthersCard(position, rules, legal, carefulSeats));
     }
 }
 
