@@ -62,12 +62,7 @@ LeanPosition Position(const LeanRules& rules, const CarefulCase& c) {
     p.heartsBroken = (p.won[1] | p.won[2]) & SuitBits(kHearts);
     for (Card led : Cards(c.suitsLed))
         ++p.suitRounds[size_t(CardSuit(led))];
-    const std::vector<Card> before = Cards(c.trick);
-    p.toPlay = p.leader = int8_t((4 - int(before.size())) & 3);
-    for (Card card : before) {
-        p.hands[size_t(p.toPlay)] |= CardBit(card);
-        p.Play(rules, card);
-    }
+    PlayBeforeSouth(p, rules, c.trick);
     return p;
 }
 

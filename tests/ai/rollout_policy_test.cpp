@@ -49,13 +49,7 @@ LeanPosition SouthToPlay(const LeanRules& rules, const char* hand, const char* t
     p.heartsBroken = round > 4;
     p.hands[0] = SetOf(hand);
     p.hands[1] = others;
-    const std::vector<Card> before = Cards(trick);
-    const int leader = before.empty() ? 0 : (4 - int(before.size())) & 3;
-    p.toPlay = int8_t(leader);
-    for (Card card : before) {
-        p.hands[size_t(p.toPlay)] |= CardBit(card);
-        p.Play(rules, card);
-    }
+    PlayBeforeSouth(p, rules, trick);
     return p;
 }
 
