@@ -167,11 +167,37 @@ int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
     if (suit == kSpadeSuit && t.holdsQueen && CardCount(spades) > 1 &&
         CardCount(spades) >= 6 - rounds(kSpadeSuit) && (t.out & SuitBits(kSpadeSuit)))
         if (const CardSet rest = mine & ~CardBit(kQueenOfSpades)) return HighestCard(rest);
+    // A single card lower than every other of its suit still out gets the seat out of the lead:
+    // a heart, a club, or a spade when spades are the suit chosen and the Queen is not the seat's.
+    const CardSet hearts = legal & kHeartBits;
+    if (CardCount(t.hand & kHeartBits) == 1 && hearts && (t.out & kHeartBits) &&
+        !(t.out & kHeartBits & (hearts - 1)))
+        return LowestCard(hearts);
+    for (int s : {kClubSuit, kSpadeSuit}) {
+        if (s == kSpadeSuit && (suit != kSpadeSuit || t.holdsQueen)) continue;
+        const CardSet single = legal & SuitBits(s);
+        if (CardCount(t.hand & SuitBits(s)) == 1 && single && (t.out & SuitBits(s)) &&
+            !(t.out & SuitBits(s) & (single - 1)))
+            return LowestCard(single);
+    }
     if (CardCount(mine) == 1) return LowestCard(mine);
     const int medium = MediumCard(mine, t.gone, suit);
     const int lowest = LowestCard(mine);
     // A medium card that would win the trick is no lead: the lowest goes.
     if (!(suit == kSpadeSuit && t.holdsQueen) && t.Boss(medium) && !t.Boss(lowest)) return lowest;
+    // Late in the hand, two or three cards of a suit: lead the top while a low one stays to get
+    // out by, unless the top would surely win; a medium card while the Queen's holder still
+    // follows the suit.
+    if (p.round >= 7 && (CardCount(mine) == 2 || CardCount(mine) == 3) && suit != kHeartSuit) {
+        int holder = -1;
+        for (int s = 0; s < 4; ++s)
+            if (s != t.me && (p.hands[size_t(s)] & CardBit(kQueenOfSpades))) holder = s;
+        if (!(t.queenOut && holder >= 0 && !(p.hands[size_t(holder)] & SuitBits(suit)))) {
+            if (suit == kSpadeSuit && CardCount(t.hand) == CardCount(mine)) return lowest;
+            if (RankOf(medium) <= 2) return t.Boss(HighestCard(mine)) ? lowest : HighestCard(mine);
+            if (!(suit == kSpadeSuit && t.queenOut)) return medium;
+        }
+    }
     // Early in a suit everybody still follows, so a medium card is safe and keeps the low ones
     // as ways out for later.
     bool everyoneHolds = true;
@@ -271,14 +297,46 @@ int Discard(const LeanPosition& p, const Table& t, CardSet legal) {
     const CardSet hearts = legal & kHeartBits;
     const int heartCount = CardCount(hearts);
     const bool split = t.pointSeats >= 2;
-    // Hearts to a seat other than the one with every point so far keep the points apart.
-    if (hearts && t.pointSeats == 1 && !(p.won[size_t(p.TrickWinner())] & kPointCards))
-        return HighestCard(hearts);
+    // While the points are together, hearts go to a trick the seat with the most points will
+    // not take (a trick the seat before it wins counts as going to the other side); the top heart
+    // stays back while a later seat may still take the trick.
+    if (hearts && !split) {
+        int leader = -1;
+        int most = 0;
+        for (int s = 0; s < 4; ++s) {
+            const CardSet won = p.won[size_t(s)];
+            const int points = CardCount(won & kHeartBits) + ((won & CardBit(kQueenOfSpades)) ? 13 : 0);
+            if (points > most) {
+                most = points;
+                leader = s;
+            }
+        }
+        if (leader >= 0) {
+            const CardSet above = SuitBits(p.suitLed) & ~(CardBit(p.trick[size_t(p.TrickWinner())] + 1) - 1);
+            const int next = p.NextSeat(t.me);
+            const bool nextBeats = (p.hands[size_t(next)] & above) != 0;
+            int taker = p.TrickWinner();
+            if (p.played == 2 && nextBeats) taker = next;
+            if (p.played == 1 && (p.hands[size_t(p.NextSeat(next))] & above)) taker = p.NextSeat(next);
+            if (taker == ((t.me + 3) & 3)) taker = -1;
+            const bool mayChange = (p.played == 1 || p.played == 2) && nextBeats;
+            if (taker != leader || mayChange) {
+                const int top = HighestCard(hearts);
+                if (heartCount > 1 && !(RankOf(top) < kRankQueen && p.suitRounds[kHeartSuit] == 0) &&
+                    mayChange)
+                    return HighestCard(hearts & ~CardBit(top));
+                return top;
+            }
+        }
+    }
     if (hearts) {
         const int top = HighestCard(hearts);
         if (heartCount == 1 && RankOf(top) <= kRankJack) {
             if (RankOf(top) > 2 && split) return top;
         } else if (heartCount > 2 || split) {
+            // While the points are together a high heart is kept back to stop a shot.
+            if (!split && !(heartCount < 3 && p.suitRounds[kHeartSuit] == 0) && RankOf(top) >= kRankJack)
+                return HighestCard(hearts & ~CardBit(top));
             return top;
         }
     }

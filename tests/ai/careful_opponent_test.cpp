@@ -47,6 +47,17 @@ const CarefulCase kCases[] = {
      "", 6, "QH", "9H"},
     {"void, nobody has points: a short club suit's King goes before a heart", "9H,2H,KC,5S", "4D", "5D,3C",
      "6D,4C", "", "", "", "", 4, "KC", "9H"},
+    {"a single club lower than every club still out gets the seat out of the lead", "3C,6D,7D,9D,TD,4S", "",
+     "5C,QS,2D", "8C,8D,5S", "9C,JD,6S", "2C,4C,7C,AC", "", "2C", 2, "3C", "4S"},
+    {"late in the hand, three diamonds and the Queen's holder still follows: the medium one", "8D,TD,JD,KH",
+     "", "2D,KD,6C,2H", "QD,9C,QS,3H", "AD,7C,4H,5H",
+     "3D,4D,5D,6D,7D,9D,2C,3C,4C,5C,8C,TC,JC,QC,KC,AC,6H,7H,8H,9H,TH,JH,QH,AH,2S,3S,4S,5S,6S,7S,8S,9S,TS,"
+     "JS,KS,AS",
+     "", "2C,3D,4D,2S,3S,6H,7H,8C,TC", 10, "JD", "8D"},
+    {"void, nobody has points yet: the top heart stays back to stop a shot, the next one goes",
+     "3C,5C,6C,7C,8C,QC,2H,3H,5H,KH", "9D", "TD,2S", "JD,3S", "", "", "", "", 4, "5H", "KH"},
+    {"void, North has points and East's trick may yet go to West: the heart under the top goes",
+     "2H,9H,KH,3C,4C,5C,6C", "9D", "AD,7S", "2D,8S", "", "5H", "", "", 4, "9H", "KH"},
     {"void, North has every point so far and takes the trick: the hearts stay back, the club suit's "
      "highest goes",
      "2H,6H,8C,9C,TC,4S", "KD,4D", "5D,3C", "", "", "5H", "", "", 5, "TC", "6H"},
