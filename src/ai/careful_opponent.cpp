@@ -225,6 +225,31 @@ int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
 // The card following suit, or -1 where the rollout policy's careful play decides.
 int Follow(const LeanPosition& p, const Table& t, CardSet follow) {
     const int led = p.suitLed;
+    if (led == kSpadeSuit && t.holdsQueen && t.pointSeats < 2 && p.round > 1) {
+        const int winning = p.trick[size_t(p.TrickWinner())];
+        const CardSet others = follow & ~CardBit(kQueenOfSpades);
+        // Under the King or Ace the Queen goes; with nothing else it must.
+        if (!others || winning > kQueenOfSpades) return -1;
+        CardSet inTrick = 0;
+        for (int8_t c : p.trick)
+            if (c >= 0) inTrick |= CardBit(c);
+        const CardSet over = others & ~(CardBit(winning + 1) - 1);
+        const CardSet under = others & (CardBit(winning) - 1);
+        if (p.played == p.SeatsInHand() - 1 && (!over || !(inTrick & kPointCards))) return -1;
+        // Holding the Queen while the points are together: the King or Ace with few low spades
+        // takes the trick now to stop the spade leads; otherwise a spade that wins the trick, no
+        // lower than the medium one, keeps the lead away from the seats that would lead spades
+        // again.
+        if ((others & (CardBit(kKingOfSpades) | CardBit(kAceOfSpades))) &&
+            CardCount(others & (CardBit(kQueenOfSpades) - 1)) <= 2)
+            return HighestCard(others);
+        const int medium = MediumCard(others, t.gone, kSpadeSuit);
+        const int lowestOver = over ? LowestCard(over) : -1;
+        if (medium == lowestOver || p.suitRounds[kSpadeSuit] <= 1) return medium;
+        if (lowestOver >= 0 && RankOf(lowestOver) >= RankOf(medium)) return lowestOver;
+        if (lowestOver < 0 && under) return HighestCard(under);
+        return medium;
+    }
     if (led == kSpadeSuit && t.holdsQueen) return -1;
     CardSet trick = 0;
     for (int8_t c : p.trick)
