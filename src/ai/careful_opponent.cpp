@@ -17,7 +17,7 @@ constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
 constexpr int kNoSuit = -4000;
 
 // What a careful seat looks at on its turn, worked out once.
-struct Table {
+struct SeatView {
     int me = 0;
     CardSet hand = 0;
     // The cards the other seats hold, and the cards gone in tricks before this one.
@@ -32,8 +32,8 @@ struct Table {
     bool Boss(int card) const { return !(out & SuitBits(card / 13) & ~(CardBit(card + 1) - 1)); }
 };
 
-Table Look(const LeanPosition& p, const LeanRules& rules) {
-    Table t;
+SeatView Look(const LeanPosition& p, const LeanRules& rules) {
+    SeatView t;
     t.me = p.toPlay;
     t.hand = p.hands[size_t(t.me)];
     for (int s = 0; s < 4; ++s) {
@@ -70,7 +70,7 @@ int MediumCard(CardSet mine, CardSet gone, int suit) {
 // it, never while the seat holds it unguarded; hearts once they are broken and low. A suit whose
 // lowest card nobody can beat, or that nobody else holds, is the worst lead of all; a suit with
 // no card the seat may lead is never chosen.
-std::array<int, 4> SuitWeights(const LeanPosition& p, const Table& t, CardSet legal) {
+std::array<int, 4> SuitWeights(const LeanPosition& p, const SeatView& t, CardSet legal) {
     const CardSet spades = t.hand & SuitBits(kSpadeSuit);
     const int spadeCount = CardCount(spades);
     const int highSpade = spades ? HighestCard(spades) : -1;
@@ -151,7 +151,7 @@ std::array<int, 4> SuitWeights(const LeanPosition& p, const Table& t, CardSet le
     return w;
 }
 
-int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
+int Lead(const LeanPosition& p, const SeatView& t, CardSet legal) {
     auto rounds = [&](int suit) { return int(p.suitRounds[size_t(suit)]); };
     const CardSet spades = t.hand & SuitBits(kSpadeSuit);
     // The only spade out is the Queen: a spade under it makes its holder take it.
@@ -223,7 +223,7 @@ int Lead(const LeanPosition& p, const Table& t, CardSet legal) {
 }
 
 // The card following suit, or -1 where the rollout policy's careful play decides.
-int Follow(const LeanPosition& p, const Table& t, CardSet follow) {
+int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
     const int led = p.suitLed;
     if (led == kSpadeSuit && t.holdsQueen && t.pointSeats < 2 && p.round > 1) {
         const int winning = p.trick[size_t(p.TrickWinner())];
@@ -301,7 +301,7 @@ int Follow(const LeanPosition& p, const Table& t, CardSet follow) {
     return -1;
 }
 
-int Discard(const LeanPosition& p, const Table& t, CardSet legal) {
+int Discard(const LeanPosition& p, const SeatView& t, CardSet legal) {
     if (legal & CardBit(kQueenOfSpades)) return kQueenOfSpades;
     const CardSet spades = legal & SuitBits(kSpadeSuit);
     if (t.queenOut && spades && CardCount(spades) <= 4 && RankOf(HighestCard(spades)) >= kRankKing)
@@ -392,7 +392,7 @@ int Discard(const LeanPosition& p, const Table& t, CardSet legal) {
 
 int CarefulOpponentCard(const LeanPosition& p, const LeanRules& rules, CardSet legal) {
     if ((legal & (legal - 1)) == 0) return LowestCard(legal);
-    const Table t = Look(p, rules);
+    const SeatView t = Look(p, rules);
     if (p.played == 0) return Lead(p, t, legal);
     const int winner = p.TrickWinner();
     const CardSet follow = legal & SuitBits(p.suitLed);
