@@ -16,6 +16,11 @@ constexpr CardSet kPointCards = kHeartBits | CardBit(kQueenOfSpades);
 // The weight of a suit the seat may not lead.
 constexpr int kNoSuit = -4000;
 
+// Points as the trick counts them for a careful seat: each heart one, the Queen thirteen.
+int PointsIn(CardSet cards) {
+    return CardCount(cards & kHeartBits) + ((cards & CardBit(kQueenOfSpades)) ? 13 : 0);
+}
+
 // What a careful seat looks at on its turn, worked out once.
 struct SeatView {
     int me = 0;
@@ -161,19 +166,15 @@ int Lead(const LeanPosition& p, const SeatView& t, CardSet legal) {
     int suit = 0;
     for (int s = 1; s < 4; ++s)
         if (w[size_t(s)] > w[size_t(suit)]) suit = s;
+    // Every suit the seat may lead outweighs kNoSuit, so the suit chosen has a card to lead.
     const CardSet mine = legal & SuitBits(suit);
-    if (!mine) return LowestRanked(legal);
     // Long in spades with the Queen: the high ones go first, before they must cover it.
     if (suit == kSpadeSuit && t.holdsQueen && CardCount(spades) > 1 &&
         CardCount(spades) >= 6 - rounds(kSpadeSuit) && (t.out & SuitBits(kSpadeSuit)))
         if (const CardSet rest = mine & ~CardBit(kQueenOfSpades)) return HighestCard(rest);
     // A single card lower than every other of its suit still out gets the seat out of the lead:
     // a heart, a club, or a spade when spades are the suit chosen and the Queen is not the seat's.
-    const CardSet hearts = legal & kHeartBits;
-    if (CardCount(t.hand & kHeartBits) == 1 && hearts && (t.out & kHeartBits) &&
-        !(t.out & kHeartBits & (hearts - 1)))
-        return LowestCard(hearts);
-    for (int s : {kClubSuit, kSpadeSuit}) {
+    for (int s : {kHeartSuit, kClubSuit, kSpadeSuit}) {
         if (s == kSpadeSuit && (suit != kSpadeSuit || t.holdsQueen)) continue;
         const CardSet single = legal & SuitBits(s);
         if (CardCount(t.hand & SuitBits(s)) == 1 && single && (t.out & SuitBits(s)) &&
@@ -225,17 +226,20 @@ int Lead(const LeanPosition& p, const SeatView& t, CardSet legal) {
 // The card following suit, or -1 where the rollout policy's careful play decides.
 int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
     const int led = p.suitLed;
+    const int winning = p.trick[size_t(p.TrickWinner())];
+    CardSet trick = 0;
+    for (int8_t c : p.trick)
+        if (c >= 0) trick |= CardBit(c);
+    const int points = PointsIn(trick);
+    const int toCome = p.SeatsInHand() - p.played - 1;
+    const bool last = toCome == 0;
     if (led == kSpadeSuit && t.holdsQueen && t.pointSeats < 2 && p.round > 1) {
-        const int winning = p.trick[size_t(p.TrickWinner())];
         const CardSet others = follow & ~CardBit(kQueenOfSpades);
         // Under the King or Ace the Queen goes; with nothing else it must.
         if (!others || winning > kQueenOfSpades) return -1;
-        CardSet inTrick = 0;
-        for (int8_t c : p.trick)
-            if (c >= 0) inTrick |= CardBit(c);
         const CardSet over = others & ~(CardBit(winning + 1) - 1);
         const CardSet under = others & (CardBit(winning) - 1);
-        if (p.played == p.SeatsInHand() - 1 && (!over || !(inTrick & kPointCards))) return -1;
+        if (last && (!over || points == 0)) return -1;
         // Holding the Queen while the points are together: the King or Ace with few low spades
         // takes the trick now to stop the spade leads; otherwise a spade that wins the trick, no
         // lower than the medium one, keeps the lead away from the seats that would lead spades
@@ -251,22 +255,15 @@ int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
         return medium;
     }
     if (led == kSpadeSuit && t.holdsQueen) return -1;
-    CardSet trick = 0;
-    for (int8_t c : p.trick)
-        if (c >= 0) trick |= CardBit(c);
-    // Points in the trick: each heart one, the Queen thirteen.
-    const int points = CardCount(trick & kHeartBits) + ((trick & CardBit(kQueenOfSpades)) ? 13 : 0);
-    const int winning = p.trick[size_t(p.TrickWinner())];
-    const int toCome = p.SeatsInHand() - p.played - 1;
-    const bool last = toCome == 0;
+    // The cards of the suit the seats still to play hold.
+    CardSet later = 0;
+    for (int k = 0, s = p.NextSeat(t.me); k < toCome; ++k, s = p.NextSeat(s))
+        later |= p.hands[size_t(s)] & SuitBits(led);
     const int top = HighestCard(follow);
     const int low = LowestCard(follow);
     const int roundsLeft = 14 - p.round;
     // A trick the seat takes whatever it plays: its highest goes.
-    bool mustTake = low > winning;
-    for (int k = 0, s = p.NextSeat(t.me); mustTake && k < toCome; ++k, s = p.NextSeat(s))
-        if (p.hands[size_t(s)] & SuitBits(led) & ~(CardBit(low + 1) - 1)) mustTake = false;
-    if (mustTake) return top;
+    if (low > winning && !(later & ~(CardBit(low + 1) - 1))) return top;
     const CardSet below = follow & (CardBit(winning) - 1);
     if (t.pointSeats >= 2) {
         // The points are apart: duck where it can; else, if nobody after it holds the suit the
@@ -274,10 +271,7 @@ int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
         // low ones for later.
         if (last && points == 0) return -1;
         if (below) return HighestCard(below);
-        bool laterHolds = false;
-        for (int k = 0, s = p.NextSeat(t.me); k < toCome; ++k, s = p.NextSeat(s))
-            if (p.hands[size_t(s)] & SuitBits(led)) laterHolds = true;
-        if (!laterHolds) return top;
+        if (!later) return top;
         return roundsLeft > 5 ? MediumCard(follow, t.gone, led) : low;
     }
     // The points are together: high cards go while the trick holds few points, both to be rid
@@ -329,8 +323,7 @@ int Discard(const LeanPosition& p, const SeatView& t, CardSet legal) {
         int leader = -1;
         int most = 0;
         for (int s = 0; s < 4; ++s) {
-            const CardSet won = p.won[size_t(s)];
-            const int points = CardCount(won & kHeartBits) + ((won & CardBit(kQueenOfSpades)) ? 13 : 0);
+            const int points = PointsIn(p.won[size_t(s)]);
             if (points > most) {
                 most = points;
                 leader = s;
@@ -380,10 +373,9 @@ int Discard(const LeanPosition& p, const SeatView& t, CardSet legal) {
             const int rounds = p.suitRounds[size_t(suit)] - (p.suitLed == suit ? 1 : 0);
             if (CardCount(mine) >= 2 && CardCount(mine) >= 5 - rounds) rest &= ~CardBit(HighestCard(mine));
         }
-        if (hearts && !(p.suitRounds[kHeartSuit] == 0 && heartCount < 2)) {
-            const CardSet left = rest & kHeartBits;
-            rest &= ~CardBit(HighestCard(left ? left : hearts));
-        }
+        // The long-suit step leaves at least one heart of two or more.
+        if (hearts && !(p.suitRounds[kHeartSuit] == 0 && heartCount < 2))
+            rest &= ~CardBit(HighestCard(rest & kHeartBits));
     }
     return HighestRanked(rest ? rest : legal);
 }

@@ -365,7 +365,10 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         narrowed
             ? everyWorlds + std::max((settings.rollouts / plans - everyWorlds * n) / (kPlayFinalists + 1), 1)
             : std::max(settings.rollouts / (n * plans), 1);
-    const int usual = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
+    const int usualCard = WeighedAs(RolloutCard(k.table, rules, legal, true), choices);
+    int usual = -1;  // its place among the choices
+    for (int i = 0; i < n; ++i)
+        if (cards[size_t(i)] == usualCard) usual = i;
     // Each choice is judged by the better of its two plans, the shot only if clearly better:
     // the seat can still choose either.
     auto judged = [&](int i, int count) {
@@ -407,8 +410,7 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
         if (times == 0) continue;
         if (narrowed && playedOut < everyWorlds && playedOut + times >= everyWorlds) {
             weighed = BestOf(n, kPlayFinalists, [&](int i) { return judged(i, playedOut); });
-            for (int i = 0; i < n; ++i)
-                if (cards[size_t(i)] == usual) weighed |= 1u << i;
+            if (usual >= 0) weighed |= 1u << usual;
         }
         playedOut += times;
         for (int i = 0; i < n; ++i) {
@@ -428,10 +430,8 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     for (int i = 0; i < n; ++i)
         if (((weighed >> i) & 1) && (best < 0 || judged(i, playedOut) < judged(best, playedOut) - 1e-9))
             best = i;
-    for (int i = 0; i < n; ++i)
-        if (cards[size_t(i)] == usual &&
-            judged(i, playedOut) <= judged(best, playedOut) + kPolicyMargin * playedOut + 1e-9)
-            best = i;
+    if (usual >= 0 && judged(usual, playedOut) <= judged(best, playedOut) + kPolicyMargin * playedOut + 1e-9)
+        best = usual;
     return cards[size_t(best)];
 }
 
