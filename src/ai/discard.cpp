@@ -52,6 +52,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     const Seat winner = field.CalcTrickWinner();
     const Card high = field.HighCard();
     const int skill = ai.GetSkill(ai.GetPers(seat));
+    const bool insures = InsuresAgainstMoon(seat);
     const bool heartsOk = IsHeartPlayOk(seat);
     // Refreshes m_splitThisTrick for this trick as well.
     const bool split = IsPointsSplit();
@@ -80,7 +81,7 @@ Card Strategy::DiscardHigh(Seat seat) {
         q = false;
     } else if (teams && (w == partner || winner == partner)) {
         hand.HideCardValue(seat, kQueenOfSpades);
-    } else if (skill == 2 && q && winner != score.GetPointLeader() && m_splitThisTrick &&
+    } else if (insures && q && winner != score.GetPointLeader() && m_splitThisTrick &&
                LeadsLookLikeShoot(score.GetPointLeader())) {
         hand.HideCardValue(seat, kQueenOfSpades);
         q = false;
@@ -158,7 +159,7 @@ Card Strategy::DiscardHigh(Seat seat) {
     }
 
     const Seat leader = score.GetPointLeader();
-    if (hearts > 0 && heartsOk && leader != kNoSeat && skill == 2 && (!split || m_splitThisTrick)) {
+    if (hearts > 0 && heartsOk && leader != kNoSeat && insures && (!split || m_splitThisTrick)) {
         const bool f = (n == 1 || n == 2) && ai.PickClosestWinner(next, Suit(led), high) != kNoCard;
         if (!(w == leader && !f)) {
             const Card top = ai.PickHighRank(seat, kHearts);
@@ -170,14 +171,14 @@ Card Strategy::DiscardHigh(Seat seat) {
     }
 
     hearts = hand.SuitCount(seat, kHearts);
-    if (!(skill == 2 && LeadsLookLikeShoot(winner) && !split)) {
+    if (!(insures && LeadsLookLikeShoot(winner) && !split)) {
         const bool ag = teams && hand.CountCards(seat) + (q ? 1 : 0) == hand.SuitCount(partner, kHearts);
         if (heartsOk && (w != partner || !split || ag || !teams) && hearts > 0) {
             const Card top = ai.PickHighRank(seat, kHearts);
             if (hearts == 1 && CardRank(top) <= kRankJack) {
                 if (CardRank(top) > kRankFour && split) return top;
             } else {
-                if (skill == 2 && !split &&
+                if (insures && !split &&
                     !(hearts < 3 && !LeadsLookLikeShoot(winner) && field.SuitRounds(kHearts) == 0) &&
                     CardRank(top) >= kRankJack)
                     hand.HideCardValue(seat, top);
@@ -213,7 +214,7 @@ Card Strategy::DiscardHigh(Seat seat) {
             hand.HideSuit(seat, Suit(suit));
     }
     hearts = hand.SuitCount(seat, kHearts);
-    if (skill == 2 && hearts > 0 && !split && !(field.SuitRounds(kHearts) == 0 && hearts < 2))
+    if (insures && hearts > 0 && !split && !(field.SuitRounds(kHearts) == 0 && hearts < 2))
         hand.HideCardValue(seat, ai.PickHighRank(seat, kHearts));
 
     d = ai.PickHighRank(seat, kAnySuit);

@@ -143,6 +143,14 @@ Seat Strategy::WhoIsShooting() {
     return kNoSeat;
 }
 
+bool Strategy::InsuresAgainstMoon(Seat seat) const {
+    const AiToolkit& ai = m_game.AiToolkit();
+    const int skill = ai.GetSkill(ai.GetPers(seat));
+    // Any skilled seat defends so, not only the expert. The tutorial's prepared hand was written
+    // for intermediate seats that do not, and its lessons describe their plays.
+    return skill == 2 || (skill >= 1 && m_game.State().m_tutorialStep == 0);
+}
+
 bool Strategy::IsShootingAppropriate(Seat seat) {
     return ValidSeat(seat) && ShootingAppropriate(seat);
 }

@@ -91,6 +91,9 @@ public:
     bool LeadsLookLikeShoot(Seat seat) const;
     bool IsSeatShooting(Seat seat);
     Seat WhoIsShooting();
+    // Whether the seat keeps moon insurance (a stopper heart back, the Queen from a seat that
+    // may be running, its hearts off a shooter's trick, the Queen taken from a live shooter).
+    bool InsuresAgainstMoon(Seat seat) const;
     bool IsShootingAppropriate(Seat seat);
     // How a shooter takes its bonus: the bonus to add to the others (positive) or to take off
     // its own score (negative).

@@ -110,10 +110,10 @@ Card Strategy::PlayToTake(Seat seat, bool shooting) {
         const Card c = DiscardHigh(seat);
         if (c != kNoCard) return d.Play(c, "dump the high ", " since non-shooter is currently winning trick");
     }
-    // The shooter is about to take the Queen: an expert stopping the shot takes it instead.
+    // The shooter is about to take the Queen: a seat stopping the shot takes it instead.
     const bool queenInTrick = d.field.IsCardInTrick(kQueenOfSpades) != kNoSeat;
     const bool takeQueen = !shooting && queenInTrick && shooter != kNoSeat && d.TrickWinner() == shooter &&
-                           d.Skill() == 2 && !IsShootingAppropriate(seat);
+                           InsuresAgainstMoon(seat) && !IsShootingAppropriate(seat);
     if (queenInTrick && !takeQueen && GuaranteedWinCards(seat) < d.RoundsLeft() - 2) {
         const Card c = d.ClosestLoser(led);
         if (c != kNoCard)

@@ -14,9 +14,9 @@ void WestSuspected(AiTable& t) {
     t.score().SetHandPoints(kWest, 16);
     t.field().m_heartsBroken = true;
 }
-void WestSuspectedSouthExpert(AiTable& t) {
+void WestSuspectedSouthNovice(AiTable& t) {
     WestSuspected(t);
-    t.game.Roster().SetSkill(t.ai().GetPers(kSouth), 2);
+    t.game.Roster().SetSkill(t.ai().GetPers(kSouth), 0);
 }
 void Jacks(AiTable& t) {
     AfterOneTrick(t);
@@ -32,10 +32,10 @@ const PlayCase kTakes[] = {
      WestSuspected, Routine::Stop, "3S", "don't hold to stop shooter and dump the high 3S"},
     {"but never onto the shooter's winning card", "QS,3S,5C", "KS,8D,9D", "6S,TD,JD", "4S,QD,KD", kWest,
      "KS,6S,4S", WestSuspected, Routine::Stop, "3S", "since you cannot win this trick, play your low 3S"},
-    {"an expert takes the Queen from a live shooter", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD", kWest,
-     "KS,QS,2S", WestSuspectedSouthExpert, Routine::Stop, "AS", "sacrifice yourself (taking the QS)"},
-    {"a lesser seat still ducks under it", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD", kWest, "KS,QS,2S",
-     WestSuspected, Routine::Stop, "3S", "slide the 3S under current trick winner"},
+    {"a skilled seat takes the Queen from a live shooter", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD",
+     kWest, "KS,QS,2S", WestSuspected, Routine::Stop, "AS", "sacrifice yourself (taking the QS)"},
+    {"a novice still ducks under it", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD", kWest, "KS,QS,2S",
+     WestSuspectedSouthNovice, Routine::Stop, "3S", "slide the 3S under current trick winner"},
     {"a void stopper keeps its top Heart for later", "4H,9H,KH", "8D,9D,6C", "7C,TD,JD", "5C,QD,KD", kEast,
      "5C", WestSuspected, Routine::Stop, "9H",
      "boldly stop shooter and dump your 9H saving your KH to stop shot later"},
