@@ -83,6 +83,7 @@ int Simulate(const CommandLine& line) {
     options.variation = line.variation;
     options.seats = line.seats;
     options.duplicate = line.duplicate;
+    options.everySeating = line.everySeating;
     options.saveDir = line.saveDir;
     if (line.championRollouts) options.championRollouts = int(*line.championRollouts);
     options.seatPrograms = line.seatPrograms;

@@ -137,6 +137,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             number("a seed", line.seed);
         } else if (arg == "--duplicate") {
             line.duplicate = true;
+        } else if (arg == "--every-seating") {
+            line.everySeating = true;
         } else if (arg == "--json") {
             line.json = true;
         } else if (arg == "--log") {
@@ -201,6 +203,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.error.empty() && !line.saveDir.empty() && !line.simulateGames)
         line.error = "--save-dir goes with --simulate";
+    if (line.error.empty() && line.everySeating && (!line.duplicate || line.seats.empty()))
+        line.error = "--every-seating goes with --duplicate and --seats";
     if (line.error.empty() && line.replayTo != 17 && line.replayFile.empty())
         line.error = "--to goes with --replay";
     if (line.error.empty() && !line.tableSeats.empty() && line.simulateGames)
@@ -232,6 +236,7 @@ std::string UsageText() {
            "      [--variation NAME] play under a rule preset (Modern, Classic, Jacks, Team, Spot, ...)\n"
            "      [--seats A,B,C,D]  seat these personalities South, West, North and East\n"
            "      [--duplicate]      play each deal once per rotation of the seats (N deals)\n"
+           "      [--every-seating]  with --duplicate, once per arrangement of the seats instead\n"
            "      [--save-dir DIR]   write every hand into DIR as a saved game\n"
            "      [--champion-rollouts N]\n"
            "                         the Champion's deals played out a decision (default 4000;\n"

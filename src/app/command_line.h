@@ -30,6 +30,7 @@ struct CommandLine {
     std::string variation;
     std::vector<std::string> seats;
     bool duplicate = false;
+    bool everySeating = false;
     std::string saveDir;  // --save-dir DIR: every simulated hand written there as a saved game
     std::optional<int64_t> championRollouts;    // --champion-rollouts N: the Champion's budget a decision
     std::vector<SeatProgramSpec> seatPrograms;  // --seat-program NAME=COMMAND, once per program

@@ -114,6 +114,9 @@ void HandLog::HandScored(const Game& game) {
     for (Seat seat : AllSeats())
         line += (seat ? "," : "") + std::to_string(score.GetScore(seat));
     const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
-    line += "],\"shooter\":" + SeatOrNull(shooter) + "}\n";
+    line += "],\"shooter\":" + SeatOrNull(shooter) + ",\"names\":[";
+    for (Seat seat : AllSeats())
+        line += (seat ? "," : "") + JsonString(game.Players().GetName(seat));
+    line += "]}\n";
     m_out << line;
 }

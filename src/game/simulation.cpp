@@ -1,10 +1,12 @@
 #include "game/simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "ai/roster.h"
 #include "ai/strategy.h"
@@ -203,19 +205,46 @@ void PrepareGame(Game& game, const SimulationOptions& options) {
     champion.seed = uint64_t(options.seed);
 }
 
-// Seats the named personalities, South first; the rotation moves each one `rotation` seats on.
-// The names are known to the roster: a seat that does not take one is the game's fault.
-// A seat program's seat is held by a stand-in personality, which plays it whenever the program
-// does not.
-bool SeatPersonalities(Game& game, const std::vector<std::string>& names, int rotation, OutsideSeats& outside,
-                       std::string& error) {
+// Which of the named personalities sits at each seat, South first.
+using Seating = std::array<size_t, kSeats>;
+
+// The seatings a duplicate deal is played in: the four rotations of the order given, or every
+// arrangement that puts different names in different places (24 for four names, fewer when a
+// name is given twice), the order given first.
+std::vector<Seating> DuplicateSeatings(const std::vector<std::string>& names, bool every) {
+    std::vector<Seating> seatings;
+    if (!every) {
+        for (int rotation = 0; rotation < kSeats; ++rotation) {
+            Seating s{};
+            for (size_t i = 0; i < size_t(kSeats); ++i)
+                s[size_t(WrapSeat(int(i) + rotation))] = i;
+            seatings.push_back(s);
+        }
+        return seatings;
+    }
+    Seating s = {0, 1, 2, 3};
+    std::set<std::vector<std::string>> seen;
+    do {
+        std::vector<std::string> byName;
+        for (size_t i : s)
+            byName.push_back(names[i]);
+        if (seen.insert(byName).second) seatings.push_back(s);
+    } while (std::next_permutation(s.begin(), s.end()));
+    return seatings;
+}
+
+// Seats the named personalities as the seating places them. The names are known to the roster:
+// a seat that does not take one is the game's fault. A seat program's seat is held by a
+// stand-in personality, which plays it whenever the program does not.
+bool SeatPersonalities(Game& game, const std::vector<std::string>& names, const Seating& seating,
+                       OutsideSeats& outside, std::string& error) {
     if (names.empty()) return true;
-    for (int i = 0; i < kSeats; ++i) {
-        const Seat seat = WrapSeat(i + rotation);
-        const bool program = outside.IsProgram(names[size_t(i)]);
-        outside.SitAt(size_t(i), seat);
-        if (!SeatByName(game, seat, program ? kSeatProgramStandIn : names[size_t(i)])) {
-            error = SeatName(seat) + " could not be given to " + names[size_t(i)];
+    for (Seat seat : AllSeats()) {
+        const size_t i = seating[size_t(seat)];
+        const bool program = outside.IsProgram(names[i]);
+        outside.SitAt(i, seat);
+        if (!SeatByName(game, seat, program ? kSeatProgramStandIn : names[i])) {
+            error = SeatName(seat) + " could not be given to " + names[i];
             return false;
         }
     }
@@ -261,7 +290,8 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     if (!report.usageError.empty()) return report;
     if (!outside.Start(options.seats, &report.usageError)) return report;
     game.SetDecider(&outside);
-    if (!SeatPersonalities(game, options.seats, 0, outside, report.failure)) return report;
+    const std::vector<Seating> seatings = DuplicateSeatings(options.seats, options.everySeating);
+    if (!SeatPersonalities(game, options.seats, seatings.front(), outside, report.failure)) return report;
     for (Seat seat : AllSeats()) {
         report.seats[size_t(seat)].seat = seat;
         const std::string program = outside.NameAt(seat);
@@ -289,10 +319,11 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         if (log) log->gameNumber = g;
         outside.NewGame();
         if (options.duplicate) {
-            // Every rotation plays the same cards: the deal seed comes from the run's seed.
+            // Every seating plays the same cards: the deal seed comes from the run's seed.
             const int32_t dealSeed = DuplicateDealSeed(options.seed, g);
-            for (int rotation = 0; rotation < kSeats && !checker.Failed(); ++rotation) {
-                if (!SeatPersonalities(game, options.seats, rotation, outside, report.failure)) return report;
+            for (size_t k = 0; k < seatings.size() && !checker.Failed(); ++k) {
+                if (!SeatPersonalities(game, options.seats, seatings[k], outside, report.failure))
+                    return report;
                 PlayDeal(game, dealSeed, g);
             }
         } else {

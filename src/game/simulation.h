@@ -21,6 +21,9 @@ struct SimulationOptions {
     // Each deal is played once for every rotation of the seated personalities, so the luck
     // of the cards cancels out between them.
     bool duplicate = false;
+    // With `duplicate`: every distinct arrangement of the personalities round the table, not only
+    // the rotations, so that who sits beside whom cancels out as well.
+    bool everySeating = false;
     // Every hand is also written here as a saved game, "game0001-hand01.txt" and so on.
     std::filesystem::path saveDir;
     // The Champion's rollouts a decision; 0: its default. The run's seed seeds its search too.

@@ -2,7 +2,9 @@
 // positions from random deals: every answer is a card the seat may legally play.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "ai_table.h"
@@ -82,6 +84,14 @@ TEST(StrengthHarness, TheChampionPlaysWholeGamesAtAThreeSeatTableAndInTeams) {
     }
 }
 
+// The text of one field of a logged hand, up to the next field.
+std::string LoggedField(const std::string& line, const std::string& field, const std::string& next) {
+    const size_t from = line.find("\"" + field + "\":");
+    const size_t to = line.find(",\"" + next + "\":", from);
+    if (from == std::string::npos || to == std::string::npos) return "";
+    return line.substr(from, to - from);
+}
+
 TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
     SimulationOptions options;
     options.games = 3;
@@ -92,6 +102,53 @@ TEST(StrengthHarness, DuplicateDealsGiveEveryPersonalityEveryHand) {
     EXPECT_EQ(report.hands, 12);
     for (const PersonalityReport& p : report.personalities)
         EXPECT_EQ(p.hands, 12) << p.name;
+}
+
+// Rotations keep who sits beside whom; every seating plays each deal once for each different
+// arrangement, so each name sits at each seat, and beside each other name, equally often.
+TEST(StrengthHarness, EverySeatingPlaysEachDealInEachDifferentArrangementOnce) {
+    const struct {
+        std::vector<std::string> seats;
+        size_t arrangements;
+    } cases[] = {
+        {{"Cleo", "Rasha", "Sparky", "Chuckles"}, 24},
+        {{"Cleo", "Cleo", "Nicole", "Nicole"}, 6},
+        {{"Champion", "Chuckles", "Chuckles", "Chuckles"}, 4},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream log;
+        SimulationOptions options;
+        options.games = 2;
+        options.duplicate = true;
+        options.everySeating = true;
+        options.championRollouts = 20;
+        options.seats = c.seats;
+        options.log = &log;
+        const SimulationReport report = RunSimulation(options);
+        ASSERT_EQ(report.failure, "") << c.seats[0];
+        EXPECT_EQ(report.hands, int64_t(2 * c.arrangements)) << c.seats[0];
+        std::map<std::string, std::set<std::string>> arrangementsOfDeal;
+        std::map<std::string, int> atSeat;  // "name@seat"
+        std::istringstream lines(log.str());
+        for (std::string line; std::getline(lines, line);) {
+            const std::string names = line.substr(line.find("\"names\":"));
+            arrangementsOfDeal[LoggedField(line, "seed", "dealer")].insert(names);
+            std::istringstream fields(names.substr(names.find('[') + 1));
+            int seat = 0;
+            for (std::string name; std::getline(fields, name, ',') && seat < kSeats; ++seat)
+                ++atSeat[name.substr(0, name.find(']')) + "@" + std::to_string(seat)];
+        }
+        ASSERT_EQ(arrangementsOfDeal.size(), 2u) << c.seats[0];
+        for (const auto& [deal, arrangements] : arrangementsOfDeal)
+            EXPECT_EQ(arrangements.size(), c.arrangements) << c.seats[0] << " " << deal;
+        for (const std::string& name : c.seats) {
+            const int times = int(std::count(c.seats.begin(), c.seats.end(), name));
+            for (int seat = 0; seat < kSeats; ++seat)
+                EXPECT_EQ(atSeat["\"" + name + "\"@" + std::to_string(seat)],
+                          int(2 * c.arrangements) * times / 4)
+                    << name << " at seat " << seat;
+        }
+    }
 }
 
 TEST(StrengthHarness, OptionsNamingNothingAreRefusedBeforeAnyPlayWithTheChoicesThereAre) {
@@ -119,14 +176,6 @@ TEST(StrengthHarness, OptionsNamingNothingAreRefusedBeforeAnyPlayWithTheChoicesT
         for (const std::string& mention : c.mentions)
             EXPECT_NE(report.usageError.find(mention), std::string::npos) << report.usageError;
     }
-}
-
-// The text of one field of a logged hand, up to the next field.
-std::string LoggedField(const std::string& line, const std::string& field, const std::string& next) {
-    const size_t from = line.find("\"" + field + "\":");
-    const size_t to = line.find(",\"" + next + "\":", from);
-    if (from == std::string::npos || to == std::string::npos) return "";
-    return line.substr(from, to - from);
 }
 
 TEST(StrengthHarness, EveryRotationOfADuplicateDealGetsTheSameCardsWhateverTheSeed) {
