@@ -563,16 +563,34 @@ int16_t Champion::ChoosePlay(const AiContext& game, Seat seat) {
     return game.Hands().Card2Index(seat, Card(card));
 }
 
+namespace {
+
+bool PassSlots(const AiContext& game, Seat seat, const SeatKnowledge& knowledge, const LeanRules& rules,
+               const ChampionSettings& settings, std::array<int16_t, 3>& slots) {
+    const int direction = game.State().m_passDirection;
+    const CardSet pass = SearchPass(knowledge.table.hands[size_t(seat)], seat, knowledge.table.seatsPlaying,
+                                    direction, rules, settings, knowledge.carefulChance);
+    int i = 0;
+    for (CardSet rest = pass; rest && i < 3; rest &= rest - 1)
+        slots[size_t(i++)] = game.Hands().Card2Index(seat, Card(LowestCard(rest)));
+    return i == 3;
+}
+
+}  // namespace
+
 bool Champion::ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) {
     SeatKnowledge knowledge;
     LeanRules rules;
     if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
     ReadTable(game, seat, knowledge, rules);
-    const int direction = game.State().m_passDirection;
-    const CardSet pass = SearchPass(knowledge.table.hands[size_t(seat)], seat, knowledge.table.seatsPlaying,
-                                    direction, rules, m_settings, knowledge.carefulChance);
-    int i = 0;
-    for (CardSet rest = pass; rest && i < 3; rest &= rest - 1)
-        slots[size_t(i++)] = game.Hands().Card2Index(seat, Card(LowestCard(rest)));
-    return i == 3;
+    return PassSlots(game, seat, knowledge, rules, m_settings, slots);
+}
+
+bool Champion::ChooseExpertPass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const {
+    SeatKnowledge knowledge;
+    LeanRules rules;
+    if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
+    ChampionSettings settings = m_settings;
+    settings.rollouts = ChampionSettings::kExpertPassRollouts;
+    return PassSlots(game, seat, knowledge, rules, settings, slots);
 }

@@ -21,6 +21,9 @@ struct ChampionSettings {
     int rollouts = 4000;
     // The pass comes once a hand and weighs dozens of choices: it is given four times as many.
     static constexpr int kPassFactor = 4;
+    // The roster's experts pass by the same search on a quarter of the default budget, whatever
+    // the Champion's own: about 2 ms a pass.
+    static constexpr int kExpertPassRollouts = 1000;
     uint64_t seed = 1;
     // How much the opponents' points count against the seat's own (their average, or the other
     // side's in team play).
@@ -49,6 +52,9 @@ public:
     int16_t ChoosePlay(const AiContext& game, Seat seat);
     // The three slots the seat passes; false when the Champion cannot decide here.
     bool ChoosePass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots);
+    // The pass of an expert of the roster: the same search on the experts' budget, each other
+    // seat as likely careful as not, the Champion's reading of the table left out.
+    bool ChooseExpertPass(const AiContext& game, Seat seat, std::array<int16_t, 3>& slots) const;
 
     ChampionSettings m_settings;
 

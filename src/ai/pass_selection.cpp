@@ -36,9 +36,14 @@ void Strategy::ChoosePass(int16_t pers, Seat seat, int16_t& first, int16_t& seco
     AiToolkit& ai = m_game.AiToolkit();
     const Scorecard& score = m_game.Scorecard();
     if (pers == -3) pers = m_game.Roster().m_helpStyle;
-    if (pers == kPersonalityChampion) {
+    // An expert weighs its passes by how the hand plays out after them, as the Champion does;
+    // the tutorial's prepared hand keeps the passes its lessons describe.
+    const bool expert =
+        pers != kPersonalityChampion && ai.GetSkill(pers) == 2 && m_game.State().m_tutorialStep == 0;
+    if (pers == kPersonalityChampion || expert) {
         std::array<int16_t, 3> slots{kNone, kNone, kNone};
-        if (m_champion.ChoosePass(m_game, seat, slots)) {
+        if (expert ? m_champion.ChooseExpertPass(m_game, seat, slots)
+                   : m_champion.ChoosePass(m_game, seat, slots)) {
             first = slots[0];
             second = slots[1];
             third = slots[2];

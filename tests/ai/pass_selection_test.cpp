@@ -72,9 +72,32 @@ const PassCase kCases[] = {
      ""},
     {"three clubs are voided", "TC,8C,6C,2S,3S,4S,5S,6S,2D,3D,4D,2H,3H", 4, 0, "TC", "8C", "6C",
      "discard the TC, 8C, and 6C to void Clubs."},
-    {"an expert voids a suit before it passes a Heart", "TC,8C,6C,KH,9H,3H,2S,3S,4S,5S,2D,3D,4D", 5, 0, "TC",
-     "8C", "6C", "discard the TC, 8C, and 6C to void Clubs."},
 };
+
+// An expert weighs its pass by how the hand plays out after it; where the search does not model
+// the rules (a joker in the deck) it passes by the expert's rules, a void before a Heart.
+TEST(ChoosePass, AnExpertPassesBySearchAndByItsRulesWhereTheSearchCannotGo) {
+    const char* const hand = "TC,8C,6C,KH,9H,3H,2S,3S,4S,5S,2D,3D,4D";
+    const int16_t starla = 5;
+    std::array<std::string, 3> searched;
+    for (int run = 0; run < 2; ++run) {
+        AiTable t;
+        DealAround(t, kSouth, hand);
+        const Passed p = PassOf(t, kSouth, starla);
+        if (run == 0) searched = p.cards;
+        EXPECT_EQ(p.cards, searched) << "the same seed, the same pass";
+        // No rule chose these cards: the coach names them without a rule's explanation.
+        EXPECT_EQ(p.hint, "");
+    }
+    EXPECT_EQ(searched, (std::array<std::string, 3>{"TC", "9H", "KH"}));
+
+    AiTable t;
+    t.score().m_jokers = 1;
+    DealAround(t, kSouth, hand);
+    const Passed p = PassOf(t, kSouth, starla);
+    EXPECT_EQ(p.cards, (std::array<std::string, 3>{"TC", "8C", "6C"}));
+    EXPECT_EQ(p.hint, "discard the TC, 8C, and 6C to void Clubs.");
+}
 
 TEST(ChoosePass, PassesTheDangerousCards) {
     for (const PassCase& c : kCases) {
