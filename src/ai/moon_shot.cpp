@@ -253,10 +253,10 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     const int pers = ai.GetPers(seat);
     const int aggress = ai.GetAggress(pers);
     const int skill = ai.GetSkill(pers);
-    // An expert goes for the moon on material, points or Hearts in hand; a fast run of sure
-    // winners alone is tempo, which only the less skilled with an appetite for risk trust, and
-    // only once a point sits in their tricks.
-    const bool onTempo = skill < 2 && aggress >= 1 && (passing || p > 0);
+    // A skilled seat goes for the moon on material, points or Hearts in hand; a fast run of sure
+    // winners alone is tempo, which only a novice with an appetite for risk trusts (in its pass:
+    // a novice never plays for the moon).
+    const bool onTempo = skill < 1 && aggress >= 1 && (passing || p > 0);
     if (onTempo && !(aggress == 0 && remaining / 2.0 >= sure) && hearts == 1 && heartRounds == 0 && sure >= 5)
         return true;
     if (!passing && hearts >= 3 && ai.AboveRankCount(seat, kHearts, kRankTen) < 2 - heartRounds) return false;
@@ -271,7 +271,7 @@ bool Strategy::ShootingAppropriate(Seat seat) {
         enough = true;
     // An expert's appetite for risk sets how little material it goes on: with aggression the
     // Queen already taken will do, and the boldest tries from a few points with winners to spare.
-    if (!onTempo && !passing &&
+    if (skill == 2 && !passing &&
         ((aggress >= 1 && p >= 13 && sure > 1) || (aggress >= 2 && p >= 5 && sure > 2)))
         enough = true;
     if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;

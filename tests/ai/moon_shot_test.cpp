@@ -202,16 +202,17 @@ struct ShotCase {
     int westPoints;
     bool needJack;
     bool appropriate;
+    int westSkill = -1;  // -1: the seated personality's own
 };
 
 const ShotCase kShots[] = {
     {"a clean shot: the top five Hearts and the Queen", &kTopHearts, 0, false, true},
     {"the top Hearts without the Queen or points", &kTopHeartsNoQueen, 0, false, false},
     {"the top Hearts without the Queen but with 13 points", &kTopHeartsNoQueen, 13, false, true},
-    {"enough sure winners to take half the tricks, with points in hand", &kSureWinners, 2, false, true},
-    {"sure winners alone, no points in hand", &kSureWinners, 0, false, false},
-    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 2, true, false},
-    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 2, true, true},
+    {"a novice's sure winners take half the tricks, with points in hand", &kSureWinners, 2, false, true, 0},
+    {"sure winners alone, no points in hand", &kSureWinners, 0, false, false, 0},
+    {"stopped: the Jack of Diamonds is needed and no high Diamond held", &kSureWinners, 2, true, false, 0},
+    {"a high Diamond keeps the shot alive", &kSureWinnersWithQueen, 2, true, true, 0},
 };
 
 void DealTrickThree(AiTable& t, const ShotDeal& d) {
@@ -231,22 +232,24 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
         DealTrickThree(t, *c.deal);
         t.score().m_needJackOfDiamondsToShoot = c.needJack;
         t.score().SetHandPoints(kWest, int16_t(c.westPoints));
+        if (c.westSkill >= 0) t.game.Roster().SetSkill(t.ai().GetPers(kWest), int16_t(c.westSkill));
         const HandSnapshot before = t.Snapshot();
         EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate) << c.what;
         t.ExpectRestorable(before, kWest, c.what);
     }
 }
 
-TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
-    // West holds a run of sure winners and no Hearts: Amber (Skill 1) goes for it on tempo once
-    // a point sits in its tricks, though not without aggression; an expert with the same cards
-    // only on more material, and how little will do is its aggression.
+TEST(MoonShot, ASkilledSeatShootsOnMaterialNotOnTempo) {
+    // West holds a run of sure winners and no Hearts: a novice goes for it on tempo once a point
+    // sits in its tricks, though not without aggression; a skilled seat with the same cards only
+    // on more material, and for an expert how little will do is its aggression.
     const struct {
         int skill;
         int aggress;
         int westPoints;
         bool appropriate;
-    } cases[] = {{1, 2, 0, false}, {1, 2, 2, true},  {1, 0, 2, false}, {2, 2, 0, false}, {2, 2, 2, false},
+    } cases[] = {{0, 2, 0, false}, {0, 2, 2, true},  {0, 0, 2, false}, {1, 2, 2, false},
+                 {1, 2, 5, false}, {1, 0, 10, true}, {2, 2, 0, false}, {2, 2, 2, false},
                  {2, 0, 10, true}, {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
     for (const auto& c : cases) {
         AiTable t;
@@ -259,6 +262,8 @@ TEST(MoonShot, AnExpertShootsOnMaterialNotOnTempo) {
     }
 }
 
+// A novice with an appetite for risk passes for the moon on a run of winners; a skilled seat
+// wants more material than these hands hold.
 TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBossAndItsHandBacksIt) {
     const struct {
         const char* west;
@@ -277,6 +282,8 @@ TEST(MoonShot, APassingSeatShootsWhenItsSecondHeartWouldBeBossAndItsHandBacksIt)
         t.SetHand(kNorth, c.north);
         t.SetHand(kSouth, "3H,4H,6H,5C,6C,4D,5D,6D,2S,3S,4S,5S,6S");
         t.SetHand(kEast, "TH,JH,9C,TC,JC,TD,JD,QD,KD,JS,QS,KS,AS");
+        t.game.Roster().SetSkill(t.ai().GetPers(kWest), 0);
+        t.game.Roster().SetAggress(t.ai().GetPers(kWest), 2);
         const HandSnapshot before = t.Snapshot();
         t.hearts().m_includePassInWinCheck = true;
         EXPECT_EQ(t.hearts().IsShootingAppropriate(kWest), c.appropriate) << c.west;
