@@ -145,10 +145,13 @@ Seat Strategy::WhoIsShooting() {
 
 bool Strategy::InsuresAgainstMoon(Seat seat) const {
     const AiToolkit& ai = m_game.AiToolkit();
-    const int skill = ai.GetSkill(ai.GetPers(seat));
-    // Any skilled seat defends so, not only the expert. The tutorial's prepared hand was written
-    // for intermediate seats that do not, and its lessons describe their plays.
-    return skill == 2 || (skill >= 1 && m_game.State().m_tutorialStep == 0);
+    const int pers = ai.GetPers(seat);
+    const int skill = ai.GetSkill(pers);
+    // Any skilled seat defends so, not only the expert, and so does a novice that reads the play
+    // well (Predict 2). The tutorial's prepared hand was written for intermediate seats that do
+    // not, and its lessons describe their plays.
+    if (m_game.State().m_tutorialStep > 0) return skill == 2;
+    return skill >= 1 || ai.GetPredict(pers) >= 2;
 }
 
 bool Strategy::IsShootingAppropriate(Seat seat) {

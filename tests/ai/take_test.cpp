@@ -17,6 +17,7 @@ void WestSuspected(AiTable& t) {
 void WestSuspectedSouthNovice(AiTable& t) {
     WestSuspected(t);
     t.game.Roster().SetSkill(t.ai().GetPers(kSouth), 0);
+    t.game.Roster().SetPredict(t.ai().GetPers(kSouth), 0);
 }
 void Jacks(AiTable& t) {
     AfterOneTrick(t);
@@ -34,8 +35,9 @@ const PlayCase kTakes[] = {
      "KS,6S,4S", WestSuspected, Routine::Stop, "3S", "since you cannot win this trick, play your low 3S"},
     {"a skilled seat takes the Queen from a live shooter", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD",
      kWest, "KS,QS,2S", WestSuspected, Routine::Stop, "AS", "sacrifice yourself (taking the QS)"},
-    {"a novice still ducks under it", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD", "2S,QD,KD", kWest, "KS,QS,2S",
-     WestSuspectedSouthNovice, Routine::Stop, "3S", "slide the 3S under current trick winner"},
+    {"a novice who does not read the play still ducks under it", "AS,3S,5C", "KS,8D,9D", "QS,TD,JD",
+     "2S,QD,KD", kWest, "KS,QS,2S", WestSuspectedSouthNovice, Routine::Stop, "3S",
+     "slide the 3S under current trick winner"},
     {"a void stopper keeps its top Heart for later", "4H,9H,KH", "8D,9D,6C", "7C,TD,JD", "5C,QD,KD", kEast,
      "5C", WestSuspected, Routine::Stop, "9H",
      "boldly stop shooter and dump your 9H saving your KH to stop shot later"},
