@@ -36,6 +36,15 @@ void WestShooting(AiTable& t) {
     t.RecordTrick(kWest, "QS,2S,3S,4S");
     t.score().SetHandPoints(kWest, 15);
 }
+// West alone has taken points: four, or three, in Hearts.
+void WestFourPoints(AiTable& t) {
+    t.RecordTrick(kWest, "2H,3H,4H,5H");
+    t.score().SetHandPoints(kWest, 4);
+}
+void WestThreePoints(AiTable& t) {
+    t.RecordTrick(kWest, "2H,3H,4H,5D");
+    t.score().SetHandPoints(kWest, 3);
+}
 void WestShootingSouthNearEnd(AiTable& t) {
     WestShooting(t);
     t.score().SetScore(kSouth, 99);
@@ -77,6 +86,10 @@ const PlayCase kPlayCases[] = {
      MoodAvoid, "", "avoid point cards and "},
     {"with no shot to stop the reading novice ducks", "3D,9D,AH", "2C,3C,4C,5C", kEast, "5D", 1, Nothing,
      MoodAvoid, "", "avoid point cards and "},
+    {"a skilled eye suspects four points taken alone", "3D,9D,AH", "2C,3C,4C,5C", kSouth, "", 4,
+     WestFourPoints, MoodStop, "", "aggressively stop Amber's possible moonshot attempt and "},
+    {"three points are not yet a run", "3D,9D,AH", "2C,3C,4C,5C", kSouth, "", 4, WestThreePoints, MoodNormal,
+     "", ""},
     {"stopping would end the game", "3D,9D,AH", "2C,3C,4C,5C", kSouth, "", 4, WestShootingSouthNearEnd,
      MoodAvoid, "", "avoid point cards to prevent game loss and "},
     {"the loser's shot is helped", "3D,9D,AH", "2C,3C,4C,5C", kSouth, "", 4, WestShootingAndLosing, MoodHelp,
