@@ -277,9 +277,9 @@ bool Strategy::ShootingAppropriate(Seat seat) {
     if (p > 7 && field.TrickLeader() == seat && sure >= (13 - trick) * 0.75) return true;
     if (hearts >= 6 && holds(kRankAce) && holds(kRankKing) && holds(kRankQueen) && (sure > 3 || p > 0))
         enough = true;
-    // An expert's appetite for risk sets how little material it goes on: with aggression the
+    // A skilled seat's appetite for risk sets how little material it goes on: with aggression the
     // Queen already taken will do, and the boldest tries from a few points with winners to spare.
-    if (skill == 2 && !passing &&
+    if (!onTempo && !passing &&
         ((aggress >= 1 && p >= 13 && sure > 1) || (aggress >= 2 && p >= 5 && sure > 2)))
         enough = true;
     if (passing && hearts >= 4 && holds(kRankAce) && holds(kRankQueen)) return true;

@@ -242,14 +242,14 @@ TEST(MoonShot, WhetherTheSeatShouldTryToShoot) {
 TEST(MoonShot, ASkilledSeatShootsOnMaterialNotOnTempo) {
     // West holds a run of sure winners and no Hearts: a novice goes for it on tempo once a point
     // sits in its tricks, though not without aggression; a skilled seat with the same cards only
-    // on more material, and for an expert how little will do is its aggression.
+    // on more material, and how little will do is its aggression.
     const struct {
         int skill;
         int aggress;
         int westPoints;
         bool appropriate;
     } cases[] = {{0, 2, 0, false}, {0, 2, 2, true},  {0, 0, 2, false}, {1, 2, 2, false},
-                 {1, 2, 5, false}, {1, 0, 10, true}, {2, 2, 0, false}, {2, 2, 2, false},
+                 {1, 2, 5, true},  {1, 0, 10, true}, {2, 2, 0, false}, {2, 2, 2, false},
                  {2, 0, 10, true}, {2, 0, 5, false}, {2, 1, 5, false}, {2, 2, 5, true}};
     for (const auto& c : cases) {
         AiTable t;
