@@ -18,6 +18,8 @@ public:
     void HandScored(const Game& game) override;
 
     int64_t gameNumber = 1;
+    // Who plays each seat, as the next hand logged names them; an empty name is the seat's player.
+    std::array<std::string, 4> names;
 
 private:
     struct Trick {

@@ -115,7 +115,12 @@ void SimulationObserver::SaveHand() {
 void SimulationObserver::HandScored(const Game& g) {
     m_checker.HandScored(g);
     m_outside.HandScored(g);
-    if (m_log) m_log->HandScored(g);
+    if (m_log) {
+        // A seat program's seat is logged under the program's name, not its stand-in's.
+        for (Seat seat : AllSeats())
+            m_log->names[size_t(seat)] = m_outside.NameAt(seat);
+        m_log->HandScored(g);
+    }
     if (!m_saveDir.empty()) SaveHand();
     ++m_report.hands;
     const Scorecard& score = g.Scorecard();
@@ -213,7 +218,7 @@ using Seating = std::array<size_t, kSeats>;
 // name is given twice), the order given first.
 std::vector<Seating> DuplicateSeatings(const std::vector<std::string>& names, bool every) {
     std::vector<Seating> seatings;
-    if (!every) {
+    if (!every || names.size() != size_t(kSeats)) {
         for (int rotation = 0; rotation < kSeats; ++rotation) {
             Seating s{};
             for (size_t i = 0; i < size_t(kSeats); ++i)

@@ -2,6 +2,7 @@
 // that answers wrongly, goes quiet or dies loses its seat while the game goes on.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,11 +91,29 @@ TEST(OutsideSeats, TheExampleDuckerPlaysWholeGamesLegally) {
 TEST(OutsideSeats, TheDuckerFollowsItsSeatThroughTheRotations) {
     SimulationOptions options = TableWith(kDucker, 3);
     options.duplicate = true;
+    std::ostringstream log;
+    options.log = &log;
     const SimulationReport report = RunSimulation(options);
     EXPECT_TRUE(report.failure.empty()) << report.failure;
     EXPECT_TRUE(report.notices.empty()) << report.notices.front();
     EXPECT_EQ(report.hands, 12);
     EXPECT_EQ(Find(report, "Bot")->hands, 24);
+    // The log names the program at its seats, never the stand-in that holds them for it.
+    std::istringstream lines(log.str());
+    int logged = 0;
+    for (std::string line; std::getline(lines, line); ++logged) {
+        const std::string names = line.substr(line.find("\"names\":"));
+        auto times = [&names](const std::string& name) {
+            int n = 0;
+            for (size_t at = names.find(name); at != std::string::npos; at = names.find(name, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(times("\"Bot\""), 2) << names;
+        EXPECT_EQ(times("\"Chuckles\""), 1) << names;
+        EXPECT_EQ(times("\"Nicole\""), 1) << names;
+    }
+    EXPECT_EQ(logged, 12);
 }
 
 // However a program fails, the games finish, every card legal, and the notice says what it did.
