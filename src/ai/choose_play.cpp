@@ -270,14 +270,15 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
         return MoodTake;
     }
 
+    auto avoidPoints = [&] {
+        ai.AddHintText("avoid point cards and ", kNoCard, "");
+        return MoodAvoid;
+    };
     const bool novice = ai.GetSkill(pers) == 0;
     const bool tutorial = m_game.State().m_tutorialStep > 0;
     // A novice only ducks, unless it reads the play well enough to see a shot coming; even then
     // it never goes for the moon itself.
-    if (IsPointsSplit() || (novice && (tutorial || ai.GetPredict(pers) < 2))) {
-        ai.AddHintText("avoid point cards and ", kNoCard, "");
-        return MoodAvoid;
-    }
+    if (IsPointsSplit() || (novice && (tutorial || ai.GetPredict(pers) < 2))) return avoidPoints();
     if (!novice && !tutorial && IsShootingAppropriate(seat)) {
         ai.AddHintText("try to shoot and ", kNoCard, "");
         return MoodTake;
@@ -329,10 +330,7 @@ int16_t Strategy::ChoosePlayMood(int16_t pers, Seat seat) {
         ai.AddHintText("avoid point cards to prevent game loss and ", kNoCard, "");
         return MoodAvoid;
     }
-    if (mood == kNone && novice) {
-        ai.AddHintText("avoid point cards and ", kNoCard, "");
-        return MoodAvoid;
-    }
+    if (mood == kNone && novice) return avoidPoints();
     return mood == kNone ? MoodNormal : mood;
 }
 

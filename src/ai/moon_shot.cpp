@@ -129,10 +129,12 @@ bool Strategy::IsSeatShooting(Seat seat) {
         }
         // A skilled seat watching does not wait for seven points: from four, taken alone, a seat
         // may be running, and a point taken from it now splits the hand's points cheaply.
-        const Seat observer = m_game.TurnIndicator().GetPosition();
-        const bool skilledEye = ValidSeat(observer) && ai.GetSkill(ai.GetPers(observer)) >= 1;
+        auto skilledEye = [&] {
+            const Seat observer = m_game.TurnIndicator().GetPosition();
+            return ValidSeat(observer) && ai.GetSkill(ai.GetPers(observer)) >= 1;
+        };
         const bool counts =
-            (p >= 7 && p <= 12) || ((p == 5 || p == 6) && aggress == 2) || (p >= 4 && skilledEye);
+            (p >= 7 && p <= 12) || ((p == 5 || p == 6) && aggress == 2) || (p >= 4 && skilledEye());
         if (!counts) return false;
     }
 

@@ -116,8 +116,7 @@ void HandLog::HandScored(const Game& game) {
     const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     line += "],\"shooter\":" + SeatOrNull(shooter) + ",\"names\":[";
     for (Seat seat : AllSeats())
-        line += (seat ? "," : "") +
-                JsonString(names[size_t(seat)].empty() ? game.Players().GetName(seat) : names[size_t(seat)]);
+        line += (seat ? "," : "") + JsonString(names[size_t(seat)]);
     line += "]}\n";
     m_out << line;
 }

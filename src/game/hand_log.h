@@ -18,7 +18,7 @@ public:
     void HandScored(const Game& game) override;
 
     int64_t gameNumber = 1;
-    // Who plays each seat, as the next hand logged names them; an empty name is the seat's player.
+    // Who plays each seat, set by the run before each hand is logged.
     std::array<std::string, 4> names;
 
 private:

@@ -34,6 +34,13 @@ bool MoonShotTried(const Game& game, Seat seat) {
     return seat >= 0 && seat < kSeats && game.Strategy().m_triedShot[size_t(seat)];
 }
 
+// Who plays the seat, as the report and the log name it: a seat program under its own name,
+// never under the personality that stands in for it.
+std::string PlayerAt(const Game& game, const OutsideSeats& outside, Seat seat) {
+    const std::string program = outside.NameAt(seat);
+    return program.empty() ? game.Players().GetName(seat) : program;
+}
+
 // Seats a roster personality by name. South is computer-played too: its decisions follow the
 // hint personality, and its name is what the report counts it under.
 bool SeatByName(Game& game, Seat seat, const std::string& name) {
@@ -116,9 +123,8 @@ void SimulationObserver::HandScored(const Game& g) {
     m_checker.HandScored(g);
     m_outside.HandScored(g);
     if (m_log) {
-        // A seat program's seat is logged under the program's name, not its stand-in's.
         for (Seat seat : AllSeats())
-            m_log->names[size_t(seat)] = m_outside.NameAt(seat);
+            m_log->names[size_t(seat)] = PlayerAt(g, m_outside, seat);
         m_log->HandScored(g);
     }
     if (!m_saveDir.empty()) SaveHand();
@@ -135,8 +141,7 @@ void SimulationObserver::HandScored(const Game& g) {
         r.points += points;
         if (seat == shooter) ++r.moonsMade;
 
-        const std::string program = m_outside.NameAt(seat);
-        const std::string name = program.empty() ? players.GetName(seat) : program;
+        const std::string name = PlayerAt(g, m_outside, seat);
         PersonalityReport& p = personalities[name];
         p.name = name;
         ++p.hands;
@@ -299,8 +304,7 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
     if (!SeatPersonalities(game, options.seats, seatings.front(), outside, report.failure)) return report;
     for (Seat seat : AllSeats()) {
         report.seats[size_t(seat)].seat = seat;
-        const std::string program = outside.NameAt(seat);
-        report.seats[size_t(seat)].name = program.empty() ? game.Players().GetName(seat) : program;
+        report.seats[size_t(seat)].name = PlayerAt(game, outside, seat);
     }
 
     PlayChecker checker;
@@ -326,9 +330,9 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
         if (options.duplicate) {
             // Every seating plays the same cards: the deal seed comes from the run's seed.
             const int32_t dealSeed = DuplicateDealSeed(options.seed, g);
-            for (size_t k = 0; k < seatings.size() && !checker.Failed(); ++k) {
-                if (!SeatPersonalities(game, options.seats, seatings[k], outside, report.failure))
-                    return report;
+            for (const Seating& seating : seatings) {
+                if (checker.Failed()) break;
+                if (!SeatPersonalities(game, options.seats, seating, outside, report.failure)) return report;
                 PlayDeal(game, dealSeed, g);
             }
         } else {
