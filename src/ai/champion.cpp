@@ -40,6 +40,12 @@ constexpr double kDaringChance = 0.3;
 // the estimates carry noise, and where they cannot tell two cards apart the policy's habits
 // (shed a high card, keep a low one to get out of the lead by) are the better guide.
 constexpr double kPolicyMargin = 0.03;
+// The shares of a pass's budget (in hundredths) that weigh every choice and then the five best;
+// the rest goes to the two best.
+constexpr int kPassEveryShare = 30;
+constexpr int kPassSemifinalists = 5;
+constexpr int kPassSemifinalShare = 25;
+constexpr int kPassFinalists = 2;
 // Half a decision's budget weighs every choice; the rest goes to this many of the best and the
 // policy's own card, on more deals, since a close call needs them more than a plain one.
 constexpr int kPlayFinalists = 3;
@@ -513,24 +519,35 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
         }
     };
 
-    // A whole hand costs about three rollouts of a mid-hand decision. Half the budget weighs
-    // every choice; the other half goes to the few best, on the same deals and then more.
+    // A whole hand costs about three rollouts of a mid-hand decision. The budget goes in three
+    // rounds, each on the deals of the one before and more, each to fewer of the best choices:
+    // a pass is one of dozens, and the close calls among the last few need the most deals.
     const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3 / (shootPlan ? 2 : 1);
     std::array<int, kPassChoices> which{};
     for (int i = 0; i < n; ++i)
         which[size_t(i)] = i;
-    const int firstWorlds = std::max(budget / (2 * n), 2);
+    auto keepBest = [&](int keep) {
+        std::partial_sort(which.begin(), which.begin() + keep, which.begin() + n, [&](int x, int y) {
+            return value(x) < value(y) || (value(x) == value(y) && x < y);
+        });
+        n = keep;
+    };
+    const int everyShare = budget * kPassEveryShare / 100;
+    const int firstWorlds = std::max(everyShare / n, 2);
     for (int w = 0; w < firstWorlds; ++w)
         playWorld(w, which.data(), n);
-    constexpr int kFinalists = 8;
-    const int finalists = std::min(n, kFinalists);
-    std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n,
-                      [&](int x, int y) { return value(x) < value(y) || (value(x) == value(y) && x < y); });
-    const int moreWorlds = (budget - firstWorlds * n) / finalists;
-    for (int w = 0; w < moreWorlds; ++w)
-        playWorld(firstWorlds + w, which.data(), finalists);
+    keepBest(std::min(n, kPassSemifinalists));
+    const int secondWorlds = budget * kPassSemifinalShare / 100 / n;
+    for (int w = 0; w < secondWorlds; ++w)
+        playWorld(firstWorlds + w, which.data(), n);
+    const int semifinalists = n;
+    keepBest(std::min(n, kPassFinalists));
+    // What the first rounds leave goes to the last.
+    const int lastWorlds = std::max((budget - everyShare - secondWorlds * semifinalists) / n, 0);
+    for (int w = 0; w < lastWorlds; ++w)
+        playWorld(firstWorlds + secondWorlds + w, which.data(), n);
     int best = which[0];
-    for (int j = 1; j < finalists; ++j)
+    for (int j = 1; j < n; ++j)
         if (value(which[size_t(j)]) < value(best) - 1e-9) best = which[size_t(j)];
     return combos[size_t(best)];
 }

@@ -71,15 +71,15 @@ int RolloutCard(const LeanPosition& p, const LeanRules& rules, CardSet legal, bo
     const CardSet follow = legal & SuitBits(p.suitLed);
     const int winner = p.TrickWinner();
     if (careful && winner != me && GoingForEveryPoint(p, winner)) {
-        // Take the trick from the shooter where the seat can, else follow with the lowest card:
-        // a high one kept back may take a later trick from it. When void, give the shooter no
-        // point card.
+        // Take the trick from the shooter with the lowest card that does, else follow with the
+        // lowest: every high card kept back may take a later trick from it. When void, give the
+        // shooter no point card, and throw the lowest for the same reason.
         if (follow) {
-            if (HighestCard(follow) > p.trick[size_t(winner)]) return HighestCard(follow);
-            return LowestCard(follow);
+            const CardSet over = follow & ~(CardBit(p.trick[size_t(winner)] + 1) - 1);
+            return LowestCard(over ? over : follow);
         } else {
             const CardSet plain = legal & ~kPointCards;
-            if (plain) return HighestRanked(plain);
+            if (plain) return LowestRanked(plain);
         }
     }
     if (follow) {

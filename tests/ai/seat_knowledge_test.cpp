@@ -208,8 +208,8 @@ TEST(Champion, ChoicesNoDealTellsApartGoToTheRolloutPolicysCard) {
 TEST(Champion, AtATableOfDuckersAStrongHandPassesForTheMoon) {
     LeanRules rules;
     const ChampionSettings settings;
-    const CardSet hand = SetOf("AH,KH,QH,JH,TH,9H,AS,KS,AC,KC,AD,2C,3D");
-    const CardSet lowest = SetOf("2C,3D,9H,TH");
+    const CardSet hand = SetOf("AH,KH,QH,JH,TH,9H,8H,AS,KS,AC,KC,2C,3D");
+    const CardSet lowest = SetOf("2C,3D,8H,9H");
     const CardSet careful = SearchPass(hand, 0, 0xF, 1, rules, settings);
     EXPECT_NE(careful & ~lowest, 0u) << careful;
     const CardSet ducking = SearchPass(hand, 0, 0xF, 1, rules, settings, {0.05, 0.05, 0.05, 0.05});
