@@ -40,10 +40,10 @@ constexpr double kDaringChance = 0.3;
 // the estimates carry noise, and where they cannot tell two cards apart the policy's habits
 // (shed a high card, keep a low one to get out of the lead by) are the better guide.
 constexpr double kPolicyMargin = 0.03;
-// The shares of a pass's budget (in hundredths) that weigh every choice and then the five best;
+// The shares of a pass's budget (in hundredths) that weigh every choice and then the four best;
 // the rest goes to the two best.
-constexpr int kPassEveryShare = 30;
-constexpr int kPassSemifinalists = 5;
+constexpr int kPassEveryShare = 25;
+constexpr int kPassSemifinalists = 4;
 constexpr int kPassSemifinalShare = 25;
 constexpr int kPassFinalists = 2;
 // Half a decision's budget weighs every choice; the rest goes to this many of the best and the

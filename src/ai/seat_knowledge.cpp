@@ -72,6 +72,20 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         w.allowed[size_t(suit)] = allowed;
     }
 
+    // Nobody has shown a void (every pass, the first tricks): any order of the cards is a deal,
+    // each seat taking its share in turn.
+    if (!(knowledge.voidSeats[0] | knowledge.voidSeats[1] | knowledge.voidSeats[2] |
+          knowledge.voidSeats[3])) {
+        for (int i = w.count - 1; i > 0; --i) {
+            const int j = random.Below(i + 1);
+            std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
+        }
+        int next = 0;
+        for (int s = 0; s < 4; ++s)
+            for (int i = 0; i < w.room[size_t(s)]; ++i)
+                deal.hands[size_t(s)] |= CardBit(w.cards[size_t(next++)]);
+        return;
+    }
     // The quick draw: cards in random order, the suits fewest seats may hold first, each to a
     // holder that may take it, chosen in proportion to the room it has left. That draws every
     // consistent deal about equally often and rarely runs out of room for the last suits.

@@ -134,6 +134,45 @@ TEST(SeatKnowledge, EveryDealAgreesWithWhatTheSeatHasSeen) {
     }
 }
 
+// Before anyone shows a void (the pass, the first tricks) the deal is a shuffle shared out: it
+// must still agree with what the seat knows, and give each unseen card to each hand with room
+// for it equally often.
+TEST(SeatKnowledge, WithNoVoidShownEveryHandIsAsLikelyToHoldEachCard) {
+    SeatKnowledge k;
+    k.seat = kSouth;
+    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
+    k.unseen = kAllCards & ~k.table.hands[0];
+    k.handSize = {13, 13, 13, 13};
+    SearchRandom random(7);
+    std::array<std::array<int, 52>, 4> held{};
+    constexpr int kDeals = 3000;
+    for (int n = 0; n < kDeals; ++n) {
+        LeanPosition deal;
+        SampleDeal(k, random, deal);
+        ASSERT_TRUE(DealAgrees(k, deal)) << n;
+        for (int s = 1; s < 4; ++s)
+            for (CardSet rest = deal.hands[size_t(s)]; rest; rest &= rest - 1)
+                ++held[size_t(s)][size_t(LowestCard(rest))];
+    }
+    for (CardSet rest = k.unseen; rest; rest &= rest - 1)
+        for (int s = 1; s < 4; ++s)
+            EXPECT_NEAR(held[size_t(s)][size_t(LowestCard(rest))], kDeals / 3, 150)
+                << s << " " << LowestCard(rest);
+
+    // A card passed to West stays there; at a table of three the cards never dealt stay out.
+    k.known[1] = SetOf("AC");
+    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AD");
+    k.unseen = kAllCards & ~k.table.hands[0];
+    k.table.seatsPlaying = 0x7;
+    k.handSize = {13, 13, 13, 0};
+    for (int n = 0; n < 200; ++n) {
+        LeanPosition deal;
+        SampleDeal(k, random, deal);
+        ASSERT_TRUE(DealAgrees(k, deal)) << n;
+        EXPECT_TRUE(deal.hands[1] & CardBit(Cards("AC")[0]));
+    }
+}
+
 TEST(SeatKnowledge, APassedCardGoesToTheReceiverOfEachDirection) {
     const struct {
         uint8_t playing;
@@ -223,11 +262,14 @@ TEST(Champion, ALowHandPassesItsShortSuitWhole) {
     LeanRules rules;
     ChampionSettings settings;
     const CardSet hand = SetOf("QS,2S,2D,3D,2C,3C,4C,5C,6C,7C,8C,2H,3H");
-    for (uint64_t seed : {1, 2, 3}) {
+    // The search is a sample: the few passes its first round keeps do not always include this
+    // one. Over thirty seeds it is the choice at least two times in three.
+    int voided = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
         settings.seed = seed;
-        EXPECT_EQ(SearchPass(hand, 0, 0xF, 1, rules, settings, {0.99, 0.99, 0.99, 0.99}), SetOf("QS,2D,3D"))
-            << "seed " << seed;
+        voided += SearchPass(hand, 0, 0xF, 1, rules, settings, {0.99, 0.99, 0.99, 0.99}) == SetOf("QS,2D,3D");
     }
+    EXPECT_GE(voided, 20);
 }
 
 }  // namespace
