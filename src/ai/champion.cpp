@@ -40,12 +40,6 @@ constexpr double kDaringChance = 0.3;
 // the estimates carry noise, and where they cannot tell two cards apart the policy's habits
 // (shed a high card, keep a low one to get out of the lead by) are the better guide.
 constexpr double kPolicyMargin = 0.03;
-// The shares of a pass's budget (in hundredths) that weigh every choice and then the four best;
-// the rest goes to the two best.
-constexpr int kPassEveryShare = 25;
-constexpr int kPassSemifinalists = 4;
-constexpr int kPassSemifinalShare = 25;
-constexpr int kPassFinalists = 2;
 // Half a decision's budget weighs every choice; the rest goes to this many of the best and the
 // policy's own card, on more deals, since a close call needs them more than a plain one.
 constexpr int kPlayFinalists = 3;
@@ -532,16 +526,17 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
         });
         n = keep;
     };
-    const int everyShare = budget * kPassEveryShare / 100;
+    const PassRounds& rounds = settings.passRounds;
+    const int everyShare = budget * rounds.everyShare / 100;
     const int firstWorlds = std::max(everyShare / n, 2);
     for (int w = 0; w < firstWorlds; ++w)
         playWorld(w, which.data(), n);
-    keepBest(std::min(n, kPassSemifinalists));
-    const int secondWorlds = budget * kPassSemifinalShare / 100 / n;
+    keepBest(std::min(n, rounds.semifinalists));
+    const int secondWorlds = budget * rounds.semifinalShare / 100 / n;
     for (int w = 0; w < secondWorlds; ++w)
         playWorld(firstWorlds + w, which.data(), n);
     const int semifinalists = n;
-    keepBest(std::min(n, kPassFinalists));
+    keepBest(std::min(n, rounds.finalists));
     // What the first rounds leave goes to the last.
     const int lastWorlds = std::max((budget - everyShare - secondWorlds * semifinalists) / n, 0);
     for (int w = 0; w < lastWorlds; ++w)
@@ -609,5 +604,6 @@ bool Champion::ChooseExpertPass(const AiContext& game, Seat seat, std::array<int
     if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
     ChampionSettings settings = m_settings;
     settings.rollouts = ChampionSettings::kExpertPassRollouts;
+    settings.passRounds = ChampionSettings::kExpertPassRounds;
     return PassSlots(game, seat, knowledge, rules, settings, slots);
 }
