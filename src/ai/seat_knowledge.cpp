@@ -82,7 +82,7 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         }
         int next = 0;
         for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < w.room[size_t(s)]; ++i)
+            for (int i = 0; i < w.room[size_t(s)] && next < w.count; ++i)
                 deal.hands[size_t(s)] |= CardBit(w.cards[size_t(next++)]);
         return;
     }
