@@ -513,36 +513,24 @@ CardSet SearchPass(CardSet hand, int seat, uint8_t seatsPlaying, int direction, 
         }
     };
 
-    // A whole hand costs about three rollouts of a mid-hand decision. The budget goes in three
-    // rounds, each on the deals of the one before and more, each to fewer of the best choices:
-    // a pass is one of dozens, and the close calls among the last few need the most deals.
+    // A whole hand costs about three rollouts of a mid-hand decision. Half the budget weighs
+    // every choice; the other half goes to the few best, on the same deals and then more.
     const int budget = settings.rollouts * ChampionSettings::kPassFactor / 3 / (shootPlan ? 2 : 1);
     std::array<int, kPassChoices> which{};
     for (int i = 0; i < n; ++i)
         which[size_t(i)] = i;
-    auto keepBest = [&](int keep) {
-        std::partial_sort(which.begin(), which.begin() + keep, which.begin() + n, [&](int x, int y) {
-            return value(x) < value(y) || (value(x) == value(y) && x < y);
-        });
-        n = keep;
-    };
-    const PassRounds& rounds = settings.passRounds;
-    const int everyShare = budget * rounds.everyShare / 100;
-    const int firstWorlds = std::max(everyShare / n, 2);
+    const int firstWorlds = std::max(budget / (2 * n), 2);
     for (int w = 0; w < firstWorlds; ++w)
         playWorld(w, which.data(), n);
-    keepBest(std::min(n, rounds.semifinalists));
-    const int secondWorlds = budget * rounds.semifinalShare / 100 / n;
-    for (int w = 0; w < secondWorlds; ++w)
-        playWorld(firstWorlds + w, which.data(), n);
-    const int semifinalists = n;
-    keepBest(std::min(n, rounds.finalists));
-    // What the first rounds leave goes to the last.
-    const int lastWorlds = std::max((budget - everyShare - secondWorlds * semifinalists) / n, 0);
-    for (int w = 0; w < lastWorlds; ++w)
-        playWorld(firstWorlds + secondWorlds + w, which.data(), n);
+    constexpr int kFinalists = 8;
+    const int finalists = std::min(n, kFinalists);
+    std::partial_sort(which.begin(), which.begin() + finalists, which.begin() + n,
+                      [&](int x, int y) { return value(x) < value(y) || (value(x) == value(y) && x < y); });
+    const int moreWorlds = (budget - firstWorlds * n) / finalists;
+    for (int w = 0; w < moreWorlds; ++w)
+        playWorld(firstWorlds + w, which.data(), finalists);
     int best = which[0];
-    for (int j = 1; j < n; ++j)
+    for (int j = 1; j < finalists; ++j)
         if (value(which[size_t(j)]) < value(best) - 1e-9) best = which[size_t(j)];
     return combos[size_t(best)];
 }
@@ -604,6 +592,5 @@ bool Champion::ChooseExpertPass(const AiContext& game, Seat seat, std::array<int
     if (!KnowledgeOf(game, seat, knowledge, rules)) return false;
     ChampionSettings settings = m_settings;
     settings.rollouts = ChampionSettings::kExpertPassRollouts;
-    settings.passRounds = ChampionSettings::kExpertPassRounds;
     return PassSlots(game, seat, knowledge, rules, settings, slots);
 }

@@ -15,16 +15,6 @@
 
 struct AiContext;
 
-// How a pass search spends its budget: shares (in hundredths) that weigh every pass and then
-// the best few; the rest goes to the final few. Each round plays on the deals of the one before
-// and more.
-struct PassRounds {
-    int everyShare = 25;
-    int semifinalists = 4;
-    int semifinalShare = 25;
-    int finalists = 2;
-};
-
 struct ChampionSettings {
     // Rollouts a decision may spend: a count, not a time, so a seed fixes every choice. The
     // default keeps the median decision near 10 ms on one core.
@@ -34,11 +24,6 @@ struct ChampionSettings {
     // The roster's experts pass by the same search on a quarter of the default budget, whatever
     // the Champion's own: about 2 ms a pass.
     static constexpr int kExpertPassRollouts = 1000;
-    // On the Champion's budget half of a pass's deals go to the two best passes. The experts'
-    // budget gives every pass too few deals for that: a first round on a quarter of it drops
-    // good passes, so half weighs every pass and the rest the eight best.
-    PassRounds passRounds;
-    static constexpr PassRounds kExpertPassRounds{50, 8, 0, 8};
     uint64_t seed = 1;
     // How much the opponents' points count against the seat's own (their average, or the other
     // side's in team play).
