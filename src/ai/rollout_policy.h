@@ -9,9 +9,10 @@
 // last, throw the Queen of Spades and high hearts when void. A careful seat also sheds its high
 // cards on the first trick and on a trick it must take, and leads to drive the Queen out with
 // lower spades, else a low heart, else from its shortest suit, and once one seat has taken every
-// point so far it takes tricks from that seat as cheaply as it can and throws it no point. The searching seat
-// always plays so; each deal makes some of the others careful (CarefulOpponentCard, which falls back on this
-// where it has no rule of its own), since some opponents play so and some only duck.
+// point so far it takes tricks from that seat as cheaply as it can and throws it no point. The
+// searching seat always plays so; each deal makes some of the others careful (CarefulOpponentCard,
+// which falls back on this where it has no rule of its own), since some opponents play so and some
+// only duck.
 int RolloutCard(const LeanPosition& position, const LeanRules& rules, CardSet legal, bool careful);
 // A rollout's deal seats each of the others its own way: bit s of the mix plays carefully, and
 // bit s + kDaringShift (of a careful seat) also goes for every point once it has taken every

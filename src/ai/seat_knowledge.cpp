@@ -65,34 +65,29 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
     for (CardSet rest = free; rest; rest &= rest - 1)
         w.cards[size_t(w.count++)] = int8_t(LowestCard(rest));
     w.room[kPile] = int8_t(w.count - placedElsewhere);
-    for (int suit = 0; suit < 4; ++suit) {
-        uint8_t allowed = uint8_t(1 << kPile);
-        for (int s = 0; s < 4; ++s)
-            if (!knowledge.IsVoid(s, suit)) allowed |= uint8_t(1 << s);
-        w.allowed[size_t(suit)] = allowed;
+    for (int i = w.count - 1; i > 0; --i) {
+        const int j = random.Below(i + 1);
+        std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
     }
-
     // Nobody has shown a void (every pass, the first tricks): any order of the cards is a deal,
     // each seat taking its share in turn.
     if (!(knowledge.voidSeats[0] | knowledge.voidSeats[1] | knowledge.voidSeats[2] |
           knowledge.voidSeats[3])) {
-        for (int i = w.count - 1; i > 0; --i) {
-            const int j = random.Below(i + 1);
-            std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
-        }
         int next = 0;
         for (int s = 0; s < 4; ++s)
             for (int i = 0; i < w.room[size_t(s)] && next < w.count; ++i)
                 deal.hands[size_t(s)] |= CardBit(w.cards[size_t(next++)]);
         return;
     }
-    // The quick draw: cards in random order, the suits fewest seats may hold first, each to a
-    // holder that may take it, chosen in proportion to the room it has left. That draws every
-    // consistent deal about equally often and rarely runs out of room for the last suits.
-    for (int i = w.count - 1; i > 0; --i) {
-        const int j = random.Below(i + 1);
-        std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
+    for (int suit = 0; suit < 4; ++suit) {
+        uint8_t allowed = uint8_t(1 << kPile);
+        for (int s = 0; s < 4; ++s)
+            if (!knowledge.IsVoid(s, suit)) allowed |= uint8_t(1 << s);
+        w.allowed[size_t(suit)] = allowed;
     }
+    // The quick draw: the cards in their random order, the suits fewest seats may hold first,
+    // each to a holder that may take it, chosen in proportion to the room it has left. That draws
+    // every consistent deal about equally often and rarely runs out of room for the last suits.
     // Each suit's holders in order, and the cards stably sorted on how many there are (1 to 5).
     std::array<std::array<int8_t, kHolders>, 4> holderList{};
     std::array<int, 4> holders{};

@@ -116,7 +116,7 @@ void HandLog::HandScored(const Game& game) {
     const Seat shooter = score.m_moonshotBonus != 0 ? score.WhoShotMoon() : kNoSeat;
     line += "],\"shooter\":" + SeatOrNull(shooter) + ",\"names\":[";
     for (Seat seat : AllSeats())
-        line += (seat ? "," : "") + JsonString(names[size_t(seat)]);
+        line += (seat ? "," : "") + JsonString(m_nameOf(game, seat));
     line += "]}\n";
     m_out << line;
 }

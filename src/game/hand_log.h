@@ -3,23 +3,25 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game_observer.h"
 
 class HandLog : public GameObserver {
 public:
-    explicit HandLog(std::ostream& out) : m_out(out) {}
+    // Who plays a seat, as the "names" field gives it.
+    using NameOf = std::function<std::string(const Game&, Seat)>;
+    HandLog(std::ostream& out, NameOf nameOf) : m_out(out), m_nameOf(std::move(nameOf)) {}
     void HandDealt(const Game& game) override;
     void CardsPassed(const Game& game) override;
     void TrickTaken(const Game& game, Seat leader, Seat winner) override;
     void HandScored(const Game& game) override;
 
     int64_t gameNumber = 1;
-    // Who plays each seat, set by the run before each hand is logged.
-    std::array<std::string, 4> names;
 
 private:
     struct Trick {
@@ -28,6 +30,7 @@ private:
         std::vector<Card> cards;  // in play order
     };
     std::ostream& m_out;
+    NameOf m_nameOf;
     int32_t m_seed = 0;
     Seat m_dealer = kSouth;
     std::array<std::string, 4> m_dealt;

@@ -122,11 +122,7 @@ void SimulationObserver::SaveHand() {
 void SimulationObserver::HandScored(const Game& g) {
     m_checker.HandScored(g);
     m_outside.HandScored(g);
-    if (m_log) {
-        for (Seat seat : AllSeats())
-            m_log->names[size_t(seat)] = PlayerAt(g, m_outside, seat);
-        m_log->HandScored(g);
-    }
+    if (m_log) m_log->HandScored(g);
     if (!m_saveDir.empty()) SaveHand();
     ++m_report.hands;
     const Scorecard& score = g.Scorecard();
@@ -309,7 +305,9 @@ SimulationReport RunSimulation(const SimulationOptions& options) {
 
     PlayChecker checker;
     std::unique_ptr<HandLog> log;
-    if (options.log) log = std::make_unique<HandLog>(*options.log);
+    if (options.log)
+        log = std::make_unique<HandLog>(
+            *options.log, [&outside](const Game& g, Seat seat) { return PlayerAt(g, outside, seat); });
     if (!options.saveDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.saveDir, ec);
