@@ -79,11 +79,15 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
                 deal.hands[size_t(s)] |= CardBit(w.cards[size_t(next++)]);
         return;
     }
+    // A holder without room takes no card, so only those with room count as the suit's holders.
+    uint8_t withRoom = 0;
+    for (int h = 0; h < kHolders; ++h)
+        if (w.room[size_t(h)] > 0) withRoom |= uint8_t(1 << h);
     for (int suit = 0; suit < 4; ++suit) {
         uint8_t allowed = uint8_t(1 << kPile);
         for (int s = 0; s < 4; ++s)
             if (!knowledge.IsVoid(s, suit)) allowed |= uint8_t(1 << s);
-        w.allowed[size_t(suit)] = allowed;
+        w.allowed[size_t(suit)] = allowed & withRoom;
     }
     // The quick draw: the cards in their random order, the suits fewest seats may hold first,
     // each to a holder that may take it, chosen in proportion to the room it has left. That draws
@@ -108,6 +112,22 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         bool ok = true;
         for (int i = 0; i < w.count && ok; ++i) {
             const int suit = w.cards[size_t(i)] / 13;
+            // From here on every card may go to any holder with room, and the cards are still
+            // in random order: sharing them out by the room left draws as the pick would.
+            if (w.allowed[size_t(suit)] == withRoom) {
+                int h = 0;
+                for (; i < w.count && i < int(w.holder.size()); ++i) {
+                    while (h < kHolders && left[size_t(h)] <= 0)
+                        ++h;
+                    if (h == kHolders) {
+                        ok = false;
+                        break;
+                    }
+                    w.holder[size_t(i)] = int8_t(h);
+                    --left[size_t(h)];
+                }
+                break;
+            }
             const std::array<int8_t, kHolders>& list = holderList[size_t(suit)];
             const int n = holders[size_t(suit)];
             int total = 0;

@@ -173,6 +173,38 @@ TEST(SeatKnowledge, WithNoVoidShownEveryHandIsAsLikelyToHoldEachCard) {
     }
 }
 
+// Once a seat shows a void the deal is drawn suit by suit, and the suits every seat may hold are
+// shared out last: each of their cards must still go to each hand as often as its room says.
+// West lacks diamonds, so North and East hold them, and West takes half the spades and hearts.
+TEST(SeatKnowledge, WithAVoidShownTheOtherSuitsGoWhereThereIsRoom) {
+    SeatKnowledge k;
+    k.seat = kSouth;
+    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
+    k.unseen = kAllCards & ~k.table.hands[0];
+    k.handSize = {13, 13, 13, 13};
+    k.voidSeats[kDiamonds] = uint8_t(1 << 1);
+    SearchRandom random(11);
+    std::array<std::array<int, 52>, 4> held{};
+    constexpr int kDeals = 3000;
+    for (int n = 0; n < kDeals; ++n) {
+        LeanPosition deal;
+        SampleDeal(k, random, deal);
+        ASSERT_TRUE(DealAgrees(k, deal)) << n;
+        for (int s = 1; s < 4; ++s)
+            for (CardSet rest = deal.hands[size_t(s)]; rest; rest &= rest - 1)
+                ++held[size_t(s)][size_t(LowestCard(rest))];
+    }
+    for (CardSet rest = k.unseen; rest; rest &= rest - 1) {
+        const int card = LowestCard(rest);
+        const bool diamond = card / 13 == kDiamonds;
+        const std::array<int, 4> expected = diamond
+                                                ? std::array<int, 4>{0, 0, kDeals / 2, kDeals / 2}
+                                                : std::array<int, 4>{0, kDeals / 2, kDeals / 4, kDeals / 4};
+        for (int s = 1; s < 4; ++s)
+            EXPECT_NEAR(held[size_t(s)][size_t(card)], expected[size_t(s)], 150) << s << " " << card;
+    }
+}
+
 TEST(SeatKnowledge, APassedCardGoesToTheReceiverOfEachDirection) {
     const struct {
         uint8_t playing;
