@@ -17,9 +17,11 @@ namespace {
 
 constexpr CardSet kHeartBits = SuitBits(kHearts);
 
-// A deal in which one of the others would have played otherwise is this much less likely.
-constexpr double kSurpriseOdds = 0.3;
-constexpr int kDrawnPerPlayed = 2;
+// A deal in which one of the others would have played otherwise is this much less likely. Odds
+// this strong need many deals to choose from, or a few that happen to fit decide every choice:
+// many more are drawn than played out, and drawing one costs far less than playing it out.
+constexpr double kSurpriseOdds = 0.1;
+constexpr int kDrawnPerPlayed = 12;
 // The tricks at the end of a hand in which the searching seat tries every card of its own.
 constexpr int kSearchedTricks = 4;
 // The lowest cards a seat going for every point may pass three of, and how many passes are
@@ -378,8 +380,8 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     uint32_t weighed = (1u << n) - 1;
     int playedOut = 0;
 
-    // Twice as many deals are drawn as played out, and the ones played are chosen in proportion
-    // to how well each explains the others' play so far; a deal chosen twice counts twice.
+    // Many more deals are drawn than played out, and the ones played are chosen in proportion to
+    // how well each explains the others' play so far; a deal chosen twice counts twice.
     const int drawn = worlds * kDrawnPerPlayed;
     std::vector<double> weight(static_cast<size_t>(drawn));
     std::vector<LeanPosition> deals(static_cast<size_t>(drawn));
