@@ -22,10 +22,10 @@
 
 namespace {
 
-// A game three tricks into a hand dealt from `seed`, West to play. The tricks are played by
+// A game `tricks` tricks into a hand dealt from `seed`, West to play. The tricks are played by
 // the Champion's rollout policy, so every suit a seat has shown it lacks is truly gone.
 struct Position {
-    explicit Position(unsigned seed) : host(seed), game(host) {
+    explicit Position(unsigned seed, int tricks = 3) : host(seed), game(host) {
         host.recordTranscript = false;
         game.Options().ResetOptions("");
         game.Engine().SetState(GameState::NewTrick);
@@ -44,7 +44,7 @@ struct Position {
         for (Seat seat : AllSeats())
             if (p.hands[size_t(seat)] & CardBit(kTwoOfClubs)) p.leader = p.toPlay = int8_t(seat);
         CardSet played = 0;
-        while (p.round <= 3 || p.toPlay != kWest) {
+        while (p.round <= tricks || p.toPlay != kWest) {
             const int round = p.round;
             const Seat leader = Seat(p.leader);
             const int card = RolloutCard(p, rules, p.LegalMoves(rules), false);
@@ -76,10 +76,10 @@ struct Position {
 constexpr unsigned kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 template <typename Ask>
-void OverPositions(benchmark::State& state, Ask ask) {
+void OverPositions(benchmark::State& state, Ask ask, int tricks = 3) {
     std::vector<std::unique_ptr<Position>> positions;
     for (unsigned seed : kSeeds)
-        positions.push_back(std::make_unique<Position>(seed));
+        positions.push_back(std::make_unique<Position>(seed, tricks));
     size_t i = 0;
     for (auto _ : state) {
         Game& game = positions[i]->game;
@@ -138,6 +138,14 @@ void ChampionPlayDecision(benchmark::State& state) {
                   [](Game& game) { return game.Strategy().ChoosePlay(kPersonalityChampion, kWest, 0); });
 }
 BENCHMARK(ChampionPlayDecision)->Unit(benchmark::kMillisecond);
+
+// A card in the eighth trick: the search reads more of the others' play into every deal it
+// draws, and weighs fewer cards.
+void ChampionLatePlayDecision(benchmark::State& state) {
+    OverPositions(
+        state, [](Game& game) { return game.Strategy().ChoosePlay(kPersonalityChampion, kWest, 0); }, 7);
+}
+BENCHMARK(ChampionLatePlayDecision)->Unit(benchmark::kMillisecond);
 
 // The same at a table the Champion has read as three duckers, where it weighs a shot as well
 // wherever nobody else has taken a point.
