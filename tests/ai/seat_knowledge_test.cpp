@@ -134,26 +134,36 @@ TEST(SeatKnowledge, EveryDealAgreesWithWhatTheSeatHasSeen) {
     }
 }
 
+constexpr int kDeals = 3000;
+using HeldCounts = std::array<std::array<int, 52>, 4>;
+
+// South holds the thirteen clubs; how often each other hand holds each card over kDeals deals,
+// every one of which must agree with what South knows.
+HeldCounts CountHolders(SeatKnowledge& k, uint64_t seed) {
+    k.seat = kSouth;
+    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
+    k.unseen = kAllCards & ~k.table.hands[0];
+    k.handSize = {13, 13, 13, 13};
+    SearchRandom random(seed);
+    HeldCounts held{};
+    for (int n = 0; n < kDeals; ++n) {
+        LeanPosition deal;
+        SampleDeal(k, random, deal);
+        EXPECT_TRUE(DealAgrees(k, deal)) << n;
+        for (int s = 1; s < 4; ++s)
+            for (CardSet rest = deal.hands[size_t(s)]; rest; rest &= rest - 1)
+                ++held[size_t(s)][size_t(LowestCard(rest))];
+    }
+    return held;
+}
+
 // Before anyone shows a void (the pass, the first tricks) the deal is a shuffle shared out: it
 // must still agree with what the seat knows, and give each unseen card to each hand with room
 // for it equally often.
 TEST(SeatKnowledge, WithNoVoidShownEveryHandIsAsLikelyToHoldEachCard) {
     SeatKnowledge k;
-    k.seat = kSouth;
-    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
-    k.unseen = kAllCards & ~k.table.hands[0];
-    k.handSize = {13, 13, 13, 13};
+    const HeldCounts held = CountHolders(k, 7);
     SearchRandom random(7);
-    std::array<std::array<int, 52>, 4> held{};
-    constexpr int kDeals = 3000;
-    for (int n = 0; n < kDeals; ++n) {
-        LeanPosition deal;
-        SampleDeal(k, random, deal);
-        ASSERT_TRUE(DealAgrees(k, deal)) << n;
-        for (int s = 1; s < 4; ++s)
-            for (CardSet rest = deal.hands[size_t(s)]; rest; rest &= rest - 1)
-                ++held[size_t(s)][size_t(LowestCard(rest))];
-    }
     for (CardSet rest = k.unseen; rest; rest &= rest - 1)
         for (int s = 1; s < 4; ++s)
             EXPECT_NEAR(held[size_t(s)][size_t(LowestCard(rest))], kDeals / 3, 150)
@@ -178,22 +188,8 @@ TEST(SeatKnowledge, WithNoVoidShownEveryHandIsAsLikelyToHoldEachCard) {
 // West lacks diamonds, so North and East hold them, and West takes half the spades and hearts.
 TEST(SeatKnowledge, WithAVoidShownTheOtherSuitsGoWhereThereIsRoom) {
     SeatKnowledge k;
-    k.seat = kSouth;
-    k.table.hands[0] = SetOf("2C,3C,4C,5C,6C,7C,8C,9C,TC,JC,QC,KC,AC");
-    k.unseen = kAllCards & ~k.table.hands[0];
-    k.handSize = {13, 13, 13, 13};
     k.voidSeats[kDiamonds] = uint8_t(1 << 1);
-    SearchRandom random(11);
-    std::array<std::array<int, 52>, 4> held{};
-    constexpr int kDeals = 3000;
-    for (int n = 0; n < kDeals; ++n) {
-        LeanPosition deal;
-        SampleDeal(k, random, deal);
-        ASSERT_TRUE(DealAgrees(k, deal)) << n;
-        for (int s = 1; s < 4; ++s)
-            for (CardSet rest = deal.hands[size_t(s)]; rest; rest &= rest - 1)
-                ++held[size_t(s)][size_t(LowestCard(rest))];
-    }
+    const HeldCounts held = CountHolders(k, 11);
     for (CardSet rest = k.unseen; rest; rest &= rest - 1) {
         const int card = LowestCard(rest);
         const bool diamond = card / 13 == kDiamonds;
