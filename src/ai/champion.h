@@ -19,12 +19,12 @@ struct ChampionSettings {
     // Rollouts a decision may spend: a count, not a time, so a seed fixes every choice. The
     // default keeps the median decision near 10 ms on one core; a play spends as much again on
     // drawing the deals it reads the others' play by.
-    int rollouts = 1600;
-    // The pass comes once a hand and weighs dozens of choices: it is given ten times as many.
-    static constexpr int kPassFactor = 10;
+    int rollouts = 2000;
+    // The pass comes once a hand and weighs dozens of choices: it is given eight times as many.
+    static constexpr int kPassFactor = 8;
     // The roster's experts pass by the same search on a quarter of the Champion's default pass
     // budget, whatever the Champion's own: about 2 ms a pass.
-    static constexpr int kExpertPassRollouts = 400;
+    static constexpr int kExpertPassRollouts = 500;
     uint64_t seed = 1;
     // How much the opponents' points count against the seat's own (their average, or the other
     // side's in team play).
