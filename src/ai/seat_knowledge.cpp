@@ -1,5 +1,6 @@
 #include "ai/seat_knowledge.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -47,6 +48,25 @@ bool Place(DealWork& w, int card, uint64_t& visited, std::array<int8_t, kHolders
     return false;
 }
 
+// Gives the cards from `first` on, in their order, to the holders by the room each has left. The
+// room of all holders adds up to at least the cards (the pile takes what no hand has room for).
+void ShareOut(DealWork& w, int first, std::array<int8_t, kHolders>& left) {
+    int h = 0;
+    for (int i = first; i < std::min(w.count, int(w.holder.size())); ++i) {
+        while (h < kPile && left[size_t(h)] <= 0)
+            ++h;
+        w.holder[size_t(i)] = int8_t(h);
+        --left[size_t(h)];
+    }
+}
+
+// Puts each card in the hand of its holder; the pile's stay out.
+void GiveCards(const DealWork& w, LeanPosition& deal) {
+    for (int i = 0; i < w.count; ++i)
+        if (w.holder[size_t(i)] < kPile)
+            deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
+}
+
 }  // namespace
 
 void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPosition& deal) {
@@ -69,25 +89,25 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         const int j = random.Below(i + 1);
         std::swap(w.cards[size_t(i)], w.cards[size_t(j)]);
     }
-    // Nobody has shown a void (every pass, the first tricks): any order of the cards is a deal,
-    // each seat taking its share in turn.
-    if (!(knowledge.voidSeats[0] | knowledge.voidSeats[1] | knowledge.voidSeats[2] |
-          knowledge.voidSeats[3])) {
-        int next = 0;
-        for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < w.room[size_t(s)] && next < w.count; ++i)
-                deal.hands[size_t(s)] |= CardBit(w.cards[size_t(next++)]);
-        return;
-    }
     // A holder without room takes no card, so only those with room count as the suit's holders.
     uint8_t withRoom = 0;
     for (int h = 0; h < kHolders; ++h)
         if (w.room[size_t(h)] > 0) withRoom |= uint8_t(1 << h);
+    bool everySuitFree = true;
     for (int suit = 0; suit < 4; ++suit) {
         uint8_t allowed = uint8_t(1 << kPile);
         for (int s = 0; s < 4; ++s)
             if (!knowledge.IsVoid(s, suit)) allowed |= uint8_t(1 << s);
         w.allowed[size_t(suit)] = allowed & withRoom;
+        everySuitFree = everySuitFree && w.allowed[size_t(suit)] == withRoom;
+    }
+    // No void keeps a card from a hand with room (every pass, the first tricks): any order of the
+    // cards is a deal, each hand taking its share in turn.
+    if (everySuitFree) {
+        std::array<int8_t, kHolders> left = w.room;
+        ShareOut(w, 0, left);
+        GiveCards(w, deal);
+        return;
     }
     // The quick draw: the cards in their random order, the suits fewest seats may hold first,
     // each to a holder that may take it, chosen in proportion to the room it has left. That draws
@@ -115,17 +135,7 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
             // From here on every card may go to any holder with room, and the cards are still
             // in random order: sharing them out by the room left draws as the pick would.
             if (w.allowed[size_t(suit)] == withRoom) {
-                int h = 0;
-                for (; i < w.count && i < int(w.holder.size()); ++i) {
-                    while (h < kHolders && left[size_t(h)] <= 0)
-                        ++h;
-                    if (h == kHolders) {
-                        ok = false;
-                        break;
-                    }
-                    w.holder[size_t(i)] = int8_t(h);
-                    --left[size_t(h)];
-                }
+                ShareOut(w, i, left);
                 break;
             }
             const std::array<int8_t, kHolders>& list = holderList[size_t(suit)];
@@ -149,9 +159,7 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
             }
         }
         if (ok) {
-            for (int i = 0; i < w.count; ++i)
-                if (w.holder[size_t(i)] < kPile)
-                    deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
+            GiveCards(w, deal);
             return;
         }
     }
@@ -161,9 +169,7 @@ void SampleDeal(const SeatKnowledge& knowledge, SearchRandom& random, LeanPositi
         uint64_t visited = 0;
         if (!Place(w, i, visited, load, random)) w.holder[size_t(i)] = kPile;
     }
-    for (int i = 0; i < w.count; ++i)
-        if (w.holder[size_t(i)] < kPile)
-            deal.hands[size_t(w.holder[size_t(i)])] |= CardBit(w.cards[size_t(i)]);
+    GiveCards(w, deal);
 }
 
 bool DealAgrees(const SeatKnowledge& knowledge, const LeanPosition& deal) {
