@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <random>
 
 #include "ai/champion.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-// A game `tricks` tricks into a hand dealt from `seed`, West to play. The tricks are played by
-// the Champion's rollout policy, so every suit a seat has shown it lacks is truly gone.
+// A game `tricks` tricks into a hand dealt from `seed`, West to play (with `tricks` below zero,
+// the hand as dealt). The tricks are played by the Champion's rollout policy, so every suit a
+// seat has shown it lacks is truly gone.
 struct Position {
     explicit Position(unsigned seed, int tricks = 3) : host(seed), game(host) {
         host.recordTranscript = false;
@@ -44,7 +46,7 @@ struct Position {
         for (Seat seat : AllSeats())
             if (p.hands[size_t(seat)] & CardBit(kTwoOfClubs)) p.leader = p.toPlay = int8_t(seat);
         CardSet played = 0;
-        while (p.round <= tricks || p.toPlay != kWest) {
+        while (tricks >= 0 && (p.round <= tricks || p.toPlay != kWest)) {
             const int round = p.round;
             const Seat leader = Seat(p.leader);
             const int card = RolloutCard(p, rules, p.LegalMoves(rules), false);
@@ -161,15 +163,68 @@ void ChampionPlayDecisionAtDuckers(benchmark::State& state) {
 }
 BENCHMARK(ChampionPlayDecisionAtDuckers)->Unit(benchmark::kMillisecond);
 
+// Every decision of a hand, one after another: the pass and a card in each trick. The budget
+// is a median, so the counters give the median time of all the decisions and of those with more
+// than one card to choose from (the rest answer at once).
+void ChampionDecisionsOfAHand(benchmark::State& state) {
+    std::vector<std::unique_ptr<Position>> positions;
+    std::vector<bool> choice;
+    for (unsigned seed : kSeeds)
+        for (int tricks = -1; tricks < 12; ++tricks) {
+            positions.push_back(std::make_unique<Position>(seed, tricks));
+            SeatKnowledge knowledge;
+            LeanRules rules;
+            KnowledgeOf(positions.back()->game.Ai(), kWest, knowledge, rules);
+            const CardSet legal = knowledge.table.LegalMoves(rules);
+            choice.push_back(tricks < 0 || (legal & (legal - 1)) != 0);
+        }
+    std::vector<double> all;
+    std::vector<double> chosen;
+    size_t i = 0;
+    for (auto _ : state) {
+        Game& game = positions[i]->game;
+        const bool pass = i % 13 == 0;
+        const auto start = std::chrono::steady_clock::now();
+        if (pass) {
+            game.Engine().SetState(GameState::NewPass);
+            game.State().m_passDirection = 1;
+            std::array<int16_t, 3> slots{};
+            game.Strategy().ChoosePass(kPersonalityChampion, kWest, slots[0], slots[1], slots[2]);
+            benchmark::DoNotOptimize(slots);
+            game.Engine().SetState(GameState::NewTrick);
+        } else {
+            benchmark::DoNotOptimize(game.Strategy().ChoosePlay(kPersonalityChampion, kWest, 0));
+        }
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        all.push_back(ms);
+        if (choice[i]) chosen.push_back(ms);
+        game.Hands().UnHideAllCards(kWest);
+        i = (i + 1) % positions.size();
+    }
+    auto median = [](std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["median_ms"] = median(all);
+    state.counters["median_choice_ms"] = median(chosen);
+}
+BENCHMARK(ChampionDecisionsOfAHand)->Unit(benchmark::kMillisecond)->Iterations(8 * 13 * 4);
+
+// A pass from a hand as dealt.
 void ChampionPassDecision(benchmark::State& state) {
-    OverPositions(state, [](Game& game) {
-        game.Engine().SetState(GameState::NewPass);
-        game.State().m_passDirection = 1;
-        std::array<int16_t, 3> slots{};
-        game.Strategy().ChoosePass(kPersonalityChampion, kWest, slots[0], slots[1], slots[2]);
-        game.Engine().SetState(GameState::NewTrick);
-        return slots[0] + slots[1] + slots[2];
-    });
+    OverPositions(
+        state,
+        [](Game& game) {
+            game.Engine().SetState(GameState::NewPass);
+            game.State().m_passDirection = 1;
+            std::array<int16_t, 3> slots{};
+            game.Strategy().ChoosePass(kPersonalityChampion, kWest, slots[0], slots[1], slots[2]);
+            game.Engine().SetState(GameState::NewTrick);
+            return slots[0] + slots[1] + slots[2];
+        },
+        -1);
 }
 BENCHMARK(ChampionPassDecision)->Unit(benchmark::kMillisecond);
 

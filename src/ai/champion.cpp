@@ -1,6 +1,7 @@
 #include "ai/champion.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -50,6 +51,36 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
     return h;
 }
+
+// The surprises of each deal read so far in one decision. Late in a hand few deals are left and
+// the same one is drawn again and again; replaying the hand on it is most of a draw's cost.
+class ReadingMemo {
+public:
+    explicit ReadingMemo(int deals) : m_slots(std::bit_ceil(size_t(deals) * 2 + 1)) {}
+
+    int Surprises(const SeatKnowledge& k, const LeanPosition& deal, const LeanRules& rules, uint8_t careful) {
+        uint64_t h = careful;
+        for (CardSet hand : deal.hands)
+            h = Mix(h, hand);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL >> 20 & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.surprises < 0) {
+                slot = {deal.hands, careful, ::Surprises(k, deal, rules, careful)};
+                return slot.surprises;
+            }
+            if (slot.careful == careful && slot.hands == deal.hands) return slot.surprises;
+        }
+    }
+
+private:
+    struct Slot {
+        std::array<CardSet, 4> hands{};
+        uint8_t careful = 0;
+        int surprises = -1;  // -1: empty
+    };
+    std::vector<Slot> m_slots;
+};
 
 // Cards of one suit with nothing between them but cards the seat holds or that were played are
 // the same choice: only the lowest of each run is searched. Point cards stay apart under spot
@@ -391,12 +422,13 @@ int SearchPlay(const SeatKnowledge& k, const LeanRules& rules, const ChampionSet
     for (size_t i = 1; i < odds.size(); ++i)
         odds[i] = odds[i - 1] * kSurpriseOdds;
     double weightSum = 0;
+    ReadingMemo read(drawn);
     for (int w = 0; w < drawn; ++w) {
         SearchRandom random(Mix(hash, uint64_t(w)));
         SampleDeal(k, random, deals[size_t(w)]);
         careful[size_t(w)] = CarefulSeats(w, k.carefulChance);
         weight[size_t(w)] =
-            odds[size_t(std::min(Surprises(k, deals[size_t(w)], rules, careful[size_t(w)]), 52))];
+            odds[size_t(std::min(read.Surprises(k, deals[size_t(w)], rules, careful[size_t(w)]), 52))];
         weightSum += weight[size_t(w)];
     }
     const double step = weightSum / worlds;
