@@ -43,8 +43,11 @@ const CarefulCase kCases[] = {
      "7S,5D", "3S,5S,9S,6D", "", "3S", 3, "TS", "4S"},
     {"the points apart, unable to duck, a later seat to follow early in the hand: the medium card",
      "7C,9C,QC,2D", "5C", "KC,3D", "6C,4D", "", "2H", "3H", "", 4, "9C", "QC"},
-    {"holding the Queen, the King and one low spade: the King takes the trick to stop the spade leads",
-     "QS,KS,4S,2D,3C", "7S", "AS,5D", "9S,6D", "", "", "", "2C", 3, "KS", "4S"},
+    {"holding the Queen, the King and one low spade, spades led before: the King takes the trick to stop "
+     "the spade leads",
+     "QS,KS,4S,2D,3C", "7S", "AS,5D", "9S,6D", "", "", "", "2C,5S", 4, "KS", "4S"},
+    {"holding the Queen in the first round of spades: a medium spade, the Queen kept back",
+     "QS,KS,4S,9S,2D,3C", "7S", "AS,5D", "8S,6D", "", "", "", "2C", 3, "9S", "4S"},
     {"holding the Queen in a later spade round: its medium spade over the lead, not the low one",
      "QS,3S,8S,JS,2D", "6S", "AS,5D", "9S,6D", "", "", "", "2C,5S", 4, "JS", "3S"},
     {"a heart it takes whatever it plays: its highest goes", "9H,QH,2C", "5H", "2H,3C", "3H,4C", "", "", "",
@@ -55,9 +58,9 @@ const CarefulCase kCases[] = {
      "5C,QS,2D", "8C,8D,5S", "9C,JD,6S", "2C,4C,7C,AC", "", "2C", 2, "3C", "4S"},
     {"late in the hand, three diamonds and the Queen's holder still follows: the medium one", "8D,TD,JD,KH",
      "", "2D,KD,6C,2H", "QD,9C,QS,3H", "AD,7C,4H,5H",
-     "3D,4D,5D,6D,7D,9D,2C,3C,4C,5C,8C,TC,JC,QC,KC,AC,6H,7H,8H,9H,TH,JH,QH,AH,2S,3S,4S,5S,6S,7S,8S,9S,TS,"
+     "3D,4D,5D,6D,7D,9D,2C,3C,4C,5C,8C,TC,JC,QC,KC,AC,7H,8H,9H,TH,JH,QH,AH,2S,3S,4S,5S,6S,7S,8S,9S,TS,"
      "JS,KS,AS",
-     "", "2C,3D,4D,2S,3S,6H,7H,8C,TC", 10, "JD", "8D"},
+     "6H", "2C,3D,4D,2S,3S,6H,7H,8C,TC", 10, "JD", "8D"},
     {"void, nobody has points yet: the top heart stays back to stop a shot, the next one goes",
      "3C,5C,6C,7C,8C,QC,2H,3H,5H,KH", "9D", "TD,2S", "JD,3S", "", "", "", "", 4, "5H", "KH"},
     {"void, North has points and East's trick may yet go to West: the heart under the top goes",
@@ -65,6 +68,21 @@ const CarefulCase kCases[] = {
     {"void, North has every point so far and takes the trick: the hearts stay back, the club suit's "
      "highest goes",
      "2H,6H,8C,9C,TC,4S", "KD,4D", "5D,3C", "", "", "5H", "", "", 5, "TC", "6H"},
+    {"the first round of diamonds, every diamond still out: the top one", "4D,9D,KD,3C,8C,JC,TC", "", "2D,QS",
+     "6D,9S", "AD,7S", "2C,4C,5C,7C", "", "2C", 2, "KD", "4D"},
+    // North alone has taken four points or more: a careful seat plays to stop a shot.
+    {"against a shot, a trick with a heart in it: the top card takes it", "4D,8D,QD,3C", "5D,2H", "6D,4C",
+     "9D,5C", "", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "QD", "8D"},
+    {"against a shot, a heart trick it cannot win: the second highest heart, the top one kept back",
+     "7H,9H,JH,3C", "QH", "2H,4C", "KH,5C", "", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "9H", "JH"},
+    {"against a shot, void, the shooter still to play to a trick it may take: the lowest card, not the "
+     "short club's King",
+     "5C,KC,8H,QH", "9D", "QS,4D", "KD,3D", "", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "5C", "QH"},
+    {"North has every point but has played under East's King: this trick's points go apart, so the "
+     "short club's King goes",
+     "5C,KC,8H,QH", "9D,KD", "QS,4D", "2D,3D", "", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "KC", "QH"},
+    {"against a shot, leading: a suit the shooter lacks, so the others may throw points on it", "4C,9C,5D,TD",
+     "", "JD,KC,QS", "6D,8D,3S,7S", "QC,2D,4S", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "4C", "5D"},
 };
 
 // South (seat 0) to play after `trick`, led by the seat that many places before South.

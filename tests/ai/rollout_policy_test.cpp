@@ -155,9 +155,9 @@ TEST(RolloutPolicy, ADaringSeatShootsOnceItHasEveryPoint) {
     };
     const DaringCase cases[] = {
         {"the Queen and a heart: the daring seat cashes its spades", "QS,7H", "", kDaring, "AS"},
-        {"the same points, a careful seat that does not dare", "QS,7H", "", kCareful, "2D"},
-        {"two hearts are no shot yet", "2H,3H", "", kDaring, "2D"},
-        {"North holds a heart: the shot is gone", "QS,7H", "9H", kDaring, "2D"},
+        {"the same points, a careful seat that does not dare", "QS,7H", "", kCareful, "3D"},
+        {"two hearts are no shot yet", "2H,3H", "", kDaring, "3D"},
+        {"North holds a heart: the shot is gone", "QS,7H", "9H", kDaring, "3D"},
     };
     for (const DaringCase& c : cases) {
         LeanPosition p = SouthToPlay(rules, "AS,KS,2D,3D", "", 6, SetOf("AD,2S"));
