@@ -1,8 +1,8 @@
 #include "ai/careful_opponent.h"
-#include <cmath>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ai/rollout_policy.h"
 
@@ -176,6 +176,18 @@ std::array<int, 4> SuitWeights(const LeanPosition& p, const SeatView& t, CardSet
 int Lead(const LeanPosition& p, const SeatView& t, CardSet legal) {
     auto rounds = [&](int suit) { return int(p.suitRounds[size_t(suit)]); };
     const CardSet spades = t.hand & SuitBits(kSpadeSuit);
+    // The Queen's, when the only spades the others hold are the King and Ace over it, all in one
+    // hand: led now, that hand must take it.
+    if (t.holdsQueen && (legal & CardBit(kQueenOfSpades))) {
+        constexpr CardSet kOver = CardBit(kKingOfSpades) | CardBit(kAceOfSpades);
+        const CardSet theirs = t.out & SuitBits(kSpadeSuit);
+        const int over = std::max(CardCount(theirs & kOver), 1);
+        if (CardCount(theirs) == over)
+            for (int s = 0; s < 4; ++s)
+                if (s != t.me && CardCount(p.hands[size_t(s)] & kOver) >= over) return kQueenOfSpades;
+    }
+    // Every spade left is the seat's own: they wait, each a trick it can take when it must.
+    if (spades && !(t.out & SuitBits(kSpadeSuit)) && (legal & ~spades)) legal &= ~spades;
     // The only spade out is the Queen: a spade under it makes its holder take it.
     if (t.queenOut && !t.holdsQueen && (t.out & SuitBits(kSpadeSuit)) == CardBit(kQueenOfSpades))
         if (const CardSet under = legal & spades & (CardBit(kQueenOfSpades) - 1)) return LowestCard(under);

@@ -21,7 +21,7 @@ constexpr CardSet kHeartBits = SuitBits(kHearts);
 // A deal in which one of the others would have played otherwise is this much less likely. Odds
 // this strong need many deals to choose from, or a few that happen to fit decide every choice:
 // many more are drawn than played out, and drawing one costs far less than playing it out.
-constexpr double kSurpriseOdds = 0.1;
+constexpr double kSurpriseOdds = 0.05;
 constexpr int kDrawnPerPlayed = 12;
 // The tricks at the end of a hand in which the searching seat tries every card of its own.
 constexpr int kSearchedTricks = 4;

@@ -70,6 +70,17 @@ const CarefulCase kCases[] = {
      "2H,6H,8C,9C,TC,4S", "KD,4D", "5D,3C", "", "", "5H", "", "", 5, "TC", "6H"},
     {"the first round of diamonds, every diamond still out: the top one", "4D,9D,KD,3C,8C,JC,TC", "", "2D,QS",
      "6D,9S", "AD,7S", "2C,4C,5C,7C", "", "2C", 2, "KD", "4D"},
+    {"every spade left is its own: they wait, and the King of hearts goes", "KH,KS", "", "3D,QH", "2D,4D",
+     "3C,6C",
+     "5D,6D,7D,8D,9D,TD,JD,QD,KD,AD,2C,4C,5C,7C,8C,9C,TC,JC,QC,KC,AC,2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,2S,3S,4S,"
+     "5S,6S,7S,8S,9S,TS,JS,QS,AS",
+     "AH", "2C,2D,3D,2S,3S,4S,2H,3H,4H,5H,4C", 12, "KH", "KS"},
+    {"the only spades the others hold are the King and Ace over its Queen, both in one hand: the Queen "
+     "is led",
+     "QS,5D,8C", "", "KS,AS,6D", "7D,9C", "TD,TC",
+     "2D,3D,4D,8D,9D,JD,QD,KD,AD,2C,3C,4C,5C,6C,7C,JC,QC,KC,AC,2H,3H,4H,5H,6H,7H,8H,9H,TH,JH,QH,KH,2S,3S,4S,"
+     "5S,6S,7S,8S,9S,TS,JS",
+     "AH", "2C,2D,3D,2S,3S,4S,2H,3H,4C", 10, "QS", "5D"},
     // North alone has taken four points or more: a careful seat plays to stop a shot.
     {"against a shot, a trick with a heart in it: the top card takes it", "4D,8D,QD,3C", "5D,2H", "6D,4C",
      "9D,5C", "", "3H,4H,5H,6H", "", "2C,2D,3D", 5, "QD", "8D"},
