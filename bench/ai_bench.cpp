@@ -167,25 +167,30 @@ BENCHMARK(ChampionPlayDecisionAtDuckers)->Unit(benchmark::kMillisecond);
 // is a median, so the counters give the median time of all the decisions and of those with more
 // than one card to choose from (the rest answer at once).
 void ChampionDecisionsOfAHand(benchmark::State& state) {
-    std::vector<std::unique_ptr<Position>> positions;
-    std::vector<bool> choice;
+    struct Decision {
+        std::unique_ptr<Position> position;
+        bool pass = false;
+        bool choice = true;
+    };
+    std::vector<Decision> decisions;
     for (unsigned seed : kSeeds)
         for (int tricks = -1; tricks < 12; ++tricks) {
-            positions.push_back(std::make_unique<Position>(seed, tricks));
+            Decision d{std::make_unique<Position>(seed, tricks), tricks < 0};
             SeatKnowledge knowledge;
             LeanRules rules;
-            KnowledgeOf(positions.back()->game.Ai(), kWest, knowledge, rules);
+            KnowledgeOf(d.position->game.Ai(), kWest, knowledge, rules);
             const CardSet legal = knowledge.table.LegalMoves(rules);
-            choice.push_back(tricks < 0 || (legal & (legal - 1)) != 0);
+            d.choice = d.pass || (legal & (legal - 1)) != 0;
+            decisions.push_back(std::move(d));
         }
     std::vector<double> all;
     std::vector<double> chosen;
     size_t i = 0;
     for (auto _ : state) {
-        Game& game = positions[i]->game;
-        const bool pass = i % 13 == 0;
+        const Decision& d = decisions[i];
+        Game& game = d.position->game;
         const auto start = std::chrono::steady_clock::now();
-        if (pass) {
+        if (d.pass) {
             game.Engine().SetState(GameState::NewPass);
             game.State().m_passDirection = 1;
             std::array<int16_t, 3> slots{};
@@ -198,9 +203,9 @@ void ChampionDecisionsOfAHand(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         all.push_back(ms);
-        if (choice[i]) chosen.push_back(ms);
+        if (d.choice) chosen.push_back(ms);
         game.Hands().UnHideAllCards(kWest);
-        i = (i + 1) % positions.size();
+        i = (i + 1) % decisions.size();
     }
     auto median = [](std::vector<double>& v) {
         if (v.empty()) return 0.0;

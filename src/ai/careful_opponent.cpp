@@ -27,13 +27,18 @@ int PointsIn(CardSet cards) {
 struct SeatView {
     int me = 0;
     CardSet hand = 0;
-    // The cards the other seats hold, and the cards gone in tricks before this one.
+    // The cards the other seats hold, the cards gone in tricks before this one, and the trick's.
     CardSet out = 0;
     CardSet gone = 0;
+    CardSet trick = 0;
     bool holdsQueen = false;
-    // The Queen of Spades has not been taken yet (and counts for something).
+    // The Queen of Spades has not been taken yet (it may be the seat's own), and it counts for
+    // something.
+    bool queenUp = false;
     bool queenOut = false;
     int pointSeats = 0;
+    // The one seat that has taken points, while it is the only one; else -1.
+    int pointHolder = -1;
     // The hand's points are apart, or this trick's will surely go apart from them.
     bool split = false;
     int Count(int suit) const { return CardCount(hand & SuitBits(suit)); }
@@ -48,23 +53,28 @@ SeatView Look(const LeanPosition& p, const LeanRules& rules) {
     for (int s = 0; s < 4; ++s) {
         if (s != t.me) t.out |= p.hands[size_t(s)];
         t.gone |= p.won[size_t(s)];
-        if (p.won[size_t(s)] & kPointCards) ++t.pointSeats;
+        if (p.won[size_t(s)] & kPointCards) {
+            ++t.pointSeats;
+            t.pointHolder = s;
+        }
     }
+    for (int8_t c : p.trick)
+        if (c >= 0) t.trick |= CardBit(c);
+    if (t.pointSeats != 1) t.pointHolder = -1;
     t.split = t.pointSeats >= 2;
     // One seat has taken points, and this trick is not its own: it has played a card that does
     // not win, or the winning card is the top one left. The seat with the points does not count
     // its own play so.
-    if (t.pointSeats == 1 && p.played > 0) {
-        int holder = 0;
-        while (!(p.won[size_t(holder)] & kPointCards))
-            ++holder;
+    if (t.pointHolder >= 0 && p.played > 0) {
+        const int holder = t.pointHolder;
         const int winner = p.TrickWinner();
         const int high = p.trick[size_t(winner)];
         const bool top = !((t.out | t.hand) & SuitBits(high / 13) & ~(CardBit(high + 1) - 1));
         t.split = holder != winner && holder != t.me && (p.trick[size_t(holder)] >= 0 || top);
     }
     t.holdsQueen = t.hand & CardBit(kQueenOfSpades);
-    t.queenOut = rules.qsBonus != 0 && !(t.gone & CardBit(kQueenOfSpades));
+    t.queenUp = !(t.gone & CardBit(kQueenOfSpades));
+    t.queenOut = rules.qsBonus != 0 && t.queenUp;
     return t;
 }
 
@@ -288,10 +298,7 @@ int ExitCards(const LeanPosition& p, const SeatView& t) {
 int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
     const int led = p.suitLed;
     const int winning = p.trick[size_t(p.TrickWinner())];
-    CardSet trick = 0;
-    for (int8_t c : p.trick)
-        if (c >= 0) trick |= CardBit(c);
-    const int points = PointsIn(trick);
+    const int points = PointsIn(t.trick);
     const int toCome = p.SeatsInHand() - p.played - 1;
     const bool last = toCome == 0;
     if (led == kSpadeSuit && t.holdsQueen && !t.split && p.round > 1) {
@@ -339,9 +346,8 @@ int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
         RankOf(low) < kRankNine && RankOf(top) >= kRankKing && points <= 3)
         return top;
     const CardSet below = follow & (CardBit(winning) - 1);
-    const bool queenUp = !(t.gone & CardBit(kQueenOfSpades));
     // Spades the seat cannot win while the Queen is up: the highest goes, since it is covered.
-    if (!t.split && led == kSpadeSuit && queenUp && !(follow & ~(CardBit(winning + 1) - 1))) return top;
+    if (!t.split && led == kSpadeSuit && t.queenUp && !(follow & ~(CardBit(winning + 1) - 1))) return top;
     if (t.split) {
         // The points are apart: duck where it can; else, if nobody after it holds the suit the
         // trick is its own and its highest goes, and early in the hand a medium card keeps the
@@ -350,7 +356,7 @@ int Follow(const LeanPosition& p, const SeatView& t, CardSet follow) {
         // Spades with no points in them, the Queen up: the top spade goes where the seat after
         // it cannot drop the Queen on it (it lacks the Queen or spades), or second to play where
         // neither seat after it holds a spade.
-        if (led == kSpadeSuit && points == 0 && queenUp) {
+        if (led == kSpadeSuit && points == 0 && t.queenUp) {
             const int next = p.NextSeat(t.me);
             const int after = p.NextSeat(next);
             if (p.played == 2 && !(p.hands[size_t(next)] & CardBit(kQueenOfSpades))) return top;
@@ -507,11 +513,8 @@ int Discard(const LeanPosition& p, const SeatView& t, CardSet legal) {
 // The seat that may be shooting, as a careful seat watches for it: the only one to have taken
 // points, four or more of them, while this trick's points need not go elsewhere; else -1.
 int ShooterToStop(const LeanPosition& p, const SeatView& t) {
-    if (t.split || t.pointSeats != 1) return -1;
-    int holder = 0;
-    while (!(p.won[size_t(holder)] & kPointCards))
-        ++holder;
-    return holder != t.me && PointsIn(p.won[size_t(holder)]) >= 4 ? holder : -1;
+    const int holder = t.pointHolder;
+    return !t.split && holder >= 0 && holder != t.me && PointsIn(p.won[size_t(holder)]) >= 4 ? holder : -1;
 }
 
 // Leading against a shot: a low round of hearts while they are young; a heart the shooter cannot
@@ -521,16 +524,14 @@ int ShooterToStop(const LeanPosition& p, const SeatView& t) {
 int StopLead(const LeanPosition& p, const SeatView& t, CardSet legal, int shooter) {
     const CardSet hearts = legal & kHeartBits;
     const CardSet shooterHand = p.hands[size_t(shooter)];
-    // The Queen has not been played (it may be the seat's own).
-    const bool queenUp = !(t.gone & CardBit(kQueenOfSpades));
     auto spadeSafe = [&](int card) {
-        return card / 13 != kSpadeSuit || !queenUp || (card < kQueenOfSpades && !t.holdsQueen);
+        return card / 13 != kSpadeSuit || !t.queenUp || (card < kQueenOfSpades && !t.holdsQueen);
     };
     if (hearts && CardCount(hearts) <= 2 && p.suitRounds[kHeartSuit] == 0 &&
         RankOf(LowestCard(hearts)) >= kRankSix && RankOf(LowestCard(hearts)) <= kRankTen)
         return LowestCard(hearts);
     if (hearts && (!(t.out & kHeartBits) || !(shooterHand & kHeartBits))) return HighestCard(hearts);
-    if (!queenUp)
+    if (!t.queenUp)
         for (int suit : {kDiamondSuit, kClubSuit, kSpadeSuit})
             if (const CardSet mine = legal & SuitBits(suit); mine && t.Boss(HighestCard(mine)))
                 return HighestCard(mine);
@@ -541,7 +542,7 @@ int StopLead(const LeanPosition& p, const SeatView& t, CardSet legal, int shoote
                                                          spadeSafe(LowestCard(mine)) &&
                                                          !(shooterHand & CardBit(kQueenOfSpades)))
             return LowestCard(mine);
-    if (queenUp && !t.holdsQueen)
+    if (t.queenUp && !t.holdsQueen)
         if (const CardSet spades = plain & SuitBits(kSpadeSuit))
             if (const int medium = MediumCard(spades, t.gone, kSpadeSuit); RankOf(medium) <= kRankJack)
                 return medium;
@@ -588,11 +589,8 @@ int StopFollow(const LeanPosition& p, const SeatView& t, CardSet follow, int sho
     const int led = p.suitLed;
     const int winner = p.TrickWinner();
     const int winning = p.trick[size_t(winner)];
-    CardSet trick = 0;
-    for (int8_t c : p.trick)
-        if (c >= 0) trick |= CardBit(c);
     const CardSet over = follow & ~(CardBit(winning + 1) - 1);
-    if (trick & CardBit(kQueenOfSpades)) {
+    if (t.trick & CardBit(kQueenOfSpades)) {
         if (winner == shooter && over) return LowestCard(over);
         if (const CardSet below = follow & (CardBit(winning) - 1)) return HighestCard(below);
     }
@@ -600,7 +598,7 @@ int StopFollow(const LeanPosition& p, const SeatView& t, CardSet follow, int sho
     if (led == kSpadeSuit && t.holdsQueen && CardCount(follow) >= 2) mine &= ~CardBit(kQueenOfSpades);
     const CardSet wins = mine & ~(CardBit(winning + 1) - 1);
     if (wins) {
-        int card = PointsIn(trick) >= 1 ? HighestCard(mine) : LowestCard(wins);
+        int card = PointsIn(t.trick) >= 1 ? HighestCard(mine) : LowestCard(wins);
         if (led == kSpadeSuit && (card == kKingOfSpades || card == kAceOfSpades) && p.played <= 2) {
             const CardSet underQueen = mine & (CardBit(kQueenOfSpades) - 1);
             card = MediumCard(underQueen ? underQueen : mine, t.gone, kSpadeSuit);
@@ -628,10 +626,7 @@ int StopFollow(const LeanPosition& p, const SeatView& t, CardSet follow, int sho
 // ones or the Queen.
 int StopDiscard(const LeanPosition& p, const SeatView& t, CardSet legal, int shooter) {
     const int winner = p.TrickWinner();
-    CardSet trick = 0;
-    for (int8_t c : p.trick)
-        if (c >= 0) trick |= CardBit(c);
-    if (winner != shooter && p.played == p.SeatsInHand() - 1 && PointsIn(trick) > 0)
+    if (winner != shooter && p.played == p.SeatsInHand() - 1 && PointsIn(t.trick) > 0)
         return Discard(p, t, legal);
     CardSet visible = legal;
     const bool queenKept = winner == shooter && t.holdsQueen && CardCount(legal) >= 2;
